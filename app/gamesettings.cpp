@@ -1,0 +1,82 @@
+#include "app/gamesettings.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/store.h"
+
+namespace {
+GameSettings shared;
+engine::JsonStore* currentStore = nullptr;
+
+template <class T>
+void copyIf(const nlohmann::json& object, const char* key, T& field) {
+    auto it = object.find(key);
+    if (it == object.end()) return;
+    if constexpr (std::is_same_v<T, bool>) {
+        if (it->is_boolean()) field = it->get<bool>();
+    } else if constexpr (std::is_same_v<T, int>) {
+        if (it->is_number_integer()) {
+            const auto v = it->get<int64_t>();
+            if (v >= INT32_MIN && v <= INT32_MAX) field = static_cast<int>(v);
+        } else if (it->is_number_float()) {
+            const double d = it->get<double>();
+            if (d == static_cast<double>(static_cast<int64_t>(d)) && d >= INT32_MIN && d <= INT32_MAX)
+                field = static_cast<int>(d);
+        }
+    } else {
+        if (it->is_string()) field = it->get<std::string>();
+    }
+}
+
+constexpr const char* knownMembers[] = {"soundOn", "lastLevelOpened", "latesthighlight",
+                                        "ratedUsOnAppStore", "ratedUsCount"};
+}  // namespace
+
+GameSettings& gamesettings() { return shared; }
+
+nlohmann::json GameSettings::toJson() const {
+    nlohmann::json out = others;
+    out["soundOn"] = soundOn;
+    out["lastLevelOpened"] = lastLevelOpened;
+    out["latesthighlight"] = latesthighlight;
+    out["ratedUsOnAppStore"] = ratedUsOnAppStore;
+    out["ratedUsCount"] = ratedUsCount;
+    return out;
+}
+
+GameSettings GameSettings::fromJson(const nlohmann::json& object) {
+    GameSettings s;
+    copyIf(object, "soundOn", s.soundOn);
+    copyIf(object, "lastLevelOpened", s.lastLevelOpened);
+    copyIf(object, "latesthighlight", s.latesthighlight);
+    copyIf(object, "ratedUsOnAppStore", s.ratedUsOnAppStore);
+    copyIf(object, "ratedUsCount", s.ratedUsCount);
+    // Only rooms 1 to 50 exist; a value outside them would lock every room or none.
+    s.lastLevelOpened = std::clamp(s.lastLevelOpened, 1, 50);
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        bool known = false;
+        for (const char* k : knownMembers) known = known || it.key() == k;
+        if (!known) s.others[it.key()] = it.value();
+    }
+    return s;
+}
+
+namespace settingsfile {
+
+void useStore(engine::JsonStore* store) { currentStore = store; }
+
+void loadOrCreate(engine::JsonStore& store) {
+    currentStore = &store;
+    const auto loaded = store.load(fileName);
+    if (loaded && loaded->is_object()) {
+        shared = GameSettings::fromJson(*loaded);
+        return;
+    }
+    shared = GameSettings{};
+    save();
+}
+
+bool save() { return currentStore && currentStore->save(fileName, shared.toJson()); }
+
+}  // namespace settingsfile

@@ -1,0 +1,9 @@
+#include "app/globals.h"
+
+namespace {
+Globals shared;
+}
+
+Globals& globals() { return shared; }
+
+void resetGlobals() { shared = Globals{}; }

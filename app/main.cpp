@@ -1,0 +1,51 @@
+// Starts the game: in its window, or headless from a script.
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "app/options.h"
+#include "app/session.h"
+#include "engine/sdl/window.h"
+
+namespace {
+
+int runHeadless(const Options& options, const std::filesystem::path& dataDir) {
+    std::ifstream file;
+    if (!options.script.empty()) {
+        file.open(options.script);
+        if (!file) {
+            std::cerr << "nimbleroot: cannot read the script \"" << options.script << "\"\n";
+            return 2;
+        }
+    }
+    GameSession session({dataDir, options.platform, options.adsOn});
+    session.setScreenshot(sdlwindow::screenshotWriter());
+    return session.driver().run(options.script.empty() ? std::cin : file, std::cout, std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const ParsedOptions parsed = parseOptions(argc, argv);
+    if (!parsed.options) {
+        std::cerr << "nimbleroot: " << parsed.error << "\n";
+        return 2;
+    }
+    const Options& options = *parsed.options;
+    if (options.help) {
+        std::cout << usage();
+        return 0;
+    }
+    const std::filesystem::path dataDir =
+        options.dataDir.empty() ? defaultDataDir() : options.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (!std::filesystem::is_directory(dataDir)) {
+        std::cerr << "nimbleroot: cannot use \"" << dataDir.string()
+                  << "\" as the data directory\n";
+        return 2;
+    }
+    if (options.headless) return runHeadless(options, dataDir);
+    return sdlwindow::run({dataDir, options.platform, options.adsOn});
+}

@@ -1,0 +1,38 @@
+#include "app/session.h"
+
+#include "app/gamesettings.h"
+#include "app/globals.h"
+#include "app/sfx.h"
+#include "app/startup.h"
+#include "rooms/framework/timer_transition_cancellation.h"
+
+void addGameState(nlohmann::ordered_json& dump) {
+    const Globals& g = globals();
+    dump["levelInPlay"] = g.levelInPlay ? nlohmann::ordered_json(*g.levelInPlay) : nullptr;
+    dump["settings"] = nlohmann::ordered_json::parse(gamesettings().toJson().dump());
+    dump["music"] = engine::Engine::current().audio().isPlaying(sfx::musicChannel);
+    dump["touchSounds"] = sfx::touchSoundsPlayed();
+}
+
+GameSession::GameSession(const SessionOptions& options) : store_(options.dataDir) {
+    resetGlobals();
+    gamesettings() = GameSettings{};
+    sfx::reset();
+    engine_ = std::make_unique<engine::Engine>();
+    engine_->native().platform = options.platform;
+    driver_ = std::make_unique<engine::headless::Driver>(
+        *engine_, engine::headless::DriverHooks{addGameState, {}});
+    startGame(*engine_, store_, {options.adsOn});
+}
+
+GameSession::~GameSession() {
+    cancelAllTransitions();
+    cancelAllTimers();
+    driver_.reset();
+    engine_.reset();
+    settingsfile::useStore(nullptr);
+}
+
+void GameSession::setScreenshot(std::function<std::string(const std::string&)> screenshot) {
+    driver_->setScreenshot(std::move(screenshot));
+}

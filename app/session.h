@@ -1,0 +1,37 @@
+#pragma once
+
+// One run of the game on an engine: what main starts, and what tests play.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/headless/driver.h"
+#include "engine/store.h"
+
+struct SessionOptions {
+    std::filesystem::path dataDir;
+    std::string platform = "android";
+    bool adsOn = true;
+};
+
+class GameSession {
+public:
+    // Starts the game: the menu is on screen when the constructor returns.
+    explicit GameSession(const SessionOptions& options);
+    ~GameSession();
+
+    engine::Engine& engine() { return *engine_; }
+    engine::JsonStore& store() { return store_; }
+    engine::headless::Driver& driver() { return *driver_; }
+    void setScreenshot(std::function<std::string(const std::string&)> screenshot);
+
+private:
+    engine::JsonStore store_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<engine::headless::Driver> driver_;
+};
+
+// The game's members of a dump: levelInPlay, settings, music and touchSounds.
+void addGameState(nlohmann::ordered_json& dump);

@@ -1,0 +1,149 @@
+#include "engine/drawlist.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace engine {
+namespace {
+
+void walk(const DisplayObject& o, const Transform& parent, double alpha, bool clipped,
+          Bounds clip, std::vector<DrawItem>& out) {
+    if (!o.isVisible) return;
+    const Transform t = o.localTransform().then(parent);
+    const double a = alpha * o.alpha;
+    if (o.kind() != Kind::Group) {
+        out.push_back({&o, t, a, clipped, clip});
+        return;
+    }
+    const auto& g = static_cast<const Group&>(o);
+    if (g.clips) {
+        const Bounds c = t.applyToBox(g.clip);
+        clip = clipped ? Bounds{std::max(clip.xMin, c.xMin), std::max(clip.yMin, c.yMin),
+                                std::min(clip.xMax, c.xMax), std::min(clip.yMax, c.yMax)}
+                       : c;
+        clipped = true;
+    }
+    for (const auto& c : g.children()) walk(*c, t, a, clipped, clip, out);
+}
+
+struct Hasher {
+    uint64_t h = 1469598103934665603ull;
+    void bytes(const void* p, size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    }
+    void num(double d) { bytes(&d, sizeof d); }
+    void str(const std::string& s) {
+        num(static_cast<double>(s.size()));
+        bytes(s.data(), s.size());
+    }
+    void color(const Color& c) {
+        num(c.r);
+        num(c.g);
+        num(c.b);
+        num(c.a);
+    }
+};
+
+}  // namespace
+
+std::vector<DrawItem> buildDrawList(const Group& root) {
+    std::vector<DrawItem> out;
+    walk(root, Transform{}, 1.0, false, {}, out);
+    return out;
+}
+
+uint64_t drawSignature(const std::vector<DrawItem>& items) {
+    Hasher h;
+    for (const DrawItem& it : items) {
+        const DisplayObject& o = *it.object;
+        h.bytes(&it.object, sizeof it.object);
+        h.num(it.transform.a);
+        h.num(it.transform.b);
+        h.num(it.transform.c);
+        h.num(it.transform.d);
+        h.num(it.transform.tx);
+        h.num(it.transform.ty);
+        h.num(it.alpha);
+        h.num(it.clipped ? it.clip.xMin + it.clip.yMax : -1);
+        h.num(o.anchorX);
+        h.num(o.anchorY);
+        h.num(static_cast<double>(o.blendMode));
+        switch (o.kind()) {
+            case Kind::Image: {
+                const auto& i = static_cast<const Image&>(o);
+                h.str(i.path);
+                h.num(i.width);
+                h.num(i.height);
+                h.num(static_cast<double>(i.effect.kind));
+                h.num(i.effect.amount);
+                h.num(i.strokeWidth);
+                break;
+            }
+            case Kind::Text: {
+                const auto& t = static_cast<const Text&>(o);
+                h.str(t.text);
+                h.num(t.fontSize);
+                h.num(t.bold);
+                h.color(t.color);
+                break;
+            }
+            case Kind::Rect: {
+                const auto& r = static_cast<const Rect&>(o);
+                h.num(r.width);
+                h.num(r.height);
+                h.num(r.cornerRadius);
+                h.color(r.fill);
+                h.color(r.strokeColor);
+                h.num(r.strokeWidth);
+                break;
+            }
+            case Kind::Circle: {
+                const auto& c = static_cast<const Circle&>(o);
+                h.num(c.radius);
+                h.color(c.fill);
+                h.color(c.strokeColor);
+                h.num(c.strokeWidth);
+                h.num(c.effect.amount);
+                break;
+            }
+            case Kind::Line: {
+                const auto& l = static_cast<const Line&>(o);
+                for (const Point& p : l.points) {
+                    h.num(p.x);
+                    h.num(p.y);
+                }
+                h.color(l.strokeColor);
+                h.num(l.strokeWidth);
+                break;
+            }
+            case Kind::Polygon: {
+                const auto& p = static_cast<const Polygon&>(o);
+                for (const Point& v : p.vertices) {
+                    h.num(v.x);
+                    h.num(v.y);
+                }
+                h.color(p.fill);
+                h.color(p.strokeColor);
+                h.num(p.strokeWidth);
+                break;
+            }
+            case Kind::Group:
+                break;
+        }
+    }
+    return h.h;
+}
+
+bool onScreen(const DrawItem& item) {
+    Bounds b = item.transform.applyToBox(item.object->localBounds());
+    if (item.clipped) {
+        b = {std::max(b.xMin, item.clip.xMin), std::max(b.yMin, item.clip.yMin),
+             std::min(b.xMax, item.clip.xMax), std::min(b.yMax, item.clip.yMax)};
+        if (b.empty()) return false;
+    }
+    return b.overlaps(contentArea());
+}
+
+}  // namespace engine

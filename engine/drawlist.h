@@ -1,0 +1,29 @@
+#pragma once
+
+// One walk over the display tree, shared by every backend: what to draw, bottom to top,
+// with the transform, opacity and clip each object is drawn with.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/display.h"
+
+namespace engine {
+
+struct DrawItem {
+    const DisplayObject* object;
+    Transform transform;  // object coordinates to content coordinates
+    double alpha;         // the product of the opacities down the tree
+    bool clipped = false;
+    Bounds clip;  // in content coordinates, when clipped
+};
+
+std::vector<DrawItem> buildDrawList(const Group& root);
+
+// Changes whenever anything that is drawn changes.
+uint64_t drawSignature(const std::vector<DrawItem>& items);
+
+// The drawn object overlaps the content area.
+bool onScreen(const DrawItem& item);
+
+}  // namespace engine

@@ -1,0 +1,135 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+Engine* running = nullptr;
+}
+
+Engine::Engine(const SceneRegistry& registry)
+    : stage_(newGroup()),
+      sceneLayer_(stage_->insert(newGroup())),
+      overlayLayer_(stage_->insert(newGroup())),
+      audio_(std::make_unique<RecordingAudio>()) {
+    if (running) throw std::logic_error("only one engine at a time");
+    running = this;
+    scenes_ = std::make_unique<SceneManager>(*sceneLayer_, registry);
+    interstitial_ = std::make_unique<Interstitial>(*overlayLayer_);
+    alerts_ = std::make_unique<AlertOverlay>(*overlayLayer_, native_);
+    ads_ = std::make_unique<HouseAdsClient>(clock_, *interstitial_);
+}
+
+Engine::~Engine() {
+    scenes_.reset();  // scenes go first: their destroy handlers may use the engine
+    running = nullptr;
+}
+
+Engine* Engine::find() { return running; }
+
+Engine& Engine::current() {
+    if (!running) throw std::logic_error("no engine is running");
+    return *running;
+}
+
+void Engine::touchDown(double x, double y) {
+    if (finger_.down) touchUp(x, y);  // a lost lift: end the old touch first
+    finger_ = {true, x, y, 0, scenes_->currentName(), nullptr, {}};
+    touch(Phase::Began, x, y);
+}
+
+void Engine::touchMove(double x, double y) {
+    if (!finger_.down) return;
+    finger_.maxShift =
+        std::max({finger_.maxShift, std::abs(x - finger_.xStart), std::abs(y - finger_.yStart)});
+    touch(Phase::Moved, x, y);
+}
+
+void Engine::touchUp(double x, double y) {
+    if (!finger_.down) return;
+    finger_.maxShift =
+        std::max({finger_.maxShift, std::abs(x - finger_.xStart), std::abs(y - finger_.yStart)});
+    const bool overlayUp = interstitial_->isUp() || native_.alertOpen();
+    touch(Phase::Ended, x, y);
+    const Finger ended = finger_;
+    finger_ = {};
+    if (overlayUp || ended.maxShift > tapSlop || ended.scene != scenes_->currentName()) return;
+    if (interstitial_->isUp() || native_.alertOpen()) return;
+    const auto receivers = receiversAt(*sceneLayer_, x, y, HandlerKind::Tap);
+    deliverTap(receivers, {x, y, 1, nullptr});
+    settle();
+}
+
+void Engine::touch(Phase phase, double x, double y) {
+    const TouchEvent event{phase, x, y, finger_.xStart, finger_.yStart, 1, nullptr};
+    if (interstitial_->isUp()) {
+        if (phase == Phase::Ended) interstitial_->touchEnded(x, y);
+    } else if (native_.alertOpen()) {
+        if (phase == Phase::Ended) alerts_->touchEnded(x, y);
+    } else if (finger_.focus) {
+        if (!finger_.focusAlive.expired() && finger_.focus->onTouch) {
+            TouchEvent focused = event;
+            focused.target = finger_.focus;
+            auto handler = finger_.focus->onTouch;
+            handler(focused);
+        }
+    } else {
+        deliverTouch(receiversAt(*sceneLayer_, x, y, HandlerKind::Touch), event);
+    }
+    settle();
+}
+
+void Engine::setFocus(DisplayObject* owner) {
+    finger_.focus = owner;
+    finger_.focusAlive = owner ? owner->lifetime() : std::weak_ptr<void>{};
+}
+
+void Engine::key(const std::string& keyName, bool down) {
+    const KeyEvent event{keyName, down};
+    bool handled = false;
+    if (!native_.alertOpen() && !interstitial_->isUp()) {
+        std::vector<uint64_t> ids;
+        for (const auto& [id, _] : keyListeners_) ids.push_back(id);
+        for (uint64_t id : ids) {
+            auto it = keyListeners_.find(id);
+            if (it == keyListeners_.end()) continue;
+            auto listener = it->second;
+            if (listener(event)) {
+                handled = true;
+                break;
+            }
+        }
+    } else {
+        handled = true;  // an overlay keeps the app open
+    }
+    if (keyName == "back" && down && !handled) quit_ = true;
+    settle();
+}
+
+Handle Engine::addKeyListener(KeyListener listener) {
+    const uint64_t id = nextKeyListener_++;
+    keyListeners_.emplace(id, std::move(listener));
+    return {id};
+}
+
+void Engine::removeKeyListener(Handle h) { keyListeners_.erase(h.id); }
+
+bool Engine::pressAlert(int button) {
+    const bool ok = native_.pressAlertButton(button);
+    settle();
+    return ok;
+}
+
+void Engine::frame() {
+    clock_.step();
+    settle();
+}
+
+void Engine::settle() {
+    scenes_->settle();
+    alerts_->sync();
+}
+
+}  // namespace engine

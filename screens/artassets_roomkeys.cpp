@@ -1,0 +1,40 @@
+#include "app/globals.h"
+#include "engine/engine.h"
+#include "rooms/framework/hint.h"
+#include "screens/artassets.h"
+
+namespace artassets {
+
+std::unique_ptr<engine::Group> getHomeKey() {
+    const Globals& g = globals();
+    auto key = engine::newGroup();
+    auto image = engine::newImage("assets/home.png", 57, 57, g._W - 30, 410);
+    image->name = "homeKey";
+    image->onTouch = [](const engine::TouchEvent& e) {
+        if (e.phase != engine::Phase::Ended) return false;
+        engine::Engine::current().native().showAlert(
+            "Main Menu", "Would you like to go back to main menu?", {"No, Thanks", "Yes"},
+            [](int button) {
+                if (button == 2) engine::Engine::current().scenes().gotoScene("menu");
+            });
+        return false;
+    };
+    key->insert(std::move(image));
+    auto number = engine::newText(std::to_string(g.levelInPlay.value_or(0)), g._W - 30, 400, 20);
+    key->insert(std::move(number));
+    return key;
+}
+
+std::unique_ptr<engine::Image> getHintKey() {
+    const Globals& g = globals();
+    auto key = engine::newImage("assets/hint.png", 57, 57, g._W - 85, 410);
+    key->onTouch = [](const engine::TouchEvent& e) {
+        if (e.phase != engine::Phase::Ended) return false;
+        engine::Engine::current().native().showAlert(
+            "Hint", hint::forRoom(globals().levelInPlay.value_or(0)), {"OK"});
+        return false;
+    };
+    return key;
+}
+
+}  // namespace artassets
