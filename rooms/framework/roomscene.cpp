@@ -5,6 +5,7 @@
 #include "app/gamesettings.h"
 #include "app/globals.h"
 #include "app/sfx.h"
+#include "rooms/framework/inventory.h"
 #include "rooms/framework/timer_transition_cancellation.h"
 #include "screens/artassets.h"
 
@@ -118,6 +119,22 @@ void RoomScene::keep(RoomArt& art, bool storeExitPicture) {
     for (auto& item : art.items) group->insert(std::move(item));
     art.items.clear();
     art.inventoryGroup = std::move(group);
+}
+
+RoomArt roomArt(std::vector<std::unique_ptr<engine::Image>> states,
+                std::unique_ptr<engine::Image> doorOpen, Inventory briefcase) {
+    RoomArt art;
+    art.states = std::move(states);
+    art.doorOpen = std::move(doorOpen);
+    art.bar = std::move(briefcase.bar);
+    art.items = std::move(briefcase.items);
+    return art;
+}
+
+void RoomScene::layerKeys() {
+    Keys keys = makeKeys();
+    layer(std::move(keys.home));
+    layer(std::move(keys.hint));
 }
 
 RoomScene::Keys RoomScene::makeKeys() { return {artassets::getHomeKey(), artassets::getHintKey()}; }

@@ -26,6 +26,11 @@ struct RoomArt {
     std::unique_ptr<engine::Group> inventoryGroup;
 };
 
+struct Inventory;
+// A room's standard art from its art module's getMainRoom, getDoorOpen and getBriefcase.
+RoomArt roomArt(std::vector<std::unique_ptr<engine::Image>> states,
+                std::unique_ptr<engine::Image> doorOpen, Inventory briefcase);
+
 // The common place of room pictures: 384 by 402 units, bottom centre at (160, bottom).
 std::unique_ptr<engine::Image> roomPicture(const std::string& path, double bottom = 380);
 // The state pictures of a room, in order: the first visible, the rest hidden.
@@ -38,7 +43,7 @@ std::unique_ptr<engine::Image> doorPicture(const std::string& path, double botto
 std::unique_ptr<engine::Group> inventoryBar();
 
 class RoomScene : public engine::Scene {
-public:
+  public:
     explicit RoomScene(int number);
 
     void created() override;
@@ -51,7 +56,12 @@ public:
     int number() const { return number_; }
     bool inputEnabled() const { return input_; }
 
-protected:
+    engine::Image* roomView() const { return states_.empty() ? nullptr : states_.front(); }
+    const std::vector<engine::Image*>& states() const { return states_; }
+    engine::Image* doorOpen() const { return doorOpen_; }
+    engine::Group* inventoryGroup() const { return inventoryGroup_; }
+
+  protected:
     // Creates the room's art and inserts it into view() in the room's layer order. The
     // skeleton's helpers below keep what every room has.
     virtual void build() = 0;
@@ -76,6 +86,8 @@ protected:
         std::unique_ptr<engine::Image> hint;
     };
     Keys makeKeys();
+    // Inserts the home key, then the hint key.
+    void layerKeys();
     // Inserts an object into the view, on top of what is there, and returns it.
     template <class T>
     T* layer(std::unique_ptr<T> object) {
@@ -91,12 +103,7 @@ protected:
     void leaveToNextRoom();
     void hideRoomPictures();
 
-    engine::Image* roomView() const { return states_.empty() ? nullptr : states_.front(); }
-    const std::vector<engine::Image*>& states() const { return states_; }
-    engine::Image* doorOpen() const { return doorOpen_; }
-    engine::Group* inventoryGroup() const { return inventoryGroup_; }
-
-private:
+  private:
     bool onKey(const engine::KeyEvent& event);
 
     int number_;
@@ -116,9 +123,8 @@ std::string sceneName(int number);
 template <class Room>
 struct RoomRegistration {
     explicit RoomRegistration(int number) {
-        engine::SceneRegistry::global().add(sceneName(number), [number] {
-            return std::make_unique<Room>(number);
-        });
+        engine::SceneRegistry::global().add(sceneName(number),
+                                            [number] { return std::make_unique<Room>(number); });
     }
 };
 

@@ -1,0 +1,35 @@
+#include "rooms/framework/inventory.h"
+
+#include <algorithm>
+
+#include "rooms/framework/roomscene.h"
+
+namespace room {
+
+std::unique_ptr<engine::Image> item(const std::string& name, const std::string& dir,
+                                    const std::string& file, int slot, double size) {
+    const int index = std::clamp(slot, 1, 4) - 1;
+    auto img = engine::newImage(dir + file, size, size, slotX[index], slotY);
+    img->name = name;
+    img->isVisible = false;
+    img->selected = false;
+    return img;
+}
+
+Inventory inventory(std::vector<std::unique_ptr<engine::Image>> items) {
+    return {inventoryBar(), std::move(items)};
+}
+
+void markSelected(engine::Image& item) {
+    item.selected = true;
+    item.effect = engine::Effect::exposure(selectedExposure);
+}
+
+void deselectAll(const std::vector<engine::Image*>& items) {
+    for (engine::Image* i : items) {
+        i->selected = false;
+        i->effect = engine::Effect::exposure(0);
+    }
+}
+
+}  // namespace room

@@ -1,0 +1,163 @@
+#include "rooms/framework/panel.h"
+
+#include "engine/input.h"
+
+namespace room {
+
+const std::vector<std::string>& entries(TextList list) {
+    static const auto make = [](char first, char last) {
+        std::vector<std::string> out{"*"};
+        for (char c = first; c <= last; ++c) out.emplace_back(1, c);
+        return out;
+    };
+    static const std::vector<std::string> letters = make('A', 'Z');
+    static const std::vector<std::string> lettersToI = make('A', 'I');
+    static const std::vector<std::string> digits1to9 = make('1', '9');
+    static const std::vector<std::string> digits0to9 = make('0', '9');
+    switch (list) {
+        case TextList::Letters:
+            return letters;
+        case TextList::LettersToI:
+            return lettersToI;
+        case TextList::Digits1to9:
+            return digits1to9;
+        case TextList::Digits0to9:
+            return digits0to9;
+    }
+    return letters;
+}
+
+Panel::Panel(std::optional<bool> Globals::*flag) : flag_(flag) { isVisible = false; }
+
+void Panel::open() {
+    isVisible = true;
+    if (ok_) ok_->isVisible = true;
+}
+
+void Panel::close() {
+    isVisible = false;
+    if (ok_) ok_->isVisible = false;
+}
+
+void Panel::checkField(engine::DisplayObject* field, int target) {
+    checked_.emplace_back(field, target);
+}
+
+void Panel::check() {
+    bool all = true;
+    for (const auto& [field, target] : checked_) all = all && field->listPos == target;
+    globals().*flag_ = all;
+}
+
+void Panel::advance(engine::DisplayObject& field, int length,
+                    const std::function<void(int)>& present) {
+    field.listPos = field.listPos + 1 > length ? 1 : field.listPos + 1;
+    present(field.listPos);
+    check();
+}
+
+namespace {
+
+engine::TapHandler reaction(std::function<void()> step) {
+    return [step = std::move(step)](const engine::TapEvent&) {
+        step();
+        return false;
+    };
+}
+
+std::unique_ptr<engine::Rect> cell(const std::string& name, double x, double y) {
+    auto r = engine::newRoundedRect(x, y, 50, 50, 10);
+    r->name = name;
+    r->strokeWidth = 2;
+    r->strokeColor = cellOutline;
+    r->blendMode = engine::Blend::Add;
+    r->listPos = 1;
+    return r;
+}
+
+struct PartBuilder {
+    Panel& panel;
+
+    void operator()(const TextField& f) {
+        auto t = engine::newText("*", f.x, f.y, 40, true);
+        t->name = f.name;
+        t->color = f.color;
+        t->listPos = 1;
+        engine::Text* text = t.get();
+        const TextList list = f.list;
+        Panel* p = &panel;
+        text->onTap = reaction([p, text, list] {
+            const auto& e = entries(list);
+            p->advance(*text, static_cast<int>(e.size()),
+                       [text, &e](int pos) { text->text = e[static_cast<size_t>(pos - 1)]; });
+        });
+        panel.checkField(text, f.target);
+        panel.insert(std::move(t));
+    }
+    void operator()(const ColorCell& c) {
+        auto r = cell(c.name, c.x, c.y);
+        r->fill = cellStart;
+        engine::Rect* rect = r.get();
+        const auto palette = c.palette;
+        Panel* p = &panel;
+        rect->onTap = reaction([p, rect, palette] {
+            p->advance(*rect, static_cast<int>(palette.size()), [rect, &palette](int pos) {
+                rect->fill = palette[static_cast<size_t>(pos - 1)];
+            });
+        });
+        panel.checkField(rect, c.target);
+        panel.insert(std::move(r));
+    }
+    void operator()(const PresetCell& c) {
+        auto r = cell(c.name, c.x, c.y);
+        r->fill = c.fill;
+        r->listPos = c.position;
+        if (c.checked) panel.checkField(r.get(), c.position);
+        panel.insert(std::move(r));
+    }
+    void operator()(const PictureCell& c) {
+        auto r = cell(c.name, c.x, c.y);
+        r->fill = {0, 0, 0, 1};
+        engine::Rect* rect = r.get();
+        panel.insert(std::move(r));
+        std::array<engine::Image*, 3> pictures{};
+        for (size_t i = 0; i < 3; ++i) {
+            auto img = engine::newImage(c.pictures[i], 50, 50, c.x, c.y);
+            img->isVisible = false;
+            pictures[i] = panel.insert(std::move(img));
+        }
+        Panel* p = &panel;
+        rect->onTap = reaction([p, rect, pictures] {
+            p->advance(*rect, 4, [&pictures](int pos) {
+                for (engine::Image* img : pictures) img->isVisible = false;
+                if (pos > 1) pictures[static_cast<size_t>(pos - 2)]->isVisible = true;
+            });
+        });
+        panel.checkField(rect, c.target);
+    }
+    void operator()(const Label& l) {
+        auto t = engine::newText(l.text, l.x, l.y, l.size, l.bold);
+        t->color = l.color;
+        panel.insert(std::move(t));
+    }
+    void operator()(const Shape& s) {
+        auto shape = engine::newPolygon(s.x, s.y, s.points);
+        shape->rotation = s.rotation;
+        panel.insert(std::move(shape));
+    }
+};
+
+}  // namespace
+
+PuzzleArt buildPanel(const PanelSpec& spec) {
+    auto panel = std::make_unique<Panel>(spec.flag);
+    panel->insert(engine::newImage("assets/screen.png", spec.width, spec.height, 160, spec.y));
+    PartBuilder builder{*panel};
+    for (const PanelPart& part : spec.parts) std::visit(builder, part);
+    auto ok = engine::newImage("assets/doors/ok.png", 40, 40, spec.ok.x, spec.ok.y);
+    ok->isVisible = false;
+    panel->setOkButton(ok.get());
+    return {std::move(panel), std::move(ok)};
+}
+
+}  // namespace room

@@ -1,0 +1,112 @@
+#pragma once
+
+// The puzzle panel: a backdrop with fields that step through their lists when tapped,
+// checked after every tap against the room's target, and an OK button that closes it.
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/globals.h"
+#include "engine/display.h"
+
+namespace room {
+
+// The four text lists; each starts with the blank mark "*".
+enum class TextList { Letters, LettersToI, Digits1to9, Digits0to9 };
+const std::vector<std::string>& entries(TextList list);
+
+inline constexpr engine::Color white{1, 1, 1, 1};
+inline constexpr engine::Color cellOutline{0.2, 0.19, 0.187, 1};
+inline constexpr engine::Color cellStart{0.3, 0.3, 0.3, 1};
+
+// Parts of a panel, in the order they are stacked above the backdrop. A field's target
+// is the list position (from 1) that solves it.
+struct TextField {
+    std::string name;  // "text1" ...
+    double x, y;
+    TextList list;
+    int target;
+    engine::Color color = white;
+};
+struct ColorCell {
+    std::string name;  // "colorRect1" ...
+    double x, y;
+    std::vector<engine::Color> palette;
+    int target;
+};
+// A cell built at its answer: no reaction, part of the check when `checked`.
+struct PresetCell {
+    std::string name;
+    double x, y;
+    engine::Color fill;
+    int position;
+    bool checked = true;
+};
+// A black cell with three hidden pictures: position 1 shows none, 2 to 4 one of them.
+struct PictureCell {
+    std::string name;
+    double x, y;
+    std::array<std::string, 3> pictures;
+    int target;
+};
+struct Label {
+    std::string text;
+    double x, y;
+    double size = 40;
+    bool bold = true;
+    engine::Color color = white;
+};
+struct Shape {
+    std::vector<engine::Point> points;
+    double x, y;
+    double rotation = 0;
+};
+using PanelPart = std::variant<TextField, ColorCell, PresetCell, PictureCell, Label, Shape>;
+
+struct PanelSpec {
+    double width, height;  // of the backdrop, centred at x 160
+    double y;
+    engine::Point ok;  // centre of the OK button
+    std::vector<PanelPart> parts;
+    std::optional<bool> Globals::*flag;
+};
+
+class Panel : public engine::Group {
+  public:
+    explicit Panel(std::optional<bool> Globals::*flag);
+
+    void open();
+    void close();
+    bool isOpen() const { return isVisible; }
+    // The flag as the last check left it; unset counts as false.
+    bool solved() const { return (globals().*flag_).value_or(false); }
+    engine::Image* okButton() const { return ok_; }
+    void setOkButton(engine::Image* ok) { ok_ = ok; }
+
+    // A field that takes part in the check: its reacting object carries listPos.
+    void checkField(engine::DisplayObject* field, int target);
+    // Sets the flag from the checked fields' positions.
+    void check();
+    // Moves a field to its next position (wrapping after `length`), shows it with
+    // `present`, then checks the panel.
+    void advance(engine::DisplayObject& field, int length,
+                 const std::function<void(int position)>& present);
+
+  private:
+    std::optional<bool> Globals::*flag_;
+    engine::Image* ok_ = nullptr;
+    std::vector<std::pair<engine::DisplayObject*, int>> checked_;
+};
+
+// What getPuzzle returns: the panel and its OK button, both hidden.
+struct PuzzleArt {
+    std::unique_ptr<Panel> panel;
+    std::unique_ptr<engine::Image> ok;
+};
+PuzzleArt buildPanel(const PanelSpec& spec);
+
+}  // namespace room

@@ -1,0 +1,154 @@
+#pragma once
+
+// A room that moves through state pictures: one handler per state picture runs the rows
+// of that state's table, first match wins; items are selected, picked up and used; named
+// close-ups, panels and a number pad take part through the rows' effects.
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/globals.h"
+#include "rooms/framework/hitrect.h"
+#include "rooms/framework/inventory.h"
+#include "rooms/framework/roomscene.h"
+
+namespace room {
+
+class StateRoom;
+class Panel;
+
+// Where a row was triggered: the state whose picture got the touch, and the point.
+struct Tap {
+    int state = 0;
+    double x = 0, y = 0;
+};
+
+// A row's condition; conditions combine with &&.
+struct Condition {
+    std::function<bool(const StateRoom&)> test;
+    bool operator()(const StateRoom& r) const { return !test || test(r); }
+};
+Condition operator&&(Condition a, Condition b);
+Condition operator!(Condition a);
+
+// A row's effect; effects run one after the other with +.
+using Effect = std::function<void(StateRoom&, const Tap&)>;
+Effect operator+(Effect a, Effect b);
+
+// The open-door picture, as the target of a step.
+inline constexpr int door = 0;
+// The whole room area, for rows that act anywhere.
+inline constexpr HitRect anywhere{0, 320, 0, 380};
+
+// One branch of a state picture's handler: in state `state`, a touch ending strictly
+// inside `rect` while `when` holds performs `effect`.
+struct Step {
+    int state;
+    HitRect rect;
+    Condition when;
+    Effect effect;
+};
+using Steps = std::vector<Step>;
+
+// How an item reacts to a touch that ends on it, by its selection.
+struct ItemReaction {
+    std::string item;
+    Effect whenNotSelected;
+    Effect whenSelected;
+};
+using ItemReactions = std::vector<ItemReaction>;
+
+// Conditions.
+extern const Condition always;
+Condition selected(const std::string& item);  // the item is marked selected
+Condition inBar(const std::string& item);     // the item is visible in the bar
+Condition shown(const std::string& object);   // a named object is visible
+Condition hidden(const std::string& object);
+Condition flag(std::optional<bool> Globals::*puzzleFlag);  // a puzzle-solved flag is true
+Condition counterIs(const std::string& counter, int value);
+
+// Effects.
+Effect sound();              // the touch sound
+Effect toState(int target);  // hides the row's state picture, shows the target
+Effect showItem(const std::string& item);
+Effect hideItem(const std::string& item);
+Effect show(const std::string& object);
+Effect hide(const std::string& object);
+Effect setCounter(const std::string& counter, int value);
+Effect addToCounter(const std::string& counter, int delta);
+// The steps of the item mechanism: each plays the touch sound and moves to the target.
+Effect plain(int target);
+Effect pickUp(int target, const std::vector<std::string>& items);
+Effect use(int target, const std::string& item);
+// The keypad hotspot: slides the room's number pad in, with the touch sound.
+Effect keypad();
+// Opens the room's panel (and its OK button); the touch sound unless told otherwise.
+Effect openPanel(bool withSound = true);
+// Selection: deselect all, then select the item with the touch sound; deselect all.
+Effect selectItem(const std::string& item);
+Effect deselect();
+// The door opening from a row or the OK button.
+Effect hideState(int state);
+Effect showDoor();
+// The last step of many rooms: the touch sound, the row's state hidden, the door shown.
+Effect openDoorStep();
+
+class StateRoom : public RoomScene {
+  public:
+    using RoomScene::RoomScene;
+
+    // State pictures are numbered from 1; door (0) is the open-door picture.
+    engine::Image* statePicture(int state) const;
+    // The visible state picture's number, or door when only the open door shows.
+    int currentState() const;
+
+    engine::Image& itemNamed(const std::string& name) const;
+    bool hasItem(const std::string& name) const;
+    const std::vector<engine::Image*>& items() const { return items_; }
+    // A named object of the room: an item, a close-up, the panel ...
+    engine::DisplayObject& object(const std::string& name) const;
+    void name(const std::string& name, engine::DisplayObject* object);
+
+    int& counter(const std::string& name) { return counters_[name]; }
+    int counterValue(const std::string& name) const;
+
+    void setNumPad(engine::Group* pad) { numPad_ = pad; }
+    engine::Group* numPad() const { return numPad_; }
+    void setPanel(Panel* panel) { panel_ = panel; }
+    Panel* panel() const { return panel_; }
+
+    void deselectAllItems();
+    // Called after every deselect-all of the room: room-specific extras (close-ups).
+    std::function<void(StateRoom&)> onDeselectAll;
+
+  protected:
+    // Keeps the room's pictures (RoomScene::keep) and learns its items and states; the
+    // items react to touches from then on (by plain selection unless told otherwise).
+    void keep(RoomArt& art, bool storeExitPicture = true);
+    // Inserts the state pictures, bottom to top.
+    void layerStates(RoomArt& art);
+    // The room's tables: each state picture runs its state's rows once on screen.
+    void useSteps(const Steps& steps);
+    // Items with a reaction of their own; the others keep plain selection.
+    void useItemReactions(const ItemReactions& reactions);
+    // The panel's OK button: the touch sound, the panel closed, and onSolved when the
+    // panel's flag is true at that moment.
+    void useOkButton(Panel& panel, Effect onSolved);
+
+  private:
+    void runSteps(int state, double x, double y);
+    void reactToItem(engine::Image& item);
+
+    std::vector<engine::Image*> items_;
+    std::map<std::string, engine::DisplayObject*> named_;
+    std::map<std::string, int> counters_;
+    const Steps* steps_ = nullptr;
+    std::map<std::string, ItemReaction> reactions_;
+    engine::Group* numPad_ = nullptr;
+    Panel* panel_ = nullptr;
+};
+
+}  // namespace room

@@ -1,0 +1,46 @@
+// The lever room: open the cupboard, take the lever, put it back in its place, pull it.
+
+#include "rooms/framework/stateroom.h"
+
+namespace level3art {
+using namespace room;
+const std::string dir = "assets/doors/door3/";
+
+Inventory getBriefcase() { return inventory(item("lever", dir, "lever.png", 1)); }
+std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
+    return statePictures(
+        dir, {"1-door3.jpg", "2-Cupboard_open.jpg", "3-lever_removed.jpg", "4_lever_put_in.jpg"});
+}
+std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "5_door_open.jpg"); }
+}  // namespace level3art
+
+namespace level3 {
+using namespace room;
+
+// state, hit rectangle (x1, x2, y1, y2), condition, effect
+const Steps steps = {
+    {1, {220, 310, 170, 300}, always, plain(2)},                   // the cupboard opens
+    {2, {230, 300, 180, 280}, always, pickUp(3, {"lever"})},       // the lever in the cupboard
+    {3, {30, 100, 100, 200}, selected("lever"), use(4, "lever")},  // put in its place
+    {4, {30, 100, 110, 190}, always, openDoorStep()},              // pulled
+};
+
+class Room : public StateRoom {
+  public:
+    using StateRoom::StateRoom;
+
+  private:
+    void build() override {
+        auto art =
+            roomArt(level3art::getMainRoom(), level3art::getDoorOpen(), level3art::getBriefcase());
+        keep(art);
+        layerStates(art);
+        layerKeys();
+        layer(std::move(art.inventoryGroup));
+        layer(std::move(art.doorOpen));
+        useSteps(steps);
+    }
+};
+
+const RoomRegistration<Room> registration{3};
+}  // namespace level3

@@ -1,0 +1,69 @@
+// The lion room: take the brush, paint the lion on the canvas, spell its name on the panel.
+
+#include "rooms/framework/panel.h"
+#include "rooms/framework/stateroom.h"
+
+namespace level4art {
+using namespace room;
+const std::string dir = "assets/doors/door4/";
+
+Inventory getBriefcase() { return inventory(item("brush", dir, "Brush.png", 1)); }
+std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
+    return statePictures(dir, {"1_door4.jpg", "2_brush_removed.jpg", "3_lion_painting.jpg"});
+}
+std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "4_door_open.jpg"); }
+
+// Four letters: L, I, O, N.
+PuzzleArt getPuzzle() {
+    return buildPanel({.width = 320,
+                       .height = 188,
+                       .y = 220,
+                       .ok = {165, 245},
+                       .parts = {TextField{"text1", 90, 200, TextList::Letters, 13},
+                                 TextField{"text2", 140, 200, TextList::Letters, 10},
+                                 TextField{"text3", 190, 200, TextList::Letters, 16},
+                                 TextField{"text4", 240, 200, TextList::Letters, 15}},
+                       .flag = &Globals::level4puzzle1Completed});
+}
+}  // namespace level4art
+
+namespace level4 {
+using namespace room;
+
+const HitRect panelSpot{20, 90, 130, 190};
+
+// state, hit rectangle (x1, x2, y1, y2), condition, effect
+const Steps steps = {
+    {1, {10, 100, 250, 300}, always, pickUp(2, {"brush"})},
+    {1, panelSpot, always, openPanel()},
+    {2, {230, 320, 80, 180}, selected("brush"), use(3, "brush")},  // the lion is painted
+    {2, panelSpot, always, openPanel()},
+    {3, panelSpot, always, openPanel()},
+};
+
+class Room : public StateRoom {
+  public:
+    using StateRoom::StateRoom;
+
+  private:
+    void build() override {
+        auto art =
+            roomArt(level4art::getMainRoom(), level4art::getDoorOpen(), level4art::getBriefcase());
+        auto puzzle = level4art::getPuzzle();
+        keep(art);
+        layerStates(art);
+        Panel* panel = layer(std::move(puzzle.panel));
+        layer(std::move(puzzle.ok));
+        layerKeys();
+        layer(std::move(art.inventoryGroup));
+        layer(std::move(art.doorOpen));
+        setPanel(panel);
+        hideAtDoor(panel);
+        hideAtDoor(panel->okButton());
+        useSteps(steps);
+        useOkButton(*panel, hideState(3) + showDoor());
+    }
+};
+
+const RoomRegistration<Room> registration{4};
+}  // namespace level4

@@ -1,0 +1,54 @@
+// The fish room: fill the bottle at the tap, water the fish, take the key it guarded.
+
+#include "rooms/framework/stateroom.h"
+
+namespace level5art {
+using namespace room;
+const std::string dir = "assets/doors/door5/";
+
+Inventory getBriefcase() {
+    return inventory(item("bottle", dir, "bottle.png", 1),
+                     item("wbottle", dir, "bottle_fill_water.png", 2),
+                     item("key", dir, "key.png", 3));
+}
+std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
+    return statePictures(dir,
+                         {"1_door5.jpg", "2_bottle_removed.jpg", "3_key.jpg", "4_key_removed.jpg"});
+}
+std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "5_door_open.jpg"); }
+}  // namespace level5art
+
+namespace level5 {
+using namespace room;
+
+// state, hit rectangle (x1, x2, y1, y2), condition, effect
+const Steps steps = {
+    {1, {50, 175, 270, 320}, always, pickUp(2, {"bottle"})},
+    {2,
+     {30, 100, 150, 200},
+     selected("bottle"),  // filled at the tap; the state stays
+     sound() + hideItem("bottle") + showItem("wbottle")},
+    {2, {175, 300, 175, 280}, selected("wbottle"), use(3, "wbottle")},  // the fish has water
+    {3, {200, 280, 170, 225}, always, pickUp(4, {"key"})},
+    {4, {100, 225, 80, 280}, selected("key"), use(door, "key")},
+};
+
+class Room : public StateRoom {
+  public:
+    using StateRoom::StateRoom;
+
+  private:
+    void build() override {
+        auto art =
+            roomArt(level5art::getMainRoom(), level5art::getDoorOpen(), level5art::getBriefcase());
+        keep(art);
+        layerStates(art);
+        layerKeys();
+        layer(std::move(art.inventoryGroup));
+        layer(std::move(art.doorOpen));
+        useSteps(steps);
+    }
+};
+
+const RoomRegistration<Room> registration{5};
+}  // namespace level5
