@@ -52,14 +52,10 @@ class Room : public StateRoom {
         auto puzzle = level4art::getPuzzle();
         keep(art);
         layerStates(art);
-        Panel* panel = layer(std::move(puzzle.panel));
-        layer(std::move(puzzle.ok));
+        Panel* panel = layerPanel(std::move(puzzle));
         layerKeys();
         layer(std::move(art.inventoryGroup));
         layer(std::move(art.doorOpen));
-        setPanel(panel);
-        hideAtDoor(panel);
-        hideAtDoor(panel->okButton());
         useSteps(steps);
         useOkButton(*panel, hideState(3) + showDoor());
     }

@@ -71,6 +71,10 @@ class Player {
         const auto all = images();
         return std::find(all.begin(), all.end(), image) != all.end();
     }
+    bool hasText(const std::string& text) const {
+        const auto all = texts();
+        return std::find(all.begin(), all.end(), text) != all.end();
+    }
     int touchSounds() const { return dump()["touchSounds"].get<int>(); }
 
   private:

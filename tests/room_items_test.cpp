@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "play.h"
 
 namespace {
@@ -40,6 +42,15 @@ TEST(ItemRooms, ShortestPathsOpenTheDoor) {
                     {240, 200, "4_key_removed.jpg"},
                     {130, 410, "key.png"},
                     {150, 150, "5_door_open.jpg"}});
+    // Three taps on the stove, one state each.
+    playThrough(10, {{60, 200, "2_cupboard_open.jpg"},
+                     {60, 170, "3_burger_removed.jpg"},
+                     {30, 410, "burger.png"},
+                     {210, 240, "4_burger_on_stove.jpg"},
+                     {210, 240, "5_stove_on.jpg"},
+                     {210, 240, "6_burger_removed.jpg"},
+                     {170, 200, "7_refrigerator_moved.jpg"},
+                     {170, 150, "8_door_open.jpg"}});
 }
 
 // A use step needs its item selected: without it nothing happens and no sound plays.
@@ -67,6 +78,119 @@ TEST(ItemRooms, UsedItemStaysSelected) {
     p.tap(60, 175);
     EXPECT_EQ(p.touchSounds(), sounds + 1);
     EXPECT_EQ(p.images(), before);
+}
+
+// Selection: a tap selects with the sound and brightens; a second tap deselects without a
+// sound; another item takes the selection over.
+TEST(ItemRooms, SelectionMovesWithTheSound) {
+    play::Player p("room7-select");
+    p.enterRoom(7);
+    p.tap(280, 150);
+    p.tap(280, 180);  // the three books enter the bar
+    auto book = [&p](int i) {
+        for (const auto& c : p.engine().scenes().current()->view().children()) {
+            if (c->kind() != engine::Kind::Group) continue;
+            for (const auto& o : static_cast<engine::Group&>(*c).children()) {
+                if (o->name == "book" + std::to_string(i))
+                    return static_cast<engine::Image*>(o.get());
+            }
+        }
+        return static_cast<engine::Image*>(nullptr);
+    };
+    ASSERT_NE(book(1), nullptr);
+    const struct {
+        double x;
+        int soundDelta;
+        int selected;  // 0: none
+        std::string closeUp;
+    } cases[] = {
+        {30, 1, 1, "book_UAE.jpg"},  {80, 1, 2, "book_UK.jpg"},  {80, 0, 0, ""},
+        {130, 1, 3, "book_USA.jpg"}, {30, 1, 1, "book_UAE.jpg"},
+    };
+    for (const auto& c : cases) {
+        const int before = p.touchSounds();
+        p.tap(c.x, 410);
+        EXPECT_EQ(p.touchSounds() - before, c.soundDelta) << c.x;
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_EQ(book(i)->selected, i == c.selected) << c.x << " book" << i;
+            EXPECT_EQ(book(i)->effect.amount, i == c.selected ? 1.2 : 0.0) << c.x;
+        }
+        int closeUps = 0;
+        for (const std::string& img : p.images()) {
+            closeUps += img.rfind(dir(7) + "book_", 0) == 0;
+        }
+        // One book in each of three slots, plus at most one close-up.
+        EXPECT_EQ(closeUps, c.closeUp.empty() ? 3 : 4) << c.x;
+    }
+}
+
+// Rooms whose whole puzzle is one field: the list wraps, the OK acts on the flag of the
+// moment, a wrong answer closes and keeps the field.
+TEST(PanelRooms, OneFieldPanels) {
+    const struct {
+        int room;
+        double spotX, spotY, fieldX, fieldY, okX, okY;
+        int wrongTaps;
+        std::string wrongText;
+        int moreTapsToSolve;
+    } rooms[] = {
+        {6, 50, 160, 160, 200, 160, 255, 1, "A", 8},
+        {8, 260, 170, 160, 220, 160, 265, 2, "2", 9},
+    };
+    for (const auto& r : rooms) {
+        play::Player p("panel" + std::to_string(r.room));
+        p.enterRoom(r.room);
+        p.tap(r.okX, r.okY);  // the OK is hidden with the panel: nothing
+        p.tap(r.spotX, r.spotY);
+        for (int i = 0; i < r.wrongTaps; ++i) p.tap(r.fieldX, r.fieldY);
+        EXPECT_TRUE(p.hasText(r.wrongText)) << r.room;
+        p.tap(r.okX, r.okY);  // wrong: closes, keeps the entry
+        EXPECT_FALSE(p.showing("assets/screen.png")) << r.room;
+        p.tap(r.spotX, r.spotY);
+        EXPECT_TRUE(p.hasText(r.wrongText)) << r.room;
+        for (int i = 0; i < r.moreTapsToSolve; ++i) p.tap(r.fieldX, r.fieldY);
+        p.tap(r.okX, r.okY);
+        EXPECT_TRUE(p.showing(dir(r.room) + "2_door_open.jpg")) << r.room;
+        p.tap(160, 200);
+        EXPECT_EQ(globals().levelInPlay, r.room + 1);
+    }
+}
+
+// The letters-to-I list wraps after "I": the tenth tap shows "*" again.
+TEST(PanelRooms, ListsWrap) {
+    play::Player p("room6-wrap");
+    p.enterRoom(6);
+    p.tap(50, 160);
+    for (int i = 0; i < 9; ++i) p.tap(160, 200);
+    EXPECT_TRUE(p.hasText("I"));
+    EXPECT_EQ(globals().level6puzzle1Completed, true);
+    p.tap(160, 200);
+    EXPECT_TRUE(p.hasText("*"));
+    EXPECT_EQ(globals().level6puzzle1Completed, false);
+}
+
+// A text field reacts only within its current text: beside the narrow "*" is a miss.
+TEST(PanelRooms, TextFieldReactsWithinItsText) {
+    play::Player p("room6-miss");
+    p.enterRoom(6);
+    p.tap(50, 160);
+    p.tap(185, 200);
+    EXPECT_TRUE(p.hasText("*"));
+    EXPECT_FALSE(p.hasText("A"));
+    p.tap(160, 200);
+    EXPECT_TRUE(p.hasText("A"));
+}
+
+// Room 7: the top of the OK button lies in the panel spot; a wrong answer there closes the
+// panel and opens it again, with two touch sounds.
+TEST(PanelRooms, Room7OkInsideThePanelSpot) {
+    play::Player p("room7-ok");
+    p.enterRoom(7);
+    p.tap(160, 200);
+    const int before = p.touchSounds();
+    p.tap(160, 257);
+    EXPECT_EQ(p.touchSounds() - before, 2);
+    EXPECT_TRUE(p.showing("assets/screen.png"));
 }
 
 // Room 4's word is taken in any state; the fields react only within their text.

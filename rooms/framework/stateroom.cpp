@@ -210,6 +210,15 @@ void StateRoom::layerStates(RoomArt& art) {
     for (auto& s : art.states) layer(std::move(s));
 }
 
+Panel* StateRoom::layerPanel(PuzzleArt puzzle) {
+    Panel* p = layer(std::move(puzzle.panel));
+    layer(std::move(puzzle.ok));
+    setPanel(p);
+    hideAtDoor(p);
+    hideAtDoor(p->okButton());
+    return p;
+}
+
 void StateRoom::useSteps(const Steps& steps) {
     steps_ = &steps;
     for (int s = 1; s <= static_cast<int>(states().size()); ++s) {

@@ -19,6 +19,7 @@ namespace room {
 
 class StateRoom;
 class Panel;
+struct PuzzleArt;
 
 // Where a row was triggered: the state whose picture got the touch, and the point.
 struct Tap {
@@ -130,6 +131,9 @@ class StateRoom : public RoomScene {
     void keep(RoomArt& art, bool storeExitPicture = true);
     // Inserts the state pictures, bottom to top.
     void layerStates(RoomArt& art);
+    // Inserts the panel and then its OK button; the panel becomes the one the rows open,
+    // and the door hides both.
+    Panel* layerPanel(PuzzleArt puzzle);
     // The room's tables: each state picture runs its state's rows once on screen.
     void useSteps(const Steps& steps);
     // Items with a reaction of their own; the others keep plain selection.

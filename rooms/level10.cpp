@@ -1,0 +1,52 @@
+// The fridge room: cook the burger from the cupboard, eat it, move the fridge, open the door.
+
+#include "rooms/framework/stateroom.h"
+
+namespace level10art {
+using namespace room;
+const std::string dir = "assets/doors/door10/";
+
+Inventory getBriefcase() { return inventory(item("burger", dir, "burger.png", 1, 50)); }
+std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
+    return statePictures(dir, {"1_door10.jpg", "2_cupboard_open.jpg", "3_burger_removed.jpg",
+                               "4_burger_on_stove.jpg", "5_stove_on.jpg", "6_burger_removed.jpg",
+                               "7_refrigerator_moved.jpg"});
+}
+std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "8_door_open.jpg"); }
+}  // namespace level10art
+
+namespace level10 {
+using namespace room;
+
+const HitRect stove{175, 250, 200, 275};
+
+// state, hit rectangle (x1, x2, y1, y2), condition, effect
+const Steps steps = {
+    {1, {20, 100, 100, 280}, always, plain(2)},  // the cupboard opens
+    {2, {20, 100, 125, 220}, always, pickUp(3, {"burger"})},
+    {3, stove, selected("burger"), use(4, "burger")},  // on the stove
+    {4, stove, always, plain(5)},                      // the stove is on
+    {5, stove, always, plain(6)},                      // the cooked burger is eaten
+    {6, {100, 250, 100, 300}, always, plain(7)},       // the fridge is moved
+    {7, {90, 240, 80, 230}, always, openDoorStep()},
+};
+
+class Room : public StateRoom {
+  public:
+    using StateRoom::StateRoom;
+
+  private:
+    void build() override {
+        auto art = roomArt(level10art::getMainRoom(), level10art::getDoorOpen(),
+                           level10art::getBriefcase());
+        keep(art);
+        layerStates(art);
+        layerKeys();
+        layer(std::move(art.inventoryGroup));
+        layer(std::move(art.doorOpen));
+        useSteps(steps);
+    }
+};
+
+const RoomRegistration<Room> registration{10};
+}  // namespace level10

@@ -1,0 +1,56 @@
+// The letter room: the room's clue names one letter, set on a one-field panel.
+
+#include "rooms/framework/panel.h"
+#include "rooms/framework/stateroom.h"
+
+namespace level6art {
+using namespace room;
+const std::string dir = "assets/doors/door6/";
+
+Inventory getBriefcase() { return inventory(); }
+std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
+    return statePictures(dir, {"1_door6.jpg"});
+}
+std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "2_door_open.jpg"); }
+
+// One letter from A to I: the last, I.
+PuzzleArt getPuzzle() {
+    return buildPanel({.width = 280,
+                       .height = 188,
+                       .y = 220,
+                       .ok = {160, 255},
+                       .parts = {TextField{"text1", 160, 200, TextList::LettersToI, 10}},
+                       .flag = &Globals::level6puzzle1Completed});
+}
+}  // namespace level6art
+
+namespace level6 {
+using namespace room;
+
+// state, hit rectangle (x1, x2, y1, y2), condition, effect
+const Steps steps = {
+    {1, {25, 90, 130, 200}, always, openPanel()},
+};
+
+class Room : public StateRoom {
+  public:
+    using StateRoom::StateRoom;
+
+  private:
+    void build() override {
+        auto art =
+            roomArt(level6art::getMainRoom(), level6art::getDoorOpen(), level6art::getBriefcase());
+        auto puzzle = level6art::getPuzzle();
+        keep(art);
+        layerStates(art);
+        layerKeys();
+        layer(std::move(art.inventoryGroup));
+        Panel* panel = layerPanel(std::move(puzzle));
+        layer(std::move(art.doorOpen));
+        useSteps(steps);
+        useOkButton(*panel, hideState(1) + showDoor());
+    }
+};
+
+const RoomRegistration<Room> registration{6};
+}  // namespace level6

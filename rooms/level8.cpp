@@ -1,0 +1,57 @@
+// The colour room: "Not White" asks for the one digit that is not the white one.
+
+#include "rooms/framework/panel.h"
+#include "rooms/framework/stateroom.h"
+
+namespace level8art {
+using namespace room;
+const std::string dir = "assets/doors/door8/";
+
+Inventory getBriefcase() { return inventory(); }
+std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
+    return statePictures(dir, {"1_door8.jpg"});
+}
+std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "2_door_open.jpg"); }
+
+// One digit from 1 to 9: the digit 1, position 2.
+PuzzleArt getPuzzle() {
+    return buildPanel({.width = 280,
+                       .height = 188,
+                       .y = 220,
+                       .ok = {160, 265},
+                       .parts = {TextField{"text1", 160, 220, TextList::Digits1to9, 2},
+                                 Label{"Not White", 160, 170, 33, false, {0.8, 0.45, 0.1, 1}}},
+                       .flag = &Globals::level8puzzle1Completed});
+}
+}  // namespace level8art
+
+namespace level8 {
+using namespace room;
+
+// state, hit rectangle (x1, x2, y1, y2), condition, effect
+const Steps steps = {
+    {1, {225, 310, 140, 210}, always, openPanel()},
+};
+
+class Room : public StateRoom {
+  public:
+    using StateRoom::StateRoom;
+
+  private:
+    void build() override {
+        auto art =
+            roomArt(level8art::getMainRoom(), level8art::getDoorOpen(), level8art::getBriefcase());
+        auto puzzle = level8art::getPuzzle();
+        keep(art);
+        layerStates(art);
+        layerKeys();
+        layer(std::move(art.inventoryGroup));
+        Panel* panel = layerPanel(std::move(puzzle));
+        layer(std::move(art.doorOpen));
+        useSteps(steps);
+        useOkButton(*panel, hideState(1) + showDoor());
+    }
+};
+
+const RoomRegistration<Room> registration{8};
+}  // namespace level8
