@@ -1,6 +1,7 @@
 // The fridge room: cook the burger from the cupboard, eat it, move the fridge, open the door.
 
 #include "rooms/framework/stateroom.h"
+#include "rooms/framework/utility.h"
 
 namespace level10art {
 using namespace room;
@@ -39,10 +40,13 @@ class Room : public StateRoom {
     void build() override {
         auto art = roomArt(level10art::getMainRoom(), level10art::getDoorOpen(),
                            level10art::getBriefcase());
+        // A pad is built, but nothing in this room slides it in.
+        auto pad = utility::getNumPad("*", "0");
         keep(art);
         layerStates(art);
         layerKeys();
         layer(std::move(art.inventoryGroup));
+        layer(std::move(pad));
         layer(std::move(art.doorOpen));
         useSteps(steps);
     }

@@ -1,6 +1,7 @@
 // The lever room: open the cupboard, take the lever, put it back in its place, pull it.
 
 #include "rooms/framework/stateroom.h"
+#include "rooms/framework/utility.h"
 
 namespace level3art {
 using namespace room;
@@ -33,10 +34,13 @@ class Room : public StateRoom {
     void build() override {
         auto art =
             roomArt(level3art::getMainRoom(), level3art::getDoorOpen(), level3art::getBriefcase());
+        // A pad is built, but nothing in this room slides it in.
+        auto pad = utility::getNumPad("*", "0");
         keep(art);
         layerStates(art);
         layerKeys();
         layer(std::move(art.inventoryGroup));
+        layer(std::move(pad));
         layer(std::move(art.doorOpen));
         useSteps(steps);
     }

@@ -193,6 +193,25 @@ TEST(PanelRooms, Room7OkInsideThePanelSpot) {
     EXPECT_TRUE(p.showing("assets/screen.png"));
 }
 
+// Room 9: the pad opens in any state and "10" opens the door; a key that lies over the
+// shelf also takes the glass beneath the pad.
+TEST(ItemRooms, Room9CodeThroughThePadOverTheShelf) {
+    play::Player p("room9");
+    p.enterRoom(9);
+    p.tap(65, 140);
+    p.wait(400);
+    p.tap(85, 195);  // key 1, over the shelf
+    EXPECT_TRUE(p.showing(dir(9) + "2_glass_water_removed.jpg"));
+    EXPECT_TRUE(p.showing(dir(9) + "glass_of_water.png"));
+    EXPECT_TRUE(p.hasText("1"));
+    p.tap(185, 301);  // key 0
+    p.tap(207, 355);  // enter
+    EXPECT_TRUE(p.showing(dir(9) + "6_door_open.jpg"));
+    EXPECT_FALSE(p.showing("assets/numpad/numpad.jpg"));
+    p.tap(160, 200);
+    EXPECT_EQ(globals().levelInPlay, 10);
+}
+
 // Room 4's word is taken in any state; the fields react only within their text.
 TEST(PanelRooms, Room4WordOpensTheDoorFromTheFirstState) {
     play::Player p("room4");

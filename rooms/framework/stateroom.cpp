@@ -4,7 +4,7 @@
 
 #include "app/sfx.h"
 #include "rooms/framework/panel.h"
-#include "rooms/framework/timer_transition_cancellation.h"
+#include "rooms/framework/utility.h"
 
 namespace room {
 
@@ -94,10 +94,7 @@ Effect use(int target, const std::string& item) { return plain(target) + hideIte
 
 Effect keypad() {
     return [](StateRoom& r, const Tap&) {
-        sfx::playTouchSound();
-        if (engine::Group* pad = r.numPad()) {
-            transitionStash["MVN"] = engine::Engine::current().clock().tween(*pad, {.x = 0}, 300);
-        }
+        if (engine::Group* pad = r.numPad()) utility::openNumPad(*pad);
     };
 }
 

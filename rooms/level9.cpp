@@ -1,0 +1,61 @@
+// The painting room: spill the water on the painting, wipe it; its symbol is the code.
+
+#include "rooms/framework/stateroom.h"
+#include "rooms/framework/utility.h"
+
+namespace level9art {
+using namespace room;
+const std::string dir = "assets/doors/door9/";
+
+Inventory getBriefcase() {
+    return inventory(item("cloth", dir, "cloth.png", 1),
+                     item("glass", dir, "glass_of_water.png", 2));
+}
+std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
+    return statePictures(dir, {"1_door9.jpg", "2_glass_water_removed.jpg", "3_cloth_removed.jpg",
+                               "4_water_spilled.jpg", "5_water_clean.jpg"});
+}
+std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "6_door_open.jpg"); }
+}  // namespace level9art
+
+namespace level9 {
+using namespace room;
+
+const HitRect keypadSpot{30, 100, 110, 175};
+const HitRect shelf{30, 120, 175, 250};
+const HitRect painting{240, 320, 90, 180};
+
+// state, hit rectangle (x1, x2, y1, y2), condition, effect
+const Steps steps = {
+    {1, shelf, always, pickUp(2, {"glass"})},
+    {1, keypadSpot, always, keypad()},
+    {2, shelf, always, pickUp(3, {"cloth"})},
+    {2, keypadSpot, always, keypad()},
+    {3, painting, selected("glass"), use(4, "glass")},  // the water is spilled
+    {3, keypadSpot, always, keypad()},
+    {4, painting, selected("cloth"), use(5, "cloth")},  // the painting is clean
+    {4, keypadSpot, always, keypad()},
+    {5, keypadSpot, always, keypad()},
+};
+
+class Room : public StateRoom {
+  public:
+    using StateRoom::StateRoom;
+
+  private:
+    void build() override {
+        auto art =
+            roomArt(level9art::getMainRoom(), level9art::getDoorOpen(), level9art::getBriefcase());
+        auto pad = utility::getNumPad("*", "10");
+        keep(art);
+        layerStates(art);
+        layerKeys();
+        layer(std::move(art.inventoryGroup));
+        setNumPad(layer(std::move(pad)));
+        layer(std::move(art.doorOpen));
+        useSteps(steps);
+    }
+};
+
+const RoomRegistration<Room> registration{9};
+}  // namespace level9
