@@ -18,7 +18,8 @@ GameSession::GameSession(const SessionOptions& options) : store_(options.dataDir
     resetGlobals();
     gamesettings() = GameSettings{};
     sfx::reset();
-    engine_ = std::make_unique<engine::Engine>();
+    engine_ = std::make_unique<engine::Engine>(options.scenes ? *options.scenes
+                                                              : engine::SceneRegistry::global());
     engine_->native().platform = options.platform;
     driver_ = std::make_unique<engine::headless::Driver>(
         *engine_, engine::headless::DriverHooks{addGameState, {}});

@@ -14,6 +14,8 @@ struct SessionOptions {
     std::filesystem::path dataDir;
     std::string platform = "android";
     bool adsOn = true;
+    // The scenes the game can go to; the game's own when null. Must outlive the session.
+    const engine::SceneRegistry* scenes = nullptr;
 };
 
 class GameSession {
