@@ -1,18 +1,114 @@
-// The main menu.
+// The main menu: play, sound, more apps, share, guide and the sequel banner. Each visit
+// starts the music, counts towards the rating prompt and clears the rooms' solved panels.
 
+#include <optional>
+
+#include "app/gamesettings.h"
+#include "app/globals.h"
 #include "app/sfx.h"
 #include "engine/engine.h"
+#include "screens/artassets.h"
 
 namespace menu {
 namespace {
 
-class MenuScene : public engine::Scene {
-public:
-    void willShow() override { sfx::init(); }
-    void didShow() override {
-        engine::Engine::current().scenes().removeHidden();
-        sfx::playBackgroundMusic();
+engine::Engine& now() { return engine::Engine::current(); }
+
+// Every puzzle-solved flag the rooms use, in the order they are cleared.
+constexpr std::optional<bool> Globals::*puzzleFlags[] = {
+    &Globals::level43puzzle1Completed, &Globals::level11puzzle1Completed,
+    &Globals::level12puzzle1Completed, &Globals::level16puzzle1Completed,
+    &Globals::level20puzzle1Completed, &Globals::level22puzzle1Completed,
+    &Globals::level23puzzle1Completed, &Globals::level31puzzle1Completed,
+    &Globals::level34puzzle1Completed, &Globals::level35puzzle1Completed,
+    &Globals::level36puzzle1Completed, &Globals::level4puzzle1Completed,
+    &Globals::level40puzzle1Completed, &Globals::level44puzzle1Completed,
+    &Globals::level45puzzle1Completed, &Globals::level46puzzle1Completed,
+    &Globals::level47puzzle1Completed, &Globals::level6puzzle1Completed,
+    &Globals::level07puzzle1Completed, &Globals::level8puzzle1Completed,
+    &Globals::level40puzzleCompleted,  &Globals::level47puzzleCompleted,
+};
+
+void clearPuzzleFlags() {
+    Globals& g = globals();
+    for (auto flag : puzzleFlags) g.*flag = false;
+}
+
+void showRatingPrompt() {
+    now().native().showAlert("Rate our game", "Take a second to rate our game! Thank you :)",
+                             {"Sure", "Later", "Never"}, [](int button) {
+                                 GameSettings& s = gamesettings();
+                                 if (button == 1) {
+                                     const Globals& g = globals();
+                                     now().native().showStorePopup(g.iOSAddId,
+                                                                   g.googlePlayPackageName);
+                                     s.ratedUsOnAppStore = "Yes";
+                                 } else if (button == 2) {
+                                     s.ratedUsCount = 0;
+                                 } else {
+                                     s.ratedUsOnAppStore = "Never";
+                                 }
+                                 settingsfile::save();
+                             });
+}
+
+void countVisit() {
+    GameSettings& s = gamesettings();
+    s.ratedUsCount += 1;
+    settingsfile::save();
+    if (s.ratedUsOnAppStore == "No" && s.ratedUsCount > globals().rateUsPopupFrequency) {
+        showRatingPrompt();
     }
+}
+
+void showSharePrompt() {
+    now().native().showAlert(
+        "Share our Game", "Take a second to share our game with your contacts, Thank you :)",
+        {"Email", "SMS", "Later"}, [](int button) {
+            const Globals& g = globals();
+            const std::string body = g.gameRecommText + g.googlePlayLink + " - " + g.iTunesLink;
+            if (button == 1) now().native().showMailPopup("", "Game Recommendation", body);
+            if (button == 2) now().native().showSmsPopup(body);
+        });
+}
+
+class MenuScene : public engine::Scene {
+  public:
+    void created() override {
+        const Globals& g = globals();
+        artassets::MenuSceneIcons icons = artassets::getMenuSceneIcons();
+        view().insert(artassets::getBackground());
+        view().insert(std::move(icons.sound));
+        view().insert(std::move(icons.play));
+        share_ = view().insert(artassets::getShareAppButton());
+        view().insert(std::move(icons.moreApps));
+        view().insert(artassets::getGuideButton(g._hW, g._H - 135));
+        view().insert(artassets::getNextGameLink());
+    }
+
+    void willShow() override {
+        sfx::init();
+        engine::AdsClient& ads = now().ads();
+        if (globals().canShowAds && ads.isInterstitialLoaded()) ads.showInterstitial();
+    }
+
+    void didShow() override {
+        now().scenes().removeHidden();
+        sfx::playBackgroundMusic();
+        countVisit();
+        share_->onTouch = [](const engine::TouchEvent& e) {
+            if (e.phase == engine::Phase::Ended) showSharePrompt();
+            return false;
+        };
+        clearPuzzleFlags();
+    }
+
+    void didHide() override { share_->onTouch = nullptr; }
+
+    void destroyed() override { share_ = nullptr; }
+
+  private:
+    engine::Group* share_ = nullptr;
 };
 
 const engine::SceneRegistration registration{"menu", [] { return std::make_unique<MenuScene>(); }};

@@ -1,0 +1,99 @@
+// The level select: the 50 rooms as a scrolling grid of numbered tiles, open up to the
+// highest room reached.
+
+#include <cmath>
+#include <string>
+
+#include "app/gamesettings.h"
+#include "app/globals.h"
+#include "engine/engine.h"
+#include "engine/scrollview.h"
+#include "screens/artassets.h"
+
+namespace levels {
+namespace {
+
+engine::Engine& now() { return engine::Engine::current(); }
+
+constexpr int rows = 11, columns = 5;
+constexpr int rooms = 50;  // the eleventh row only fills the scroll content
+constexpr double spacing = 55, tileSize = 50;
+// A finger that moves further than this from where it went down is scrolling.
+constexpr double handOverShift = 5;
+
+class LevelsScene : public engine::Scene {
+  public:
+    void willShow() override {
+        view().clear();
+        const Globals& g = globals();
+        auto scroll = std::make_unique<engine::ScrollView>(0, 80, g._W, 355, g._W, 600);
+        auto back = artassets::getBackIcon(50, 50);
+        buildGrid(scroll->content());
+        view().insert(artassets::getBackground2());
+        scroll_ = view().insert(std::move(scroll));
+        view().insert(std::move(back));
+    }
+
+    void didShow() override {
+        backKey_ = now().addKeyListener([](const engine::KeyEvent& e) {
+            if (e.keyName != "back") return false;
+            if (e.down) return true;
+            now().scenes().gotoScene("menu");
+            return false;
+        });
+    }
+
+    void didHide() override {
+        now().removeKeyListener(backKey_);
+        backKey_ = {};
+    }
+
+    void destroyed() override { scroll_ = nullptr; }
+
+  private:
+    void buildGrid(engine::Group& grid) {
+        const int lastOpen = gamesettings().lastLevelOpened;
+        for (int row = 1; row <= rows; ++row) {
+            for (int column = 1; column <= columns; ++column) {
+                const int n = (row - 1) * columns + column;
+                const bool open = n <= lastOpen;
+                const double x = spacing * column, y = spacing * row;
+                auto tile = engine::newImage(
+                    open ? "assets/levelbkground_unlocked.png" : "assets/levelbkground_locked.png",
+                    tileSize, tileSize, x, y);
+                auto number = engine::newText(std::to_string(n), x, y, 20);
+                number->color = {0.8, 0.8, 0.8, 1};
+                if (open) {
+                    tile->ID = std::to_string(n);
+                    tile->onTouch = [this](const engine::TouchEvent& e) { return onTile(e); };
+                }
+                tile->isVisible = number->isVisible = n <= rooms;
+                grid.insert(std::move(tile));
+                grid.insert(std::move(number));
+            }
+        }
+    }
+
+    bool onTile(const engine::TouchEvent& e) {
+        if (e.phase == engine::Phase::Moved) {
+            if (std::abs(e.x - e.xStart) > handOverShift ||
+                std::abs(e.y - e.yStart) > handOverShift) {
+                scroll_->takeFocus(e);
+            }
+        } else if (e.phase == engine::Phase::Ended) {
+            const int n = std::stoi(e.target->ID);
+            globals().levelInPlay = n;
+            now().scenes().gotoScene("level" + std::to_string(n));
+        }
+        return true;
+    }
+
+    engine::ScrollView* scroll_ = nullptr;
+    engine::Handle backKey_;
+};
+
+const engine::SceneRegistration registration{"levels",
+                                             [] { return std::make_unique<LevelsScene>(); }};
+
+}  // namespace
+}  // namespace levels

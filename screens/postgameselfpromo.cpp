@@ -1,0 +1,79 @@
+// The end screen: congratulations, and two more games of the maker, each offered through
+// a tap on its icon.
+
+#include <array>
+
+#include "app/buildconfig.h"  // generated
+#include "app/globals.h"
+#include "engine/engine.h"
+#include "screens/artassets.h"
+
+namespace postgameselfpromo {
+namespace {
+
+constexpr const char* sequelIcon = "sequel";
+constexpr const char* latestGameIcon = "latestGame";
+
+engine::Text* addText(engine::Group& view, const char* text, double x, double y, double size,
+                      double grey) {
+    engine::Text* t = view.insert(engine::newText(text, x, y, size, true));
+    t->color = {grey, grey, grey, 1};
+    return t;
+}
+
+engine::Image* addIcon(engine::Group& view, const char* path, const char* name, double x) {
+    engine::Image* icon = view.insert(engine::newImage(path, 110, 110, x, 250));
+    icon->name = name;
+    return icon;
+}
+
+bool promo(const engine::TouchEvent& e) {
+    if (e.phase != engine::Phase::Ended) return true;
+    if (e.target->name == sequelIcon) {
+        artassets::offerFreeGame("Do you want to download part 2 of this game for free?",
+                                 buildconfig::sequelIOSId, buildconfig::sequelAndroidPackage);
+    } else {
+        artassets::offerFreeGame("Do you want to download our latest game for free?",
+                                 buildconfig::latestGameIOSId,
+                                 buildconfig::latestGameAndroidPackage);
+    }
+    return true;
+}
+
+class EndScene : public engine::Scene {
+  public:
+    void willShow() override {
+        view().clear();
+        const Globals& g = globals();
+        const double left = g._hW / 2, right = g._hW + g._hW / 2;
+        view().insert(artassets::getBackground2());
+        addText(view(), "Congratulations. You Escaped!", g._hW, 130, 19, 0.4);
+        addText(view(), "Limited Time Offer: 2 free games.", g._hW, 155, 19, 0);
+        icons_[0] = addIcon(view(), "assets/farrowdeep.png", sequelIcon, left);
+        icons_[1] = addIcon(view(), "assets/escaperoom.png", latestGameIcon, right);
+        addText(view(), "Quillhaven", left, 325, 15, 0.3);
+        addText(view(), "Farrowdeep", left, 340, 15, 0.3);
+        addText(view(), "Tolliver", right, 325, 15, 0.3);
+        addText(view(), "Nimbleroot", right, 340, 15, 0.3);
+        view().insert(artassets::getBackIcon(50, 50));
+    }
+
+    void didShow() override {
+        for (engine::Image* icon : icons_) icon->onTouch = promo;
+    }
+
+    void didHide() override {
+        for (engine::Image* icon : icons_) icon->onTouch = nullptr;
+    }
+
+    void destroyed() override { icons_ = {}; }
+
+  private:
+    std::array<engine::Image*, 2> icons_{};
+};
+
+const engine::SceneRegistration registration{"postgameselfpromo",
+                                             [] { return std::make_unique<EndScene>(); }};
+
+}  // namespace
+}  // namespace postgameselfpromo
