@@ -1,0 +1,382 @@
+// The main menu, played from a first start: its controls, prompts, the rating prompt's
+// visits, the sound icon, the interstitial and the clearing of the solved panels.
+
+#include <gtest/gtest.h>
+
+#include "app/buildconfig.h"
+#include "app/globals.h"
+#include "screens_play.h"
+
+namespace {
+
+using nlohmann::json;
+using screens_test::Game;
+using screens_test::Start;
+
+const std::vector<std::string> menuImages = {
+    "assets/background.jpg",   "assets/speaker.png",   "assets/play.png",
+    "assets/general-btn.png",  "assets/more-apps.png", "assets/general-btn.png",
+    "assets/nimbleroot-2.png",
+};
+
+TEST(Menu, FirstStartShowsTheMenuWithMusic) {
+    Game game;
+    const auto d = game.dump();
+    EXPECT_EQ(d["scene"], "menu");
+    EXPECT_EQ(game.images(), menuImages);
+    EXPECT_EQ(game.texts(), (std::vector<std::string>{"Share", "Guide"}));
+    EXPECT_TRUE(d["alerts"].empty());
+    EXPECT_TRUE(d["music"]);
+    EXPECT_EQ(d["settings"]["ratedUsCount"], 2);  // this visit counted
+    EXPECT_EQ(game.savedSettings(), json(d["settings"]));
+}
+
+// Each control answers a tap where it is drawn, and a tap beside them does nothing.
+TEST(Menu, ControlsAnswerATapWhereTheyAre) {
+    struct Case {
+        const char* control;
+        double x, y;
+        const char* scene;
+        const char* alertTitle;  // "" for none
+        const char* alertMessage;
+        json opened;
+    } cases[] = {
+        {"play", 160, 240, "levels", "", "", json::array()},
+        {"more apps", 292, 392, "menu", "More Apps",
+         "Will you like to see our wonderful Apps and Game collection?", json::array()},
+        {"sequel banner", 27, 300, "menu", "Free Game",
+         "Do you want to download part 2 of this game for free?", json::array()},
+        {"share", 100, 390, "menu", "Share our Game",
+         "Take a second to share our game with your contacts, Thank you :)", json::array()},
+        {"guide", 215, 345, "menu", "", "",
+         json::array({{{"kind", "url"}, {"url", buildconfig::guideLink}}})},
+        {"background", 160, 60, "menu", "", "", json::array()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        Game game;
+        game.tap(c.x, c.y);
+        EXPECT_EQ(game.scene(), c.scene);
+        const auto titles = game.alertTitles();
+        if (*c.alertTitle) {
+            EXPECT_EQ(titles, std::vector<std::string>{c.alertTitle});
+            EXPECT_EQ(game.alertMessage(), c.alertMessage);
+        } else {
+            EXPECT_TRUE(titles.empty());
+        }
+        EXPECT_EQ(json(game.opened()), c.opened);
+    }
+}
+
+json url(const char* u) { return json::array({{{"kind", "url"}, {"url", u}}}); }
+json store(const char* ios, const char* android) {
+    return json::array({{{"kind", "store"}, {"ios", ios}, {"android", android}}});
+}
+
+// The prompts' buttons open what they offer, by platform; the last button opens nothing.
+TEST(Menu, PromptButtonsOpenWhatTheyOffer) {
+    const std::string body = std::string("Quillhaven Nimbleroot 1: ") +
+                             buildconfig::googlePlayLink + " - " + buildconfig::iTunesLink;
+    struct Case {
+        const char* platform;
+        const char* prompt;
+        double x, y;
+        std::vector<std::string> buttons;
+        int button;
+        json opened;
+    } cases[] = {
+        {"android",
+         "more apps",
+         292,
+         392,
+         {"Yes, Sure", "No, Thanks"},
+         1,
+         url(buildconfig::googlePlayDevPage)},
+        {"ios",
+         "more apps",
+         292,
+         392,
+         {"Yes, Sure", "No, Thanks"},
+         1,
+         url(buildconfig::iTunesDevPage)},
+        {"ios", "more apps", 292, 392, {"Yes, Sure", "No, Thanks"}, 2, json::array()},
+        {"android",
+         "sequel",
+         27,
+         240,
+         {"Yes, sure", "Later"},
+         1,
+         store(buildconfig::sequelIOSId, buildconfig::sequelAndroidPackage)},
+        {"ios",
+         "sequel",
+         27,
+         240,
+         {"Yes, sure", "Later"},
+         1,
+         store(buildconfig::sequelIOSId, buildconfig::sequelAndroidPackage)},
+        {"android", "sequel", 27, 240, {"Yes, sure", "Later"}, 2, json::array()},
+        {"android",
+         "share",
+         160,
+         390,
+         {"Email", "SMS", "Later"},
+         1,
+         json::array(
+             {{{"kind", "mail"}, {"to", ""}, {"subject", "Game Recommendation"}, {"body", body}}})},
+        {"ios",
+         "share",
+         160,
+         390,
+         {"Email", "SMS", "Later"},
+         2,
+         json::array({{{"kind", "sms"}, {"body", body}}})},
+        {"android", "share", 160, 390, {"Email", "SMS", "Later"}, 3, json::array()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.platform) + " " + c.prompt + " button " +
+                     std::to_string(c.button));
+        Game game({.platform = c.platform});
+        game.tap(c.x, c.y);
+        ASSERT_EQ(game.dump()["alerts"].size(), 1u);
+        EXPECT_EQ(game.dump()["alerts"][0]["buttons"], c.buttons);
+        game.alert(c.button);
+        EXPECT_TRUE(game.alertTitles().empty());
+        EXPECT_EQ(game.scene(), "menu");
+        EXPECT_EQ(json(game.opened()), c.opened);
+    }
+}
+
+// The share button keeps its prompt after the menu was left for the level select and came
+// back, and it is the group of picture and label that answers.
+TEST(Menu, SharePromptAnswersOnEveryVisit) {
+    Game game;
+    game.revisitMenu();
+    game.tap(160, 390);  // on the label
+    EXPECT_EQ(game.alertTitles(), std::vector<std::string>{"Share our Game"});
+}
+
+// The rating prompt: on the seventh visit after a first start; after "Later" again on the
+// eighth visit; never after "Sure" or "Never". Each answer is saved at once.
+TEST(Menu, RatingPromptComesAfterSevenVisits) {
+    const json noOpen = json::array();
+    struct Case {
+        int button;
+        const char* savedAnswer;
+        int savedCount;
+        int nextPromptVisit;  // counted from the answer; 0: never
+        json opened;
+    } cases[] = {
+        {1, "Yes", 8, 0, store(buildconfig::iOSAddId, buildconfig::googlePlayPackageName)},
+        {2, "No", 0, 8, noOpen},
+        {3, "Never", 8, 0, noOpen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("button " + std::to_string(c.button));
+        Game game;  // visit 1
+        for (int visit = 2; visit <= 6; ++visit) {
+            game.revisitMenu();
+            ASSERT_TRUE(game.alertTitles().empty()) << "visit " << visit;
+        }
+        game.revisitMenu();
+        ASSERT_EQ(game.alertTitles(), std::vector<std::string>{"Rate our game"});
+        EXPECT_EQ(game.alertMessage(), "Take a second to rate our game! Thank you :)");
+        EXPECT_EQ(game.dump()["alerts"][0]["buttons"],
+                  (std::vector<std::string>{"Sure", "Later", "Never"}));
+        game.alert(c.button);
+        EXPECT_EQ(game.savedSettings()["ratedUsOnAppStore"], c.savedAnswer);
+        EXPECT_EQ(game.savedSettings()["ratedUsCount"], c.savedCount);
+        EXPECT_EQ(json(game.opened()), c.opened);
+
+        int visits = 0;
+        while (visits < 12) {
+            game.revisitMenu();
+            ++visits;
+            const bool prompted = !game.alertTitles().empty();
+            ASSERT_EQ(prompted, visits == c.nextPromptVisit) << "visit " << visits << " after";
+            if (prompted) break;
+        }
+        EXPECT_EQ(game.savedSettings()["ratedUsCount"], c.savedCount + visits);
+    }
+}
+
+// The sound icon: dimmed to 0.3 when the menu is built silent, 0.5 right after switching
+// off, full when on; every switch is saved, and the music follows it.
+TEST(Menu, SoundIconSwitchesTheMusic) {
+    struct Step {
+        double alpha;
+        bool soundOn, music;
+    };
+    struct Case {
+        bool savedSoundOn;
+        Step built, afterOneTap, afterTwoTaps;
+    } cases[] = {
+        {true, {1, true, true}, {0.5, false, false}, {1, true, true}},
+        {false, {0.3, false, false}, {1, true, true}, {0.5, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.savedSoundOn ? "saved on" : "saved off");
+        Game game({.settings = json{{"soundOn", c.savedSoundOn},
+                                    {"lastLevelOpened", 1},
+                                    {"latesthighlight", "#RoomEscape : Find the way out"},
+                                    {"ratedUsOnAppStore", "No"},
+                                    {"ratedUsCount", 1}}});
+        const auto check = [&](const Step& s, const char* when) {
+            SCOPED_TRACE(when);
+            engine::DisplayObject* speaker = game.find("assets/speaker.png");
+            ASSERT_NE(speaker, nullptr);
+            EXPECT_DOUBLE_EQ(speaker->alpha, s.alpha);
+            EXPECT_EQ(game.dump()["music"], s.music);
+            EXPECT_EQ(game.savedSettings()["soundOn"], s.soundOn);
+        };
+        check(c.built, "built");
+        game.tap(28, 392);
+        check(c.afterOneTap, "one tap");
+        game.tap(28, 392);
+        check(c.afterTwoTaps, "two taps");
+    }
+}
+
+// Sound off from an earlier run: the menu starts no music on any visit, but counts each.
+TEST(Menu, SilentMenuStillCountsVisits) {
+    Game game({.settings = json{{"soundOn", false},
+                                {"lastLevelOpened", 1},
+                                {"latesthighlight", "#RoomEscape : Find the way out"},
+                                {"ratedUsOnAppStore", "No"},
+                                {"ratedUsCount", 1}}});
+    game.revisitMenu();
+    EXPECT_EQ(game.scene(), "menu");
+    EXPECT_FALSE(game.dump()["music"]);
+    EXPECT_EQ(game.savedSettings()["ratedUsCount"], 3);
+}
+
+// Back from the level select the menu is still built (the icon keeps 0.5); back from a room
+// it is rebuilt from the settings (0.3, sound off).
+TEST(Menu, RebuiltAfterARoomButNotAfterTheLevelSelect) {
+    struct Case {
+        bool throughRoom;
+        double alpha;
+    } cases[] = {{false, 0.5}, {true, 0.3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.throughRoom ? "through room 1" : "through the level select");
+        Game game;
+        game.tap(28, 392);  // sound off
+        game.tap(160, 240);
+        if (c.throughRoom) {
+            game.tap(55, 135);
+            ASSERT_EQ(game.scene(), "level1");
+            game.tap(290, 410);  // home key
+            ASSERT_EQ(game.alertTitles(), std::vector<std::string>{"Main Menu"});
+            game.alert(2);
+        } else {
+            game.tap(50, 50);
+        }
+        ASSERT_EQ(game.scene(), "menu");
+        EXPECT_EQ(game.images(), menuImages);
+        EXPECT_DOUBLE_EQ(game.find("assets/speaker.png")->alpha, c.alpha);
+    }
+}
+
+// Every solved panel is forgotten when the menu comes on screen.
+TEST(Menu, ClearsEverySolvedPanel) {
+    struct Flag {
+        const char* name;
+        std::optional<bool> Globals::*field;
+    } flags[] = {
+        {"level43puzzle1Completed", &Globals::level43puzzle1Completed},
+        {"level11puzzle1Completed", &Globals::level11puzzle1Completed},
+        {"level12puzzle1Completed", &Globals::level12puzzle1Completed},
+        {"level16puzzle1Completed", &Globals::level16puzzle1Completed},
+        {"level20puzzle1Completed", &Globals::level20puzzle1Completed},
+        {"level22puzzle1Completed", &Globals::level22puzzle1Completed},
+        {"level23puzzle1Completed", &Globals::level23puzzle1Completed},
+        {"level31puzzle1Completed", &Globals::level31puzzle1Completed},
+        {"level34puzzle1Completed", &Globals::level34puzzle1Completed},
+        {"level35puzzle1Completed", &Globals::level35puzzle1Completed},
+        {"level36puzzle1Completed", &Globals::level36puzzle1Completed},
+        {"level4puzzle1Completed", &Globals::level4puzzle1Completed},
+        {"level40puzzle1Completed", &Globals::level40puzzle1Completed},
+        {"level44puzzle1Completed", &Globals::level44puzzle1Completed},
+        {"level45puzzle1Completed", &Globals::level45puzzle1Completed},
+        {"level46puzzle1Completed", &Globals::level46puzzle1Completed},
+        {"level47puzzle1Completed", &Globals::level47puzzle1Completed},
+        {"level6puzzle1Completed", &Globals::level6puzzle1Completed},
+        {"level07puzzle1Completed", &Globals::level07puzzle1Completed},
+        {"level8puzzle1Completed", &Globals::level8puzzle1Completed},
+        {"level40puzzleCompleted", &Globals::level40puzzleCompleted},
+        {"level47puzzleCompleted", &Globals::level47puzzleCompleted},
+    };
+    Game game;
+    for (const Flag& f : flags) EXPECT_EQ(globals().*f.field, false) << f.name << " on start";
+    game.tap(160, 240);
+    for (const Flag& f : flags) globals().*f.field = true;  // as the rooms' panels do
+    game.tap(50, 50);
+    for (const Flag& f : flags) EXPECT_EQ(globals().*f.field, false) << f.name;
+}
+
+// The house advertising client: ready once, half a second after start, telling its name on
+// the console and nothing else; its interstitial shows on a later visit to the menu, takes
+// every touch until closed, and the next one loads after that.
+TEST(Menu, InterstitialShowsOnALaterVisitOnceLoaded) {
+    testing::internal::CaptureStderr();
+    {
+        Game game({.ads = true});
+        EXPECT_FALSE(game.dump()["interstitial"]);
+        game.wait(400);
+        game.revisitMenu();  // not ready yet
+        EXPECT_FALSE(game.dump()["interstitial"]);
+        game.wait(200);
+        game.revisitMenu();  // ready, the first one still loading
+        EXPECT_FALSE(game.dump()["interstitial"]);
+        game.wait(1000);
+        game.revisitMenu();
+        EXPECT_TRUE(game.dump()["interstitial"]);
+        game.tap(160, 240);  // taken by the interstitial
+        EXPECT_EQ(game.scene(), "menu");
+        EXPECT_TRUE(game.dump()["interstitial"]);
+        game.tap(296, 24);  // its close button
+        EXPECT_FALSE(game.dump()["interstitial"]);
+        game.revisitMenu();  // the next one is still loading
+        EXPECT_FALSE(game.dump()["interstitial"]);
+        game.wait(1100);
+        game.revisitMenu();
+        EXPECT_TRUE(game.dump()["interstitial"]);
+        EXPECT_EQ(game.scene(), "menu");
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "house\n");
+}
+
+TEST(Menu, NoInterstitialWithAdsOff) {
+    Game game({.ads = false});
+    game.wait(3000);
+    game.revisitMenu();
+    EXPECT_FALSE(game.dump()["interstitial"]);
+    EXPECT_EQ(game.scene(), "menu");
+}
+
+// The back key ends the run where no screen handles it: the menu and the end screen.
+TEST(Menu, BackKeyEndsTheRunOnlyWhereNoScreenHandlesIt) {
+    struct Case {
+        const char* scene;
+        bool quits;
+        const char* after;
+    } cases[] = {
+        {"menu", true, "menu"},
+        {"levels", false, "menu"},
+        {"postgameselfpromo", true, "postgameselfpromo"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        Game game;
+        if (std::string(c.scene) == "levels") game.tap(160, 240);
+        if (std::string(c.scene) == "postgameselfpromo") {
+            game.engine().scenes().gotoScene(c.scene);  // as room 50's door does
+            game.engine().settle();
+        }
+        ASSERT_EQ(game.scene(), c.scene);
+        game.back();
+        EXPECT_EQ(game.engine().quitRequested(), c.quits);
+        EXPECT_EQ(game.scene(), c.after);
+    }
+}
+
+}  // namespace
