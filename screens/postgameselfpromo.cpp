@@ -49,7 +49,7 @@ class EndScene : public engine::Scene {
         view().insert(artassets::getBackground2());
         addText(view(), "Congratulations. You Escaped!", g._hW, 130, 19, 0.4);
         addText(view(), "Limited Time Offer: 2 free games.", g._hW, 155, 19, 0);
-        icons_[0] = addIcon(view(), "assets/farrowdeep.png", sequelIcon, left);
+        icons_[0] = addIcon(view(), "assets/nimbleroot-2-icon.png", sequelIcon, left);
         icons_[1] = addIcon(view(), "assets/escaperoom.png", latestGameIcon, right);
         addText(view(), "Quillhaven", left, 325, 15, 0.3);
         addText(view(), "Farrowdeep", left, 340, 15, 0.3);

@@ -22,7 +22,7 @@ TEST(EndScreen, CongratulatesAndShowsTwoGames) {
     Game game;
     finishTheGame(game);
     EXPECT_EQ(game.images(),
-              (std::vector<std::string>{"assets/background2.jpg", "assets/farrowdeep.png",
+              (std::vector<std::string>{"assets/background2.jpg", "assets/nimbleroot-2-icon.png",
                                         "assets/escaperoom.png", "assets/back.png"}));
     EXPECT_EQ(game.texts(),
               (std::vector<std::string>{"Congratulations. You Escaped!",
