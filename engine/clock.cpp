@@ -35,7 +35,10 @@ void capture(const DisplayObject& o, const TweenTo& to, TweenTo& from) {
 }
 
 void blend(DisplayObject& o, const TweenTo& from, const TweenTo& to, double k) {
-    auto mix = [k](std::optional<double> a, std::optional<double> b) { return *a + (*b - *a) * k; };
+    // At the end the target itself: a + (b - a) is not always b in floating point.
+    auto mix = [k](std::optional<double> a, std::optional<double> b) {
+        return k == 1 ? *b : *a + (*b - *a) * k;
+    };
     if (to.x) o.x = mix(from.x, to.x);
     if (to.y) o.y = mix(from.y, to.y);
     if (to.alpha) o.alpha = mix(from.alpha, to.alpha);

@@ -1,0 +1,267 @@
+// The saved settings: created on a first start, read back on the next, every member
+// kept, and saved atomically.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "app/gamesettings.h"
+#include "app/globals.h"
+#include "app/startup.h"
+#include "engine/engine.h"
+#include "engine/store.h"
+#include "tests/app_testing.h"
+
+using apptest::defaultSettings;
+using apptest::readFile;
+using apptest::readJson;
+using apptest::TempDir;
+using apptest::writeFile;
+using nlohmann::json;
+
+namespace {
+
+// Stands in for the main menu: notes the settings file and the record as the menu is
+// about to come on screen.
+class MenuProbe : public engine::Scene {
+  public:
+    explicit MenuProbe(std::function<void()> atWillShow) : atWillShow_(std::move(atWillShow)) {}
+    void willShow() override { atWillShow_(); }
+
+  private:
+    std::function<void()> atWillShow_;
+};
+
+// One start of the game on a data directory, up to the menu.
+struct Start {
+    explicit Start(const std::filesystem::path& dir) : store(dir) {
+        resetGlobals();
+        gamesettings() = GameSettings{};
+        registry.add("menu", [this, dir] {
+            return std::make_unique<MenuProbe>([this, dir] {
+                fileBeforeMenu = readJson(dir / "settings.json");
+                recordBeforeMenu = gamesettings().toJson();
+                menuShown = true;
+            });
+        });
+        engine = std::make_unique<engine::Engine>(registry);
+        startGame(*engine, store, {.adsOn = false});
+        EXPECT_TRUE(menuShown);
+    }
+    ~Start() {
+        engine.reset();
+        settingsfile::useStore(nullptr);
+    }
+
+    engine::SceneRegistry registry;
+    engine::JsonStore store;
+    std::unique_ptr<engine::Engine> engine;
+    bool menuShown = false;
+    json fileBeforeMenu, recordBeforeMenu;
+};
+
+std::set<std::string> filesIn(const std::filesystem::path& dir) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+json mySettings() {
+    return {{"soundOn", false},
+            {"lastLevelOpened", 9},
+            {"latesthighlight", "mine"},
+            {"ratedUsOnAppStore", "Never"},
+            {"ratedUsCount", 4}};
+}
+
+}  // namespace
+
+// A first start on an empty data directory writes exactly the five defaults, and does so
+// before the menu comes on screen; nothing else is written.
+TEST(Settings, FirstStartWritesTheFiveDefaultsBeforeTheMenu) {
+    TempDir dir;
+    Start start(dir.path());
+    EXPECT_EQ(start.fileBeforeMenu, defaultSettings());
+    EXPECT_EQ(start.recordBeforeMenu, defaultSettings());
+    EXPECT_EQ(filesIn(dir.path()), std::set<std::string>{"settings.json"});
+}
+
+// A second start reads back what the first saved, and leaves the file as it was.
+TEST(Settings, SecondStartReadsThemBack) {
+    TempDir dir;
+    {
+        Start first(dir.path());
+        gamesettings().soundOn = false;
+        gamesettings().lastLevelOpened = 12;
+        gamesettings().ratedUsOnAppStore = "Never";
+        gamesettings().ratedUsCount = 5;
+        ASSERT_TRUE(settingsfile::save());
+    }
+    const std::string saved = readFile(dir / "settings.json");
+    const json expected = {{"soundOn", false},
+                           {"lastLevelOpened", 12},
+                           {"latesthighlight", "#RoomEscape : Find the way out"},
+                           {"ratedUsOnAppStore", "Never"},
+                           {"ratedUsCount", 5}};
+    Start second(dir.path());
+    EXPECT_EQ(second.recordBeforeMenu, expected);
+    EXPECT_EQ(readFile(dir / "settings.json"), saved);
+}
+
+// Members the game does not know are kept and written back unchanged.
+TEST(Settings, UnknownMembersSurviveASave) {
+    TempDir dir;
+    json file = mySettings();
+    file["cloudSync"] = {{"token", nullptr}, {"last", {1, 2, 3}}};
+    file["beta"] = true;
+    file["nickname"] = "Ada";
+    writeFile(dir / "settings.json", file.dump());
+    Start start(dir.path());
+    EXPECT_EQ(start.recordBeforeMenu, file);
+    gamesettings().soundOn = true;
+    ASSERT_TRUE(settingsfile::save());
+    file["soundOn"] = true;
+    EXPECT_EQ(readJson(dir / "settings.json"), file);
+}
+
+// A file that is not a JSON object counts as absent: the defaults are written over it
+// before the menu comes on screen.
+TEST(Settings, AFileThatIsNotAnObjectCountsAsAbsent) {
+    const char* contents[] = {
+        "[1, 2, 3]",
+        "\"settings\"",
+        "17",
+        "null",
+        "true",
+        "",
+        "   ",
+        "{\"soundOn\": false, \"lastLevelOpened\": 12",  // cut short
+        "soundOn=false",
+        "\xff\xfe\x01garbage",
+        "{\"soundOn\": false} {}",
+    };
+    for (const char* bytes : contents) {
+        SCOPED_TRACE(bytes);
+        TempDir dir;
+        writeFile(dir / "settings.json", bytes);
+        Start start(dir.path());
+        EXPECT_EQ(start.fileBeforeMenu, defaultSettings());
+        EXPECT_EQ(start.recordBeforeMenu, defaultSettings());
+    }
+}
+
+// A known member that is missing or of the wrong type takes its default; the others keep
+// what the file held, and the next save writes the record so mended.
+TEST(Settings, AKnownMemberOfTheWrongTypeTakesItsDefault) {
+    struct Case {
+        const char* member;
+        const char* value;  // JSON text; "" leaves the member out
+        json expected;
+    } cases[] = {
+        {"soundOn", "\"false\"", true},
+        {"soundOn", "0", true},
+        {"soundOn", "null", true},
+        {"soundOn", "", true},
+        {"lastLevelOpened", "\"9\"", 1},
+        {"lastLevelOpened", "9.5", 1},
+        {"lastLevelOpened", "[9]", 1},
+        {"lastLevelOpened", "true", 1},
+        {"lastLevelOpened", "", 1},
+        {"lastLevelOpened", "12.0", 12},
+        {"latesthighlight", "7", "#RoomEscape : Find the way out"},
+        {"latesthighlight", "{\"text\": \"mine\"}", "#RoomEscape : Find the way out"},
+        {"ratedUsOnAppStore", "false", "No"},
+        {"ratedUsOnAppStore", "", "No"},
+        {"ratedUsCount", "\"4\"", 1},
+        {"ratedUsCount", "2.5", 1},
+        {"ratedUsCount", "7", 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.member) + " = " + (*c.value ? c.value : "(missing)"));
+        TempDir dir;
+        json file = mySettings();
+        file.erase(c.member);
+        if (*c.value) file[c.member] = json::parse(c.value);
+        file["extra"] = "kept";
+        writeFile(dir / "settings.json", file.dump());
+
+        json expected = mySettings();
+        expected[c.member] = c.expected;
+        expected["extra"] = "kept";
+        Start start(dir.path());
+        EXPECT_EQ(start.recordBeforeMenu, expected);
+        ASSERT_TRUE(settingsfile::save());
+        EXPECT_EQ(readJson(dir / "settings.json"), expected);
+    }
+}
+
+// Only rooms 1 to 50 exist: a lastLevelOpened outside them is brought inside on load.
+TEST(Settings, LastLevelOpenedIsClampedOnLoad) {
+    struct Case {
+        int inFile, loaded;
+    } cases[] = {{0, 1}, {-3, 1}, {1, 1}, {27, 27}, {50, 50}, {51, 50}, {100000, 50}};
+    for (const Case& c : cases) {
+        TempDir dir;
+        json file = mySettings();
+        file["lastLevelOpened"] = c.inFile;
+        writeFile(dir / "settings.json", file.dump());
+        Start start(dir.path());
+        EXPECT_EQ(start.recordBeforeMenu["lastLevelOpened"], c.loaded) << c.inFile;
+    }
+}
+
+// A save writes a temporary file beside the old one and renames it over it: while it is
+// written the old file is whole, and a write that fails leaves the old file, no stray
+// file, and the new value in memory.
+TEST(Settings, TheSaveIsAtomic) {
+    struct Case {
+        const char* what;
+        bool writeSucceeds;
+    } cases[] = {{"a write that fails half-way", false}, {"a write that succeeds", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::filesystem::path target = dir / "settings.json";
+        writeFile(target, mySettings().dump());
+        const std::string before = readFile(target);
+        Start start(dir.path());
+
+        std::filesystem::path writtenTo;
+        std::string targetWhileWriting;
+        start.store.setWriteHook([&](int fd, const std::string& bytes) {
+            char link[4096];
+            const std::string fdPath = "/proc/self/fd/" + std::to_string(fd);
+            const ssize_t n = ::readlink(fdPath.c_str(), link, sizeof link - 1);
+            if (n > 0) writtenTo = std::string(link, static_cast<size_t>(n));
+            targetWhileWriting = readFile(target);
+            const size_t length = c.writeSucceeds ? bytes.size() : bytes.size() / 2;
+            return ::write(fd, bytes.data(), length) == static_cast<ssize_t>(length) &&
+                   c.writeSucceeds;
+        });
+        gamesettings().soundOn = true;
+        gamesettings().lastLevelOpened = 10;
+        EXPECT_EQ(settingsfile::save(), c.writeSucceeds);
+
+        EXPECT_EQ(writtenTo.parent_path(), std::filesystem::canonical(dir.path()));
+        EXPECT_NE(writtenTo.filename(), "settings.json");
+        EXPECT_EQ(targetWhileWriting, before);
+        EXPECT_EQ(filesIn(dir.path()), std::set<std::string>{"settings.json"});
+        EXPECT_TRUE(gamesettings().soundOn);
+        EXPECT_EQ(gamesettings().lastLevelOpened, 10);
+        if (c.writeSucceeds) {
+            json now = mySettings();
+            now["soundOn"] = true;
+            now["lastLevelOpened"] = 10;
+            EXPECT_EQ(readJson(target), now);
+        } else {
+            EXPECT_EQ(readFile(target), before);
+        }
+    }
+}

@@ -1,0 +1,522 @@
+// Touch and tap delivery: who is offered an event, in what order, and when it stops.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/engine_board.h"
+
+using namespace engine;
+using enginetest::num;
+
+namespace {
+
+const char* phaseName(Phase p) {
+    switch (p) {
+        case Phase::Began:
+            return "began";
+        case Phase::Moved:
+            return "moved";
+        case Phase::Ended:
+            return "ended";
+        case Phase::Cancelled:
+            return "cancelled";
+    }
+    return "?";
+}
+
+// A stack of handlers on the board, bottom to top:
+//   "bottom" covers x 0..200, y 0..200; "middle" x 50..150, y 50..150;
+//   "top" x 100..140, y 80..120, inside the group "box";
+//   "sheet", the whole screen, without a handler; "lid" over the middle, hidden.
+// Every handler writes "name phase" to the log; the one named in `handles` reports the
+// touch handled; the one named in `actor` does its action once, when it receives the end
+// of a touch.
+struct Stack {
+    enginetest::Board board;
+    std::vector<std::string> log;
+    std::map<std::string, DisplayObject*> objects;
+    std::string handles, tapHandles;
+    std::string actor, action, subject;
+
+    Stack() {
+        Group& v = board.view();
+        add(v, "bottom", 100, 100, 200, 200);
+        add(v, "middle", 100, 100, 100, 100);
+        Group* box = v.insert(newGroup());
+        box->name = "box";
+        objects["box"] = box;
+        add(*box, "top", 120, 100, 40, 40);
+        auto sheet = newRect(160, 240, 320, 480);
+        sheet->alpha = 0.2;
+        objects["sheet"] = v.insert(std::move(sheet));
+        add(v, "lid", 100, 100, 100, 100)->isVisible = false;
+    }
+
+    Rect* add(Group& into, const std::string& name, double x, double y, double w, double h) {
+        auto r = newRect(x, y, w, h);
+        r->name = name;
+        r->onTouch = [this, name](const TouchEvent& e) {
+            log.push_back(name + " " + phaseName(e.phase));
+            if (e.phase == Phase::Ended && name == actor) {
+                actor.clear();
+                act();
+            }
+            return name == handles;
+        };
+        Rect* raw = into.insert(std::move(r));
+        objects[name] = raw;
+        return raw;
+    }
+
+    // Gives an object a tap handler that writes "name tap" to the log.
+    void listenForTaps(const std::string& name) {
+        objects[name]->onTap = [this, name](const TapEvent&) {
+            log.push_back(name + " tap");
+            return name == tapHandles;
+        };
+    }
+
+    // The handler of `who` will do `what` to `whom` when it receives a touch's end.
+    void onEnd(const std::string& who, const std::string& what, const std::string& whom) {
+        actor = who;
+        action = what;
+        subject = whom;
+    }
+
+    void act() {
+        if (action == "show") objects[subject]->isVisible = true;
+        if (action == "hide") objects[subject]->isVisible = false;
+        if (action == "remove") {
+            objects[subject]->removeSelf();
+            objects[subject] = nullptr;
+        }
+        if (action == "goto") board.engine().scenes().gotoScene(subject);
+    }
+
+    // The log of one tap at (x, y), then cleared.
+    std::vector<std::string> tap(double x, double y) {
+        log.clear();
+        board.tap(x, y);
+        return log;
+    }
+};
+
+// Only the entries of one phase, without it: {"top ended", "bottom began"} -> {"top"}.
+std::vector<std::string> only(const std::vector<std::string>& log, const std::string& phase) {
+    std::vector<std::string> out;
+    for (const std::string& entry : log) {
+        const auto space = entry.find(' ');
+        if (entry.substr(space + 1) == phase) out.push_back(entry.substr(0, space));
+    }
+    return out;
+}
+
+}  // namespace
+
+// Which objects a touch's end is offered to, and in what order: the visible ones with a
+// handler under the point, topmost first, settled when the event arrives.
+TEST(TouchDelivery, ReceiversOfATouch) {
+    struct Case {
+        const char* what;
+        double x, y;
+        std::vector<std::string> hidden;     // made invisible beforehand
+        std::string faint;                   // at opacity 0.01
+        std::string handles;                 // reports the touch handled
+        std::string actor, action, subject;  // what a handler does during the delivery
+        std::vector<std::string> receivers;  // of this touch's end, in order
+        std::vector<std::string> next;       // of the next touch's end at the same point
+    } cases[] = {
+        {"topmost first, past an object without a handler",
+         110,
+         100,
+         {},
+         "",
+         "",
+         "",
+         "",
+         "",
+         {"top", "middle", "bottom"},
+         {"top", "middle", "bottom"}},
+        {"only what lies under the point",
+         60,
+         100,
+         {},
+         "",
+         "",
+         "",
+         "",
+         "",
+         {"middle", "bottom"},
+         {"middle", "bottom"}},
+        {"an empty spot reaches nobody", 300, 400, {}, "", "", "", "", "", {}, {}},
+        {"a handled touch goes no further",
+         110,
+         100,
+         {},
+         "",
+         "middle",
+         "",
+         "",
+         "",
+         {"top", "middle"},
+         {"top", "middle"}},
+        {"handled by the topmost", 110, 100, {}, "", "top", "", "", "", {"top"}, {"top"}},
+        {"a hidden object gets nothing",
+         110,
+         100,
+         {"top"},
+         "",
+         "",
+         "",
+         "",
+         "",
+         {"middle", "bottom"},
+         {"middle", "bottom"}},
+        {"nor does anything in a hidden group",
+         110,
+         100,
+         {"box"},
+         "",
+         "",
+         "",
+         "",
+         "",
+         {"middle", "bottom"},
+         {"middle", "bottom"}},
+        {"opacity 0.01 still gets touches",
+         110,
+         100,
+         {},
+         "top",
+         "",
+         "",
+         "",
+         "",
+         {"top", "middle", "bottom"},
+         {"top", "middle", "bottom"}},
+        {"shown during the delivery: not this touch, the next",
+         110,
+         100,
+         {},
+         "",
+         "",
+         "top",
+         "show",
+         "lid",
+         {"top", "middle", "bottom"},
+         {"lid", "top", "middle", "bottom"}},
+        {"hidden during the delivery: this touch still, not the next",
+         110,
+         100,
+         {},
+         "",
+         "",
+         "top",
+         "hide",
+         "middle",
+         {"top", "middle", "bottom"},
+         {"top", "bottom"}},
+        {"a group hidden during the delivery",
+         110,
+         100,
+         {},
+         "",
+         "",
+         "top",
+         "hide",
+         "box",
+         {"top", "middle", "bottom"},
+         {"middle", "bottom"}},
+        {"removed during the delivery: passed over",
+         110,
+         100,
+         {},
+         "",
+         "",
+         "top",
+         "remove",
+         "middle",
+         {"top", "bottom"},
+         {"top", "bottom"}},
+        {"hidden by a lower handler after it was offered",
+         110,
+         100,
+         {},
+         "",
+         "",
+         "bottom",
+         "hide",
+         "top",
+         {"top", "middle", "bottom"},
+         {"middle", "bottom"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Stack s;
+        for (const std::string& h : c.hidden) s.objects[h]->isVisible = false;
+        if (!c.faint.empty()) s.objects[c.faint]->alpha = 0.01;
+        s.handles = c.handles;
+        if (!c.actor.empty()) s.onEnd(c.actor, c.action, c.subject);
+        EXPECT_EQ(only(s.tap(c.x, c.y), "ended"), c.receivers);
+        EXPECT_EQ(only(s.tap(c.x, c.y), "ended"), c.next);
+    }
+}
+
+// Every phase is offered to what lies under the finger when that phase arrives.
+TEST(TouchDelivery, EachPhaseFollowsTheFinger) {
+    struct Step {
+        char kind;  // 'd'own, 'm'ove, 'u'p
+        double x, y;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        std::vector<std::string> log;
+    } cases[] = {
+        {"down on the stack, lifted where only the bottom lies",
+         {{'d', 110, 100}, {'m', 180, 180}, {'u', 180, 180}},
+         {"top began", "middle began", "bottom began", "bottom moved", "bottom ended"}},
+        {"down on the bottom, slid onto the top",
+         {{'d', 180, 180}, {'m', 110, 100}, {'u', 110, 100}},
+         {"bottom began", "top moved", "middle moved", "bottom moved", "top ended", "middle ended",
+          "bottom ended"}},
+        {"down on nothing, lifted on the middle",
+         {{'d', 300, 400}, {'m', 60, 100}, {'u', 60, 100}},
+         {"middle moved", "bottom moved", "middle ended", "bottom ended"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Stack s;
+        Engine& e = s.board.engine();
+        for (const Step& st : c.steps) {
+            if (st.kind == 'd') e.touchDown(st.x, st.y);
+            if (st.kind == 'm') e.touchMove(st.x, st.y);
+            if (st.kind == 'u') e.touchUp(st.x, st.y);
+        }
+        EXPECT_EQ(s.log, c.log);
+    }
+}
+
+// The end of a touch says where it ended and where it began.
+TEST(TouchDelivery, TheEndKnowsWhereTheTouchBegan) {
+    enginetest::Board board;
+    std::vector<TouchEvent> seen;
+    auto pad = newRect(160, 240, 320, 480);
+    pad->onTouch = [&](const TouchEvent& e) {
+        seen.push_back(e);
+        return false;
+    };
+    DisplayObject* padObject = board.view().insert(std::move(pad));
+    board.engine().touchDown(30, 40);
+    board.engine().touchMove(60, 70);
+    board.engine().touchUp(90, 100.5);
+    ASSERT_FALSE(seen.empty());
+    const TouchEvent& end = seen.back();
+    EXPECT_EQ(end.phase, Phase::Ended);
+    EXPECT_EQ(end.x, 90);
+    EXPECT_EQ(end.y, 100.5);
+    EXPECT_EQ(end.xStart, 30);
+    EXPECT_EQ(end.yStart, 40);
+    EXPECT_EQ(end.target, padObject);
+}
+
+// Once an object takes the focus, the rest of that touch goes to it alone, wherever the
+// finger goes; the next touch is delivered as usual again.
+TEST(TouchDelivery, FocusSendsTheRestOfTheTouchToItsOwner) {
+    Stack s;
+    Engine& e = s.board.engine();
+    DisplayObject* middle = s.objects["middle"];
+    auto usual = middle->onTouch;
+    middle->onTouch = [&, usual](const TouchEvent& ev) {
+        usual(ev);
+        if (ev.phase == Phase::Moved) {
+            e.setFocus(middle);
+            return true;
+        }
+        return false;
+    };
+    e.touchDown(110, 100);
+    e.touchMove(60, 100);
+    e.touchMove(180, 180);  // over the bottom only
+    e.touchUp(300, 400);    // over nothing
+    EXPECT_EQ(s.log, (std::vector<std::string>{"top began", "middle began", "bottom began",
+                                               "middle moved", "middle moved", "middle ended"}));
+    EXPECT_EQ(only(s.tap(110, 100), "ended"),
+              (std::vector<std::string>{"top", "middle", "bottom"}));
+}
+
+// A focus owner that is destroyed during the touch ends it quietly.
+TEST(TouchDelivery, FocusOnAnObjectThatIsGone) {
+    Stack s;
+    Engine& e = s.board.engine();
+    e.touchDown(60, 100);
+    e.setFocus(s.objects["middle"]);
+    s.objects["middle"]->removeSelf();
+    s.log.clear();
+    e.touchMove(110, 100);
+    e.touchUp(110, 100);
+    EXPECT_TRUE(s.log.empty());
+    EXPECT_EQ(only(s.tap(110, 100), "ended"), (std::vector<std::string>{"top", "bottom"}));
+}
+
+// A tap follows the end of a touch only when the finger stayed within 5 units of where
+// it went down, in x and in y, for the whole touch.
+TEST(TapDelivery, FollowsOnlyAShortTouch) {
+    struct Case {
+        std::vector<std::pair<double, double>> moves;  // offsets from the start
+        bool tap;
+    } cases[] = {
+        {{}, true},          {{{5, 0}}, true},           {{{0, -5}}, true},    {{{5, 5}}, true},
+        {{{-5, 5}}, true},   {{{3, 4}, {-2, 1}}, true},  {{{5.01, 0}}, false}, {{{0, 6}}, false},
+        {{{-6, -6}}, false}, {{{20, 0}, {0, 0}}, false},  // out and back to the start
+    };
+    for (const Case& c : cases) {
+        Stack s;
+        s.listenForTaps("bottom");
+        Engine& e = s.board.engine();
+        e.touchDown(100, 100);
+        double x = 100, y = 100;
+        for (auto [dx, dy] : c.moves) {
+            x = 100 + dx;
+            y = 100 + dy;
+            e.touchMove(x, y);
+        }
+        e.touchUp(x, y);
+        std::string path;
+        for (auto [dx, dy] : c.moves) path += "(" + num(dx) + "," + num(dy) + ")";
+        EXPECT_EQ(only(s.log, "tap") == std::vector<std::string>{"bottom"}, c.tap) << path;
+    }
+}
+
+// The tap is an event of its own: its receivers are settled after the end of the touch
+// has been delivered, so what the end changed is what the tap finds.
+TEST(TapDelivery, ReceiversAreSettledAfterTheEnd) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> listeners;  // objects with a tap handler
+        std::string tapHandles;
+        std::string actor, action, subject;  // done by a touch-end handler
+        std::vector<std::string> taps;       // receivers of the tap, in order
+    } cases[] = {
+        {"topmost first", {"bottom", "top"}, "", "", "", "", {"top", "bottom"}},
+        {"a handled tap goes no further", {"bottom", "top"}, "top", "", "", "", {"top"}},
+        {"shown by the end: gets the tap",
+         {"bottom", "lid"},
+         "",
+         "top",
+         "show",
+         "lid",
+         {"lid", "bottom"}},
+        {"hidden by the end: gets no tap",
+         {"bottom", "middle"},
+         "",
+         "top",
+         "hide",
+         "middle",
+         {"bottom"}},
+        {"the end went to another scene: no tap", {"bottom"}, "", "top", "goto", "elsewhere", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Stack s;
+        for (const std::string& l : c.listeners) s.listenForTaps(l);
+        s.tapHandles = c.tapHandles;
+        if (!c.actor.empty()) s.onEnd(c.actor, c.action, c.subject);
+        EXPECT_EQ(only(s.tap(110, 100), "tap"), c.taps);
+    }
+}
+
+namespace {
+
+// The centre of a button label of the open alert, as drawn by the engine.
+Point alertButton(Engine& e, const std::string& label) {
+    Point found{-1, -1};
+    std::function<void(const DisplayObject&)> walk = [&](const DisplayObject& o) {
+        if (!o.visibleInTree()) return;
+        if (o.kind() == Kind::Text && static_cast<const Text&>(o).text == label) {
+            found = o.contentTransform().apply({0, 0});
+        }
+        if (o.kind() == Kind::Group) {
+            for (const auto& c : static_cast<const Group&>(o).children()) walk(*c);
+        }
+    };
+    walk(e.stage());
+    return found;
+}
+
+}  // namespace
+
+// While an alert is open it takes every touch: the scene gets nothing, and a tap on a
+// button presses it.
+TEST(Overlays, AnOpenAlertTakesEveryTouch) {
+    struct Case {
+        const char* tapOn;  // a button label, or "" for a spot off the buttons
+        int pressed;        // button passed to the callback; 0 for none
+    } cases[] = {{"No, Thanks", 1}, {"Yes", 2}, {"", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tapOn);
+        Stack s;
+        s.listenForTaps("bottom");
+        Engine& e = s.board.engine();
+        int pressed = 0;
+        e.native().showAlert("Main Menu", "Would you like to go back to main menu?",
+                             {"No, Thanks", "Yes"}, [&](int b) { pressed = b; });
+        e.settle();
+        Point p{110, 100};
+        if (*c.tapOn) p = alertButton(e, c.tapOn);
+        ASSERT_GE(p.x, 0) << "no button " << c.tapOn << " on screen";
+        EXPECT_TRUE(s.tap(p.x, p.y).empty());
+        EXPECT_TRUE(s.tap(110, 100).empty() == (c.pressed == 0));
+        EXPECT_EQ(pressed, c.pressed);
+        EXPECT_EQ(e.native().alertOpen(), c.pressed == 0);
+    }
+}
+
+// Alerts stack: a press answers the topmost; the one beneath then takes the touches.
+TEST(Overlays, StackedAlertsAnswerTopmostFirst) {
+    Stack s;
+    Engine& e = s.board.engine();
+    std::vector<std::string> answers;
+    e.native().showAlert("Lower", "", {"A", "B"},
+                         [&](int b) { answers.push_back("lower " + num(b)); });
+    e.native().showAlert("Upper", "", {"C"}, [&](int b) { answers.push_back("upper " + num(b)); });
+    e.settle();
+    Point c = alertButton(e, "C");
+    s.tap(c.x, c.y);
+    EXPECT_TRUE(alertButton(e, "C").x < 0);
+    Point b = alertButton(e, "B");
+    ASSERT_GE(b.x, 0);
+    EXPECT_TRUE(s.tap(110, 100).empty());
+    s.tap(b.x, b.y);
+    EXPECT_EQ(answers, (std::vector<std::string>{"upper 1", "lower 2"}));
+    EXPECT_FALSE(e.native().alertOpen());
+    EXPECT_FALSE(s.tap(110, 100).empty());
+}
+
+// The interstitial takes every touch; only a tap within 24 units of its close button
+// (296, 24) closes it.
+TEST(Overlays, TheInterstitialTakesEveryTouch) {
+    struct Case {
+        double x, y;
+        bool closes;
+    } cases[] = {
+        {296, 24, true},    {300, 30, true},  {296, 0, true},    {272, 24, true},
+        {296, 48.5, false}, {271, 24, false}, {110, 100, false}, {160, 240, false},
+    };
+    for (const Case& c : cases) {
+        Stack s;
+        s.listenForTaps("bottom");
+        Engine& e = s.board.engine();
+        bool closed = false;
+        e.interstitial().show([&] { closed = true; });
+        EXPECT_TRUE(s.tap(c.x, c.y).empty()) << c.x << "," << c.y;
+        EXPECT_TRUE(s.tap(110, 100).empty() == !c.closes) << c.x << "," << c.y;
+        EXPECT_EQ(closed, c.closes) << c.x << "," << c.y;
+        EXPECT_EQ(e.interstitial().isUp(), !c.closes) << c.x << "," << c.y;
+    }
+}
