@@ -71,6 +71,10 @@ class Player {
         const auto all = images();
         return std::find(all.begin(), all.end(), image) != all.end();
     }
+    long countOf(const std::string& image) const {
+        const auto all = images();
+        return std::count(all.begin(), all.end(), image);
+    }
     bool hasText(const std::string& text) const {
         const auto all = texts();
         return std::find(all.begin(), all.end(), text) != all.end();

@@ -1,0 +1,103 @@
+// The tile room: the photograph on the wall shows the picture that the nine tiles of the
+// panel must form.
+
+#include "rooms/framework/panel.h"
+#include "rooms/framework/stateroom.h"
+
+namespace level23art {
+using namespace room;
+const std::string dir = "assets/doors/door23/";
+
+Inventory getBriefcase() { return inventory(); }
+std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
+    return statePictures(dir, {"1_door23.jpg"}, 360);
+}
+std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "2_door_open.jpg", 360); }
+std::unique_ptr<engine::Image> getPicZoom() {
+    auto photo = engine::newImage(dir + "Natural-Scene-Tourism-Hawaii-United-States.jpg", 265, 230,
+                                  160, 185);
+    photo->strokeWidth = 2;
+    photo->strokeColor = {0, 0, 0, 1};
+    photo->isVisible = false;
+    return photo;
+}
+
+std::string tileFile(int picture) { return dir + "img0" + std::to_string(picture) + ".jpg"; }
+
+// A tile: nine pictures stacked at one place, one visible; a tap shows the next.
+void addTile(Panel& panel, int tile, double x, double y, int target) {
+    std::array<engine::Image*, 9> pictures{};
+    for (int i = 0; i < 9; ++i) {
+        auto img = engine::newImage(tileFile(i + 1), 65, 65, x, y);
+        img->name = "img" + std::to_string(tile);
+        img->listPos = 1;
+        img->isVisible = i == 0;
+        pictures[static_cast<size_t>(i)] = panel.insert(std::move(img));
+    }
+    Panel* p = &panel;
+    for (engine::Image* img : pictures) {
+        img->onTap = [p, pictures](const engine::TapEvent&) {
+            engine::Image& first = *pictures[0];
+            p->advance(first, 9, [&pictures](int pos) {
+                for (size_t i = 0; i < pictures.size(); ++i) {
+                    pictures[i]->isVisible = static_cast<int>(i) + 1 == pos;
+                    pictures[i]->listPos = pos;
+                }
+            });
+            return false;
+        };
+    }
+    panel.checkField(pictures[0], target);
+}
+
+// The top row shows pictures 7, 8, 9, the middle 4, 5, 6, the bottom 1, 2, 3.
+PuzzleArt getPuzzle() {
+    auto puzzle = buildPanel({.width = 320,
+                              .height = 320,
+                              .y = 180,
+                              .ok = {165, 295},
+                              .parts = {},
+                              .flag = &Globals::level23puzzle1Completed});
+    const int targets[] = {7, 8, 9, 4, 5, 6, 1, 2, 3};
+    for (int t = 0; t < 9; ++t) {
+        addTile(*puzzle.panel, t + 1, 90.0 + 70 * (t % 3), 90.0 + 70 * (t / 3), targets[t]);
+    }
+    return puzzle;
+}
+}  // namespace level23art
+
+namespace level23 {
+using namespace room;
+
+// state, hit rectangle (x1, x2, y1, y2), condition, effect; none of them sounds
+const Steps steps = {
+    {1, {230, 320, 50, 150}, hidden("panel"), show("photo")},
+    {1, {35, 100, 70, 140}, always, hide("photo") + openPanel(false)},
+    {1, {0, 320, 0, 420}, always, hide("photo")},
+};
+
+class Room : public StateRoom {
+  public:
+    using StateRoom::StateRoom;
+
+  private:
+    bool cancelsBeforeLeaving() const override { return true; }
+
+    void build() override {
+        auto art = roomArt(level23art::getMainRoom(), level23art::getDoorOpen(),
+                           level23art::getBriefcase());
+        keep(art);
+        layerStates(art);
+        layerKeys();
+        layer(std::move(art.inventoryGroup));
+        Panel* panel = layerPanel(level23art::getPuzzle());
+        name("panel", panel);
+        name("photo", layer(level23art::getPicZoom()));
+        layer(std::move(art.doorOpen));
+        useSteps(steps);
+        useOkButton(*panel, hideState(1) + showDoor());
+    }
+};
+
+const RoomRegistration<Room> registration{23};
+}  // namespace level23

@@ -1,0 +1,103 @@
+// The television room: switch the television on; its spot opens a first panel, whose right
+// answer leads straight to a second panel of colours.
+
+#include "rooms/framework/panel.h"
+#include "rooms/framework/stateroom.h"
+
+namespace level40art {
+using namespace room;
+const std::string dir = "assets/doors/door40/";
+
+Inventory getBriefcase() { return inventory(); }
+std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
+    return statePictures(dir, {"1_door40.jpg", "2_TV_on.jpg"}, 360);
+}
+std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "3_door_open.jpg", 360); }
+
+// "? + 3", then O & 1 5.
+PuzzleArt getPuzzle() {
+    return buildPanel({.width = 320,
+                       .height = 188,
+                       .y = 220,
+                       .ok = {165, 270},
+                       .parts = {Label{"? + 3", 160, 165}, Label{"&", 140, 220},
+                                 TextField{"text2", 90, 220, TextList::Letters, 16},
+                                 TextField{"text3", 190, 220, TextList::Digits0to9, 3},
+                                 TextField{"text4", 240, 220, TextList::Digits0to9, 7}},
+                       .flag = &Globals::level40puzzleCompleted});
+}
+
+const std::vector<engine::Color> browns = {
+    {0.6, 0.47, 0.3, 1}, {0.45, 0.3, 0.2, 1}, {0.3, 0.2, 0.16, 1}, {0.45, 0.35, 0.2, 1}};
+
+// A column of four browns: the first and last fixed, the middle two to find.
+PuzzleArt getColorPuzzle() {
+    return buildPanel({.width = 220,
+                       .height = 350,
+                       .y = 170,
+                       .ok = {165, 290},
+                       .parts = {PresetCell{"colorRect1", 163, 55, browns[0], 1, false},
+                                 ColorCell{"colorRect2", 163, 115, browns, 4},
+                                 ColorCell{"colorRect3", 163, 175, browns, 2},
+                                 PresetCell{"colorRect4", 163, 235, browns[2], 3, false}},
+                       .flag = &Globals::level40puzzle1Completed});
+}
+}  // namespace level40art
+
+namespace level40 {
+using namespace room;
+
+// 0 until the first panel is solved, then 1: the television's spot opens the second.
+const std::string stage = "stage";
+
+Panel& panelNamed(StateRoom& r, const std::string& name) {
+    return static_cast<Panel&>(r.object(name));
+}
+
+Effect openPanelOfTheStage() {
+    return [](StateRoom& r, const Tap&) {
+        panelNamed(r, r.counter(stage) == 0 ? "panel1" : "panel2").open();
+    };
+}
+
+// The first panel solved: the second opens at once.
+Effect toSecondPanel() {
+    return [](StateRoom& r, const Tap&) {
+        panelNamed(r, "panel2").open();
+        r.counter(stage) = 1;
+    };
+}
+
+// state, hit rectangle (x1, x2, y1, y2), condition, effect
+const Steps steps = {
+    {1, {230, 290, 180, 240}, always, plain(2)},  // the television is on
+    {2, {30, 90, 100, 150}, always, sound() + openPanelOfTheStage()},
+};
+
+class Room : public StateRoom {
+  public:
+    using StateRoom::StateRoom;
+
+  private:
+    void build() override {
+        auto art = roomArt(level40art::getMainRoom(), level40art::getDoorOpen(),
+                           level40art::getBriefcase());
+        auto first = level40art::getPuzzle();
+        auto second = level40art::getColorPuzzle();
+        keep(art);
+        layerStates(art);
+        layerKeys();
+        Panel* panel1 = layerPanel(std::move(first));
+        Panel* panel2 = layerPanel(std::move(second));
+        layer(std::move(art.inventoryGroup));
+        layer(std::move(art.doorOpen));
+        name("panel1", panel1);
+        name("panel2", panel2);
+        useSteps(steps);
+        useOkButton(*panel1, toSecondPanel());
+        useOkButton(*panel2, hideState(2) + showDoor());
+    }
+};
+
+const RoomRegistration<Room> registration{40};
+}  // namespace level40

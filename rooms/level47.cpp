@@ -1,0 +1,183 @@
+// The clock room: break the box with the hammer from the briefcase; the card and the
+// painting tell the time to set on the clock, then a name of two digits.
+
+#include "rooms/framework/panel.h"
+#include "rooms/framework/stateroom.h"
+
+namespace level47art {
+using namespace room;
+const std::string dir = "assets/doors/door47/";
+
+Inventory getBriefcase() {
+    return inventory(item("hammer", dir, "hammer.png", 1), item("card", dir, "card.jpg", 1));
+}
+std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
+    return statePictures(dir, {"1-door47.jpg", "3-briefcase-open.jpg", "4-hammer-removed.jpg",
+                               "5-Box-removed.jpg", "6-box-broken.jpg", "7-card-removed.jpg"});
+}
+std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "8-door-open.jpg"); }
+
+// The painting close-up, then the card close-up.
+std::vector<std::unique_ptr<engine::Image>> getImageCardZoomIn() {
+    std::vector<std::unique_ptr<engine::Image>> out;
+    out.push_back(engine::newImage(dir + "2-painting.jpg", 280, 300, 160, 350));
+    out.push_back(engine::newImage(dir + "card.jpg", 320, 370, 160, 380));
+    for (auto& zoom : out) {
+        zoom->anchorY = 1;
+        zoom->isVisible = false;
+    }
+    return out;
+}
+
+constexpr engine::Point clockCentre{160, 210};
+const HitRect clockSquare{100, 220, 150, 270};
+
+std::unique_ptr<engine::Line> hand(double length, engine::Color color, double from = 0) {
+    auto line =
+        std::make_unique<engine::Line>(std::vector<engine::Point>{{0, from}, {0, from - length}});
+    line->x = clockCentre.x;
+    line->y = clockCentre.y;
+    line->strokeWidth = 3;
+    line->strokeColor = color;
+    line->listPos = 1;
+    return line;
+}
+
+// One step of a hand: 30 degrees clockwise about the centre, its position wrapping at 12.
+void step(engine::Line& h) {
+    h.rotation += 30;
+    h.listPos = h.listPos == 12 ? 1 : h.listPos + 1;
+}
+
+// The clock face: each tap moves the minute hand on; the hour hand moves on the tap after
+// the minute hand has come round to 12.
+PuzzleArt getClockPuzzle() {
+    auto panel = std::make_unique<Panel>(&Globals::level47puzzleCompleted);
+    panel->insert(engine::newImage("assets/screen.png", 280, 250, 160, 230));
+    auto face = engine::newCircle(clockCentre.x, clockCentre.y, 60);
+    face->fill = {0.95, 0.93, 0.85, 1};
+    face->strokeColor = {0, 0, 0, 1};
+    face->strokeWidth = 5;
+    face->alpha = 0.5;
+    engine::Circle* clockFace = panel->insert(std::move(face));
+    const std::pair<const char*, engine::Point> numerals[] = {
+        {"12", {160, 165}}, {"3", {210, 210}}, {"6", {160, 255}}, {"9", {110, 210}}};
+    for (const auto& [text, at] : numerals) {
+        auto numeral = engine::newText(text, at.x, at.y, 15, true);
+        numeral->color = {0.15, 0.15, 0.15, 1};
+        panel->insert(std::move(numeral));
+    }
+    engine::Line* hourHand = panel->insert(hand(20, {0, 1, 0, 1}));
+    engine::Line* minuteHand = panel->insert(hand(31, {0.8, 0.2, 0.5, 1}, 1));
+    panel->checkField(minuteHand, 8);
+    panel->checkField(hourHand, 1);
+    Panel* p = panel.get();
+    auto taps = std::make_shared<int>(0);  // minute steps since the hour hand last moved
+    clockFace->onTap = [p, hourHand, minuteHand, taps](const engine::TapEvent& e) {
+        if (clockSquare.contains(e.x, e.y)) {
+            step(*minuteHand);
+            if (++*taps > 12) {
+                *taps = 1;
+                step(*hourHand);
+            }
+        }
+        p->check();
+        return false;
+    };
+    auto ok = engine::newImage("assets/doors/ok.png", 40, 40, 160, 310);
+    ok->isVisible = false;
+    panel->setOkButton(ok.get());
+    return {std::move(panel), std::move(ok)};
+}
+
+// Name: 07, in red.
+PuzzleArt getPuzzle() {
+    const engine::Color red{0.8, 0, 0.1, 1};
+    return buildPanel({.width = 320,
+                       .height = 188,
+                       .y = 220,
+                       .ok = {165, 260},
+                       .parts = {Label{"Name:", 115, 200, 40, true, red},
+                                 TextField{"text1", 205, 200, TextList::Digits0to9, 2, red},
+                                 TextField{"text2", 255, 200, TextList::Digits0to9, 9, red}},
+                       .flag = &Globals::level47puzzle1Completed});
+}
+}  // namespace level47art
+
+namespace level47 {
+using namespace room;
+
+// 0 until the clock is solved, then 1: the spot opens the number panel instead.
+const std::string stage = "stage";
+
+Effect openPanelOfTheStage() {
+    return [](StateRoom& r, const Tap&) {
+        static_cast<Panel&>(r.object(r.counter(stage) == 0 ? "clock" : "numbers")).open();
+    };
+}
+Effect toNumberPanel() {
+    return [](StateRoom& r, const Tap&) {
+        static_cast<Panel&>(r.object("numbers")).open();
+        r.counter(stage) = 1;
+    };
+}
+
+const HitRect paintingSpot{15, 85, 60, 135};
+const HitRect roomArea{0, 320, 0, 420};
+const Condition paintingHidden = hidden("paintingZoom");
+
+// Every state looks at the painting first, and every touch on the room sounds.
+Steps withThePainting(int state, HitRect spot, Condition when, Effect effect) {
+    return {{state, paintingSpot, always, sound() + show("paintingZoom")},
+            {state, spot, paintingHidden && when, effect},
+            {state, roomArea, always, sound() + hide("paintingZoom")}};
+}
+
+Steps chain() {
+    const Step own[] = {
+        {1, {60, 160, 240, 310}, always, plain(2)},  // the briefcase opens
+        {2, {70, 140, 250, 300}, always, pickUp(3, {"hammer"})},
+        {3, {180, 250, 270, 335}, always, plain(4)},                      // the box is taken out
+        {4, {200, 250, 270, 335}, selected("hammer"), use(5, "hammer")},  // and broken
+        {5, {200, 250, 270, 335}, always, pickUp(6, {"card"})},
+        {6, {40, 85, 140, 190}, always, sound() + openPanelOfTheStage()},
+    };
+    Steps steps;
+    for (const Step& s : own) {
+        for (Step& row : withThePainting(s.state, s.rect, s.when, s.effect)) steps.push_back(row);
+    }
+    return steps;
+}
+const Steps steps = chain();
+
+const ItemReactions reactions = {closeUpWhileSelected("card", "cardZoom")};
+
+class Room : public StateRoom {
+  public:
+    using StateRoom::StateRoom;
+
+  private:
+    void build() override {
+        auto art = roomArt(level47art::getMainRoom(), level47art::getDoorOpen(),
+                           level47art::getBriefcase());
+        auto zooms = level47art::getImageCardZoomIn();
+        keep(art, false);
+        layerStates(art);
+        name("paintingZoom", layer(std::move(zooms[0])));
+        name("cardZoom", layer(std::move(zooms[1])));
+        Panel* clock = layerPanel(level47art::getClockPuzzle());
+        Panel* numbers = layerPanel(level47art::getPuzzle());
+        name("clock", clock);
+        name("numbers", numbers);
+        layerKeys();
+        layer(std::move(art.inventoryGroup));
+        layer(std::move(art.doorOpen));
+        useSteps(steps);
+        useItemReactions(reactions);
+        useOkButton(*clock, toNumberPanel());
+        useOkButton(*numbers, hideState(6) + showDoor());
+    }
+};
+
+const RoomRegistration<Room> registration{47};
+}  // namespace level47

@@ -1,0 +1,141 @@
+// The party room: the hammer from the drawer frees a banner with a party popper; the paper
+// inside the popper gives the code. The door asks for feedback.
+
+#include "app/buildconfig.h"  // generated
+#include "rooms/framework/stateroom.h"
+#include "rooms/framework/utility.h"
+
+namespace level49art {
+using namespace room;
+const std::string dir = "assets/doors/door49/";
+
+Inventory getBriefcase() {
+    return inventory(item("hammer", dir, "hammer.png", 1), item("paper", dir, "paper.jpg", 1));
+}
+std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
+    return statePictures(dir, {"1-door49.jpg", "3-drawer-open.jpg", "4-hammer-removed.jpg",
+                               "5-banner.jpg", "6-popper-removed.jpg"});
+}
+std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "10-door-open.jpg"); }
+
+// The close-ups, in their layer order: paper, cake, popper, burst, paper removed.
+std::vector<std::pair<std::string, std::unique_ptr<engine::Image>>> getZoomIns() {
+    const std::pair<const char*, const char*> files[] = {
+        {"paperZoom", "paper.jpg"},
+        {"cakeZoom", "2-cake.jpg"},
+        {"popperZoom", "7-party-popper.jpg"},
+        {"burstZoom", "8-popper-burst.jpg"},
+        {"paperRemovedZoom", "9-paper-removed.jpg"}};
+    std::vector<std::pair<std::string, std::unique_ptr<engine::Image>>> out;
+    for (const auto& [name, file] : files) {
+        auto zoom = engine::newImage(dir + file, 280, 300, 160, 350);
+        zoom->anchorY = 1;
+        zoom->isVisible = false;
+        out.emplace_back(name, std::move(zoom));
+    }
+    return out;
+}
+}  // namespace level49art
+
+namespace level49 {
+using namespace room;
+
+// The popper close-up on show (P) and how far the popper is opened (K).
+const std::string popperStage = "K";
+const std::string shownPopper = "P";
+const std::string popperZooms[] = {"popperZoom", "burstZoom", "paperRemovedZoom"};
+
+Effect showPopper() {
+    return [](StateRoom& r, const Tap& t) { show(popperZooms[r.counter(shownPopper)])(r, t); };
+}
+Effect hidePopper() {
+    return [](StateRoom& r, const Tap& t) { hide(popperZooms[r.counter(shownPopper)])(r, t); };
+}
+Condition popperHidden() {
+    return {[](const StateRoom& r) {
+        return !r.object(popperZooms[r.counterValue(shownPopper)]).isVisible;
+    }};
+}
+// The popper opens one stage further: the next close-up replaces the last.
+Effect popperStep(int stage) {
+    return hide(popperZooms[stage - 1]) + show(popperZooms[stage]) +
+           setCounter(shownPopper, stage) + setCounter(popperStage, stage);
+}
+
+const HitRect cake{150, 210, 200, 280};
+const Condition cakeHidden = hidden("cakeZoom");
+
+// state, hit rectangle (x1, x2, y1, y2), condition, effect; every branch sounds first
+const Steps steps = {
+    {1, cake, always, sound() + show("cakeZoom")},
+    {1, {20, 85, 180, 250}, cakeHidden, plain(2)},  // the drawer opens
+    {1, anywhere, always, sound() + hide("cakeZoom")},
+    {2, cake, always, sound() + show("cakeZoom")},
+    {2, {20, 70, 180, 250}, cakeHidden, pickUp(3, {"hammer"})},
+    {2, anywhere, always, sound() + hide("cakeZoom")},
+    {3, cake, always, sound() + show("cakeZoom")},
+    {3, {0, 85, 60, 150}, cakeHidden&& selected("hammer"), use(4, "hammer")},  // the banner
+    {3, anywhere, always, sound() + hide("cakeZoom")},
+    {4, {60, 125, 170, 230}, cakeHidden, sound() + showPopper()},
+    {4,
+     {50, 250, 50, 250},
+     cakeHidden&& counterIs(popperStage, 0) && shown("popperZoom"),
+     sound() + popperStep(1)},  // the popper bursts
+    {4,
+     {100, 250, 50, 150},
+     cakeHidden&& counterIs(popperStage, 1) && shown("burstZoom"),
+     sound() + popperStep(2) + showItem("paper")},
+    {4,
+     {50, 250, 50, 250},
+     cakeHidden&& counterIs(popperStage, 2) && shown("paperRemovedZoom"),
+     sound() + hide("paperRemovedZoom") + toState(5)},
+    {4, cake, popperHidden(), sound() + show("cakeZoom")},
+    {4, anywhere, always, sound() + hide("cakeZoom") + hidePopper()},
+    {5, cake, always, sound() + show("cakeZoom")},
+    {5, {230, 290, 140, 190}, cakeHidden, keypad()},
+    {5, anywhere, always, sound() + hide("cakeZoom")},
+};
+
+const ItemReactions reactions = {
+    closeUpWhileSelected("paper", "paperZoom"),
+};
+
+class Room : public StateRoom {
+  public:
+    using StateRoom::StateRoom;
+
+  private:
+    void build() override {
+        auto art = roomArt(level49art::getMainRoom(), level49art::getDoorOpen(),
+                           level49art::getBriefcase());
+        auto pad = utility::getNumPad("*", "15");
+        keep(art);
+        layerStates(art);
+        for (auto& [zoomName, zoom] : level49art::getZoomIns())
+            name(zoomName, layer(std::move(zoom)));
+        layerKeys();
+        layer(std::move(art.inventoryGroup));
+        setNumPad(layer(std::move(pad)));
+        layer(std::move(art.doorOpen));
+        useSteps(steps);
+        useItemReactions(reactions);
+    }
+
+    // Asks for feedback, and goes on to the last room without waiting for the answer.
+    void openDoor() override {
+        engine::Engine::current().native().showAlert(
+            "Feedback",
+            "Send us your feedback. What you liked and what you will like to see in the next 50 "
+            "levels?",
+            {"Email", "No, Thanks"}, [](int button) {
+                if (button != 1) return;
+                engine::Engine::current().native().showMailPopup(
+                    buildconfig::supportAddress, "Quillhaven Nimbleroot 1 - Game Feedback", " ");
+            });
+        object("paperZoom").isVisible = false;
+        leaveToNextRoom();
+    }
+};
+
+const RoomRegistration<Room> registration{49};
+}  // namespace level49

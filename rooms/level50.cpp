@@ -1,0 +1,102 @@
+// The last room: spray the cloth from under the cushion, wipe the painting's equation
+// clean, turn the tissue box twice for the letters' values; the door leads out.
+
+#include "app/sfx.h"
+#include "rooms/framework/stateroom.h"
+#include "rooms/framework/utility.h"
+
+namespace level50art {
+using namespace room;
+const std::string dir = "assets/doors/door50/";
+
+Inventory getBriefcase() {
+    return inventory(item("cloth", dir, "cloth.png", 1), item("spray", dir, "spray.png", 2, 50));
+}
+std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
+    return statePictures(dir, {"1-door50.jpg", "2-cushion-removed.jpg", "3-cloth-removed.jpg",
+                               "4-spray-removed.jpg", "5-marks-removed.jpg",
+                               "7-tissue-box-upside-down.jpg", "8-tissue-box-upside-down.jpg"});
+}
+std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "10-door-open.jpg"); }
+std::unique_ptr<engine::Image> zoomIn(const std::string& file) {
+    auto zoom = engine::newImage(dir + file, 280, 300, 160, 350);
+    zoom->anchorY = 1;
+    zoom->isVisible = false;
+    return zoom;
+}
+}  // namespace level50art
+
+namespace level50 {
+using namespace room;
+
+// The combination counter (C) and the sprayed flag (F).
+const std::string combined = "C";
+const std::string sprayed = "F";
+
+// Selecting both, one after the other, sprays the cloth: the spray is used up.
+Effect selectPart(const std::string& item) {
+    return selectItem(item) + addToCounter(combined, 1) + [](StateRoom& r, const Tap&) {
+        if (r.counter(combined) != 2) return;
+        r.itemNamed("spray").isVisible = false;
+        r.counter(sprayed) = 1;
+    };
+}
+Effect deselectPart() { return deselect() + addToCounter(combined, -1); }
+
+const HitRect painting{25, 85, 85, 160};
+const HitRect box{65, 120, 190, 250};
+
+// state, hit rectangle (x1, x2, y1, y2), condition, effect; every branch sounds first
+const Steps steps = {
+    {1, {250, 320, 190, 250}, always, plain(2)},  // the cushion is moved
+    {2, {250, 320, 200, 250}, always, pickUp(3, {"cloth"})},
+    {3, {150, 220, 280, 340}, always, pickUp(4, {"spray"})},
+    {4, painting, counterIs(sprayed, 1) && selected("cloth"), use(5, "cloth")},  // wiped
+    {5, painting, always, sound() + show("paintingZoom")},
+    {5, box, always, plain(6)},  // the tissue box is turned
+    {5, anywhere, always, sound() + hide("paintingZoom")},
+    {6, painting, always, sound() + show("paintingZoom")},
+    {6, box, always, plain(7)},  // and turned again
+    {6, anywhere, always, sound() + hide("paintingZoom")},
+    {7, painting, always, sound() + show("paintingZoom")},
+    {7, box, always, sound() + show("tissueZoom")},
+    {7, {230, 290, 125, 180}, always, keypad()},
+    {7, anywhere, always, sound() + hide("paintingZoom") + hide("tissueZoom")},
+};
+
+const ItemReactions reactions = {
+    {"cloth", selectPart("cloth"), deselectPart()},
+    {"spray", selectPart("spray"), deselectPart()},
+};
+
+class Room : public StateRoom {
+  public:
+    using StateRoom::StateRoom;
+
+  private:
+    void build() override {
+        auto art = roomArt(level50art::getMainRoom(), level50art::getDoorOpen(),
+                           level50art::getBriefcase());
+        auto pad = utility::getNumPad("*", "132");
+        keep(art);
+        layerStates(art);
+        name("tissueZoom", layer(level50art::zoomIn("9-issue-box-zoom-in.jpg")));
+        name("paintingZoom", layer(level50art::zoomIn("6-painting-zoom-in.jpg")));
+        layerKeys();
+        setNumPad(layer(std::move(pad)));
+        layer(std::move(art.inventoryGroup));
+        layer(std::move(art.doorOpen));
+        useSteps(steps);
+        useItemReactions(reactions);
+    }
+
+    // The way out of the game: to the end screen, with nothing saved.
+    void openDoor() override {
+        sfx::playTouchSound();
+        hideRoomPictures();
+        engine::Engine::current().scenes().gotoScene("postgameselfpromo");
+    }
+};
+
+const RoomRegistration<Room> registration{50};
+}  // namespace level50
