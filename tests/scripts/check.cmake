@@ -1,0 +1,173 @@
+# Runs one driver script through the real game and checks what it did against the
+# expectations written in the script's own "#!" lines (the driver skips them as comments).
+#
+#   cmake -DBINARY=nimbleroot -DSCRIPT=file.txt -DWORK_DIR=dir -P check.cmake
+#
+# Expectations, one a line:
+#   #! status N                  exit status (default 0)
+#   #! args WORD...              the command line instead of the usual
+#                                --headless --script @SCRIPT@ --data-dir @DATA@
+#   #! stdin                     the script comes on standard input, not through --script
+#   #! settings JSON             settings.json holds this before the run
+#   #! stdout empty              (also: stderr empty)
+#   #! stdout matches REGEX      (also: stderr matches REGEX); \n in it is a line break
+#   #! dump N MEMBER... = JSON   a member of the Nth dump line, compared as JSON
+#   #! saved MEMBER... = JSON    a member of settings.json after the run
+#
+# The data directory is WORK_DIR/data, made empty before every run.
+
+cmake_minimum_required(VERSION 3.25)
+
+foreach(var BINARY SCRIPT WORK_DIR)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "check.cmake needs -D${var}=...")
+  endif()
+endforeach()
+
+set(data "${WORK_DIR}/data")
+file(REMOVE_RECURSE "${WORK_DIR}")
+file(MAKE_DIRECTORY "${data}")
+
+file(STRINGS "${SCRIPT}" lines)
+set(expected_status 0)
+set(use_stdin OFF)
+set(args --headless --script "${SCRIPT}" --data-dir "${data}")
+set(checks "")
+foreach(line IN LISTS lines)
+  if(NOT line MATCHES "^#! (.*)$")
+    continue()
+  endif()
+  set(directive "${CMAKE_MATCH_1}")
+  if(directive MATCHES "^status ([0-9]+)$")
+    set(expected_status "${CMAKE_MATCH_1}")
+  elseif(directive MATCHES "^args (.*)$")
+    string(REPLACE "@SCRIPT@" "${SCRIPT}" words "${CMAKE_MATCH_1}")
+    string(REPLACE "@DATA@" "${data}" words "${words}")
+    separate_arguments(args UNIX_COMMAND "${words}")
+  elseif(directive STREQUAL "stdin")
+    set(use_stdin ON)
+  elseif(directive MATCHES "^settings (.*)$")
+    file(WRITE "${data}/settings.json" "${CMAKE_MATCH_1}")
+  elseif(directive MATCHES "^(stdout|stderr|dump|saved) ")
+    list(APPEND checks "${directive}")
+  else()
+    message(FATAL_ERROR "${SCRIPT}: unknown expectation \"#! ${directive}\"")
+  endif()
+endforeach()
+
+if(use_stdin)
+  list(REMOVE_ITEM args --script "${SCRIPT}")
+  execute_process(COMMAND "${BINARY}" ${args} INPUT_FILE "${SCRIPT}"
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+else()
+  execute_process(COMMAND "${BINARY}" ${args}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+endif()
+
+set(failures "")
+macro(fail what)
+  string(APPEND failures "  ${what}\n")
+endmacro()
+
+# Compares the member at PATH of the JSON document DOC with the JSON text EXPECTED;
+# sets result to what differs, or to "" when they are the same.
+function(compare_member doc path expected where)
+  string(JSON actual_type ERROR_VARIABLE missing TYPE "${doc}" ${path})
+  if(missing)
+    set(result "${where}: ${missing}" PARENT_SCOPE)
+    return()
+  endif()
+  string(JSON expected_type ERROR_VARIABLE bad TYPE "[${expected}]" 0)
+  if(bad)
+    set(result "${where}: the expectation ${expected} is not JSON" PARENT_SCOPE)
+    return()
+  endif()
+  string(JSON actual GET "${doc}" ${path})
+  if(NOT actual_type STREQUAL expected_type)
+    set(result "${where}: ${actual_type} ${actual}, expected ${expected_type} ${expected}"
+        PARENT_SCOPE)
+    return()
+  endif()
+  if(actual_type STREQUAL "ARRAY" OR actual_type STREQUAL "OBJECT")
+    string(JSON same EQUAL "${actual}" "${expected}")
+  else()
+    string(JSON wanted GET "[${expected}]" 0)
+    if(actual STREQUAL wanted)
+      set(same ON)
+    else()
+      set(same OFF)
+    endif()
+  endif()
+  if(same)
+    set(result "" PARENT_SCOPE)
+  else()
+    set(result "${where}: ${actual}, expected ${expected}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+if(NOT status STREQUAL expected_status)
+  fail("exit status ${status}, expected ${expected_status}")
+endif()
+
+# The dump lines, one list element each.
+string(REPLACE ";" "\\;" dumps "${out}")
+string(REGEX REPLACE "\n$" "" dumps "${dumps}")
+string(REPLACE "\n" ";" dumps "${dumps}")
+
+foreach(check IN LISTS checks)
+  if(check MATCHES "^(stdout|stderr) empty$")
+    if(CMAKE_MATCH_1 STREQUAL "stdout" AND NOT out STREQUAL "")
+      fail("standard output is not empty")
+    elseif(CMAKE_MATCH_1 STREQUAL "stderr" AND NOT err STREQUAL "")
+      fail("standard error is not empty")
+    endif()
+  elseif(check MATCHES "^(stdout|stderr) matches (.*)$")
+    set(stream "${CMAKE_MATCH_1}")
+    set(regex "${CMAKE_MATCH_2}")
+    string(REPLACE "\\n" "\n" regex "${regex}")  # a written \n stands for a line break
+    if(stream STREQUAL "stdout")
+      set(text "${out}")
+    else()
+      set(text "${err}")
+    endif()
+    if(NOT text MATCHES "${regex}")
+      fail("standard ${stream} does not match ${regex}")
+    endif()
+  elseif(check MATCHES "^dump ([0-9]+) (.+) = (.*)$")
+    set(n "${CMAKE_MATCH_1}")
+    set(member "${CMAKE_MATCH_2}")
+    set(expected "${CMAKE_MATCH_3}")
+    separate_arguments(path UNIX_COMMAND "${member}")
+    list(LENGTH dumps count)
+    if(n LESS 1 OR n GREATER count)
+      fail("no dump ${n}: the run printed ${count}")
+      continue()
+    endif()
+    math(EXPR index "${n} - 1")
+    list(GET dumps ${index} doc)
+    string(REPLACE "\\;" ";" doc "${doc}")
+    compare_member("${doc}" "${path}" "${expected}" "dump ${n} ${member}")
+    if(result)
+      fail("${result}")
+    endif()
+  elseif(check MATCHES "^saved (.+) = (.*)$")
+    set(member "${CMAKE_MATCH_1}")
+    set(expected "${CMAKE_MATCH_2}")
+    separate_arguments(path UNIX_COMMAND "${member}")
+    if(NOT EXISTS "${data}/settings.json")
+      fail("no settings.json was saved")
+      continue()
+    endif()
+    file(READ "${data}/settings.json" doc)
+    compare_member("${doc}" "${path}" "${expected}" "saved ${member}")
+    if(result)
+      fail("${result}")
+    endif()
+  else()
+    message(FATAL_ERROR "${SCRIPT}: cannot read the expectation \"#! ${check}\"")
+  endif()
+endforeach()
+
+if(failures)
+  message(FATAL_ERROR "${SCRIPT}:\n${failures}standard output:\n${out}\nstandard error:\n${err}")
+endif()
