@@ -13,7 +13,7 @@ constexpr Color rgb(int hex) {
 
 // Rooms are grey-beige; furniture is grey wood and metal; the puzzle colours are
 // saturated so that a clue stands out against everything else.
-const std::array<std::pair<std::string_view, Color>, 34> palette = {{
+const std::array<std::pair<std::string_view, Color>, 36> palette = {{
     {"wall", rgb(0xd9d4cc)},     {"wall2", rgb(0xc7cdd1)},     {"ceiling", rgb(0xbdb7ae)},
     {"floor", rgb(0x9c948a)},    {"skirting", rgb(0xb0a89e)},  {"wood", rgb(0xa08a70)},
     {"wooddark", rgb(0x7a6652)}, {"door", rgb(0x8f7a63)},      {"metal", rgb(0xa4aab0)},
@@ -25,7 +25,7 @@ const std::array<std::pair<std::string_view, Color>, 34> palette = {{
     {"brown", rgb(0x8b5a2b)},    {"purple", rgb(0x8a5bb8)},    {"pink", rgb(0xe88fb0)},
     {"water", rgb(0x7fc4e8)},    {"glass", rgb(0xdcecf2)},     {"skin", rgb(0xe8c39e)},
     {"leaf", rgb(0x5f9e4f)},     {"lit", rgb(0xffe066)},       {"light", rgb(0xfff6d8)},
-    {"brass", rgb(0xc9a640)},
+    {"brass", rgb(0xc9a640)},    {"teal", rgb(0x2e7d8c)},      {"night", rgb(0x1b262c)},
 }};
 
 int hexDigit(char c) {

@@ -132,7 +132,7 @@ std::vector<std::filesystem::path> renderDescription(const Description& descript
 }
 
 void writeSheet(const std::vector<Description>& descriptions, const std::filesystem::path& file,
-                double scale) {
+                double scale, bool hotspots) {
     const double cellW = roomWidth * scale, cellH = roomHeight * scale;
     const double gap = 10, caption = 16, title = 22;
     const int columns = 5;
@@ -158,7 +158,7 @@ void writeSheet(const std::vector<Description>& descriptions, const std::filesys
             int col = static_cast<int>(i % columns);
             if (i > 0 && col == 0) y += cellH + caption + gap;
             double fit = std::min({cellW / p.width, cellH / p.height, 4.0});
-            auto picture = renderPicture(d, p, fit, true);
+            auto picture = renderPicture(d, p, fit, hotspots);
             double x = gap + col * (cellW + gap);
             double pw = p.width * fit, ph = p.height * fit;
             cairo_set_source_rgb(cr, 0.8, 0.8, 0.82);

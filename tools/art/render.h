@@ -36,8 +36,9 @@ std::vector<std::filesystem::path> renderDescription(const Description& descript
                                                      const std::filesystem::path& outRoot);
 
 // Every picture of the descriptions side by side with its file name, one row or more per
-// description, room pictures at `scale`.
+// description, room pictures at `scale`; with `hotspots`, the described hotspots and the
+// screen's edges over them.
 void writeSheet(const std::vector<Description>& descriptions, const std::filesystem::path& file,
-                double scale);
+                double scale, bool hotspots);
 
 }  // namespace art

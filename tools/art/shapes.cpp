@@ -194,6 +194,15 @@ void drawWedge(Painter& p, const Element& e) {
     p.fillStroke(f, p.line(e, f), p.width(e));
 }
 
+void drawArc(Painter& p, const Element& e) {
+    const auto& n = e.numbers;
+    cairo_new_sub_path(p.cr());
+    cairo_arc(p.cr(), n[0], n[1], n[2], rad(n[3]), rad(n[4]));
+    cairo_set_line_cap(p.cr(), CAIRO_LINE_CAP_ROUND);
+    auto c = e.option("color");
+    p.stroke(c.empty() ? pal("ink") : *parseColor(c), p.width(e, 2));
+}
+
 void drawStar(Painter& p, const Element& e) {
     const auto& n = e.numbers;
     starPath(p.cr(), n[0], n[1], n[2], static_cast<int>(number(e, "points", 5)),
@@ -217,6 +226,8 @@ void drawUse(Painter& p, const Element& e) {
     const Macro& m = p.description().macros.at(name);
     Box b = box(e);
     cairo_save(p.cr());
+    rectPath(p.cr(), b);
+    cairo_clip(p.cr());
     cairo_translate(p.cr(), b.x1, b.y1);
     cairo_scale(p.cr(), b.w() / m.width, b.h() / m.height);
     p.drawAll(m.elements);
@@ -650,12 +661,14 @@ void drawLeverBase(Painter& p, const Element& e) {
         p.fillStroke(pal("red"), pal("red").darker(), 1.2);
     } else {
         // The broken stub: the lever is missing from its socket.
-        polyPath(cr, {{hx - m * 0.06, hy},
-                      {hx + m * 0.06, hy},
-                      {hx + m * 0.08, hy - m * 0.14},
-                      {hx + m * 0.01, hy - m * 0.1},
-                      {hx - m * 0.05, hy - m * 0.17}});
-        p.fillStroke(pal("metal"), pal("ink"), 1);
+        double sw = b.w() * 0.07, top = b.y(0.28);
+        polyPath(cr, {{hx - sw, hy},
+                      {hx + sw, hy},
+                      {hx + sw, top + b.h() * 0.04},
+                      {hx + sw * 0.3, top},
+                      {hx - sw * 0.2, top + b.h() * 0.06},
+                      {hx - sw, top + b.h() * 0.02}});
+        p.fillStroke(pal("metal"), pal("ink"), 1.2);
     }
     circlePath(cr, hx, hy, m * 0.11);
     p.fillStroke(pal("steel"), pal("steel").darker(), 1.2);
@@ -1123,13 +1136,14 @@ void drawDoorknob(Painter& p, const Element& e) {
     cairo_t* cr = p.cr();
     Box b = box(e);
     Color c = p.fill(e, pal("brass"));
-    ellipsePath(cr, b.part(0.3, 0.7, 0.05, 0.95));
-    p.fillStroke(c.darker(0.85), c.darker(0.6), 1.3);
-    rectPath(cr, b.part(0.42, 0.58, 0.3, 0.7));
-    p.fillStroke(c.darker(0.9), c.darker(0.6), 1);
-    circlePath(cr, b.cx(), b.cy(), b.m() * 0.32);
-    p.fillStroke(c, c.darker(0.6), 1.5);
-    circlePath(cr, b.cx() - b.m() * 0.1, b.cy() - b.m() * 0.1, b.m() * 0.09);
+    // Seen from the side: the round plate on the door, the neck, the knob.
+    ellipsePath(cr, b.part(0.06, 0.26, 0.1, 0.9));
+    p.fillStroke(c.darker(0.8), c.darker(0.55), 1.3);
+    rectPath(cr, b.part(0.18, 0.46, 0.4, 0.6));
+    p.fillStroke(c.darker(0.9), c.darker(0.55), 1.2);
+    circlePath(cr, b.x(0.66), b.cy(), b.m() * 0.3);
+    p.fillStroke(c, c.darker(0.55), 1.5);
+    circlePath(cr, b.x(0.58), b.y(0.4), b.m() * 0.08);
     p.fillOnly(c.lighter(0.6));
 }
 
@@ -1158,19 +1172,28 @@ void drawGun(Painter& p, const Element& e) {
 void drawSheet(Painter& p, const Element& e) {
     cairo_t* cr = p.cr();
     Box b = box(e);
-    Color c = p.fill(e, Color{0.75, 0.88, 0.95, 0.8});
-    polyPath(cr, {{b.x(0.05), b.y(0.2)},
-                  {b.x(0.8), b.y(0.05)},
-                  {b.x(0.95), b.y(0.75)},
-                  {b.x(0.2), b.y(0.95)}});
+    Color c = p.fill(e, Color{0.72, 0.87, 0.96, 0.85});
+    // A roll of clear plastic with a length of it hanging down in folds.
+    cairo_move_to(cr, b.x(0.12), b.y(0.22));
+    cairo_line_to(cr, b.x(0.88), b.y(0.22));
+    cairo_line_to(cr, b.x(0.92), b.y(0.85));
+    for (int i = 0; i < 6; ++i)
+        cairo_curve_to(cr, b.x(0.92 - i * 0.14 - 0.03), b.y(0.98), b.x(0.92 - i * 0.14 - 0.1),
+                       b.y(0.8), b.x(0.92 - (i + 1) * 0.14), b.y(0.9));
+    cairo_close_path(cr);
     p.fillStroke(c, pal("steel"), 1.2);
-    polyPath(cr, {{b.x(0.15), b.y(0.3)},
-                  {b.x(0.7), b.y(0.18)},
-                  {b.x(0.82), b.y(0.7)},
-                  {b.x(0.25), b.y(0.82)}});
-    p.fillStroke(c.lighter(0.3), pal("steel").lighter(0.3), 1);
-    segment(p, b.x(0.3), b.y(0.3), b.x(0.45), b.y(0.75), pal("white"), 1.5);
-    segment(p, b.x(0.55), b.y(0.25), b.x(0.65), b.y(0.55), pal("white"), 1.5);
+    for (double f : {0.3, 0.52, 0.74}) {
+        cairo_move_to(cr, b.x(f), b.y(0.26));
+        cairo_curve_to(cr, b.x(f + 0.05), b.y(0.45), b.x(f - 0.05), b.y(0.65), b.x(f + 0.02),
+                       b.y(0.86));
+        p.stroke(pal("white"), 1.5);
+    }
+    rectPath(cr, b.part(0.08, 0.92, 0.06, 0.26), b.h() * 0.04);
+    p.fillStroke(c.lighter(0.2), pal("steel"), 1.2);
+    ellipsePath(cr, b.part(0.02, 0.14, 0.06, 0.26));
+    p.fillStroke(c.lighter(0.3), pal("steel"), 1.2);
+    circlePath(cr, b.x(0.08), b.y(0.16), b.m() * 0.03);
+    p.fillOnly(pal("steel"));
 }
 
 void drawMap(Painter& p, const Element& e) {
@@ -1341,8 +1364,6 @@ void drawFlag(Painter& p, const Element& e) {
     p.stroke(pal("ink"), 1);
 }
 
-constexpr Geometry pointGeometry = Geometry::Point;
-
 const std::vector<std::pair<std::string_view, OptionType>> common = {
     {"fill", OptionType::Color},
     {"line", OptionType::Color},
@@ -1350,338 +1371,84 @@ const std::vector<std::pair<std::string_view, OptionType>> common = {
     {"alpha", OptionType::Number},
     {"rotate", OptionType::Number}};
 
+// clang-format off
 std::vector<ShapeSpec> makeShapes() {
     using O = OptionType;
-    const std::vector<std::string_view> flagCodes = {"FR", "IT",  "DE",  "ES", "JP", "IN", "PK",
+    using G = Geometry;
+    const std::vector<std::string_view> flagCodes = {"FR", "IT", "DE", "ES", "JP", "IN", "PK",
                                                      "UK", "USA", "UAE", "CH", "TH", "OM", "SA"};
+    // kind, usage, geometry, numbers min, max (-1: more in steps), step, words, texts min, max,
+    // options of its own, drawing
     return {
         // primitives
-        {"rect",
-         "rect x1 x2 y1 y2 [radius=R]",
-         Geometry::Box,
-         4,
-         4,
-         1,
-         {},
-         0,
-         0,
-         {{"radius", O::Number}},
-         drawRect},
-        {"ellipse", "ellipse x1 x2 y1 y2", Geometry::Box, 4, 4, 1, {}, 0, 0, {}, drawEllipse},
-        {"circle", "circle cx cy r", Geometry::Circle, 3, 3, 1, {}, 0, 0, {}, drawCircle},
-        {"line",
-         "line x1 y1 x2 y2 ... [color=C]",
-         Geometry::Points,
-         4,
-         -1,
-         2,
-         {},
-         0,
-         0,
-         {{"color", O::Color}},
-         drawLine},
-        {"poly", "poly x1 y1 x2 y2 x3 y3 ...", Geometry::Points, 6, -1, 2, {}, 0, 0, {}, drawPoly},
-        {"wedge",
-         "wedge cx cy r from to (degrees clockwise from twelve o'clock)",
-         Geometry::Circle,
-         5,
-         5,
-         1,
-         {},
-         0,
-         0,
-         {},
-         drawWedge},
-        {"star",
-         "star cx cy r [points=N] [inner=F]",
-         Geometry::Circle,
-         3,
-         3,
-         1,
-         {},
-         0,
-         0,
-         {{"points", O::Number}, {"inner", O::Number}},
-         drawStar},
-        {"text",
-         "text x y \"words\" [size=N] [bold] [color=C] [align=left|center|right]",
-         pointGeometry,
-         2,
-         2,
-         1,
-         {"bold"},
-         1,
-         1,
-         {{"size", O::Number}, {"color", O::Color}, {"align", O::Word}},
-         drawText},
-        {"use", "use NAME x1 x2 y1 y2", Geometry::Box, 4, 4, 1, {"*"}, 0, 0, {}, drawUse},
-        {"hotspot",
-         "hotspot x1 x2 y1 y2 [\"what\"] (drawn on sheets only)",
-         Geometry::Box,
-         4,
-         4,
-         1,
-         {},
-         0,
-         1,
-         {},
-         drawHotspot},
+        {"rect", "rect x1 x2 y1 y2 [radius=R]", G::Box, 4, 4, 1, {}, 0, 0, {{"radius", O::Number}}, drawRect},
+        {"ellipse", "ellipse x1 x2 y1 y2", G::Box, 4, 4, 1, {}, 0, 0, {}, drawEllipse},
+        {"circle", "circle cx cy r", G::Circle, 3, 3, 1, {}, 0, 0, {}, drawCircle},
+        {"line", "line x1 y1 x2 y2 ... [color=C]", G::Points, 4, -1, 2, {}, 0, 0, {{"color", O::Color}}, drawLine},
+        {"poly", "poly x1 y1 x2 y2 x3 y3 ...", G::Points, 6, -1, 2, {}, 0, 0, {}, drawPoly},
+        {"wedge", "wedge cx cy r from to (degrees clockwise from twelve o'clock)", G::Circle, 5, 5, 1, {}, 0, 0, {}, drawWedge},
+        {"arc", "arc cx cy r from to [color=C] (degrees clockwise from twelve o'clock)", G::Circle, 5, 5, 1, {}, 0, 0,
+         {{"color", O::Color}}, drawArc},
+        {"star", "star cx cy r [points=N] [inner=F]", G::Circle, 3, 3, 1, {}, 0, 0,
+         {{"points", O::Number}, {"inner", O::Number}}, drawStar},
+        {"text", "text x y \"words\" [size=N] [bold] [color=C] [align=left|center|right]", G::Point, 2, 2, 1,
+         {"bold"}, 1, 1, {{"size", O::Number}, {"color", O::Color}, {"align", O::Word}}, drawText},
+        {"use", "use NAME x1 x2 y1 y2", G::Box, 4, 4, 1, {"*"}, 0, 0, {}, drawUse},
+        {"hotspot", "hotspot x1 x2 y1 y2 [\"what\"] (drawn on sheets only)", G::Box, 4, 4, 1, {}, 0, 1, {}, drawHotspot},
         // the room
-        {"walls",
-         "walls [floor=Y] [wall=C] [floorcolor=C]",
-         Geometry::Whole,
-         0,
-         0,
-         1,
-         {},
-         0,
-         0,
-         {{"floor", O::Number}, {"wall", O::Color}, {"floorcolor", O::Color}},
-         drawWalls},
-        {"door", "door x1 x2 y1 y2 [open]", Geometry::Box, 4, 4, 1, {"open"}, 0, 0, {}, drawDoor},
-        {"window",
-         "window x1 x2 y1 y2 [night]",
-         Geometry::Box,
-         4,
-         4,
-         1,
-         {"night"},
-         0,
-         0,
-         {},
-         drawWindow},
-        {"frame",
-         "frame x1 x2 y1 y2 "
-         "[art=landscape|mountain|sea|flower|portrait|abstract|boat|tree|moon|none]",
-         Geometry::Box,
-         4,
-         4,
-         1,
-         {},
-         0,
-         0,
-         {{"art", O::Word}},
-         drawFrame},
-        {"cupboard",
-         "cupboard x1 x2 y1 y2 [open] [doors=1|2] [shelves=N]",
-         Geometry::Box,
-         4,
-         4,
-         1,
-         {"open"},
-         0,
-         0,
-         {{"doors", O::Number}, {"shelves", O::Number}},
-         drawCupboard},
-        {"table",
-         "table x1 x2 y1 y2 (top at y1, legs down to y2)",
-         Geometry::Box,
-         4,
-         4,
-         1,
-         {},
-         0,
-         0,
-         {},
-         drawTable},
-        {"shelf", "shelf x1 x2 y1 y2", Geometry::Box, 4, 4, 1, {}, 0, 0, {}, drawShelf},
-        {"plant", "plant x1 x2 y1 y2", Geometry::Box, 4, 4, 1, {}, 0, 0, {}, drawPlant},
-        {"rug", "rug x1 x2 y1 y2", Geometry::Box, 4, 4, 1, {}, 0, 0, {}, drawRug},
-        {"chalkboard",
-         "chalkboard x1 x2 y1 y2",
-         Geometry::Box,
-         4,
-         4,
-         1,
-         {},
-         0,
-         0,
-         {},
-         drawChalkboard},
+        {"walls", "walls [floor=Y] [wall=C] [floorcolor=C]", G::Whole, 0, 0, 1, {}, 0, 0,
+         {{"floor", O::Number}, {"wall", O::Color}, {"floorcolor", O::Color}}, drawWalls},
+        {"door", "door x1 x2 y1 y2 [open]", G::Box, 4, 4, 1, {"open"}, 0, 0, {}, drawDoor},
+        {"window", "window x1 x2 y1 y2 [night]", G::Box, 4, 4, 1, {"night"}, 0, 0, {}, drawWindow},
+        {"frame", "frame x1 x2 y1 y2 [art=landscape|mountain|sea|flower|portrait|abstract|boat|tree|moon|none]",
+         G::Box, 4, 4, 1, {}, 0, 0, {{"art", O::Word}}, drawFrame},
+        {"cupboard", "cupboard x1 x2 y1 y2 [open] [doors=1|2] [shelves=N]", G::Box, 4, 4, 1, {"open"}, 0, 0,
+         {{"doors", O::Number}, {"shelves", O::Number}}, drawCupboard},
+        {"table", "table x1 x2 y1 y2 (top at y1, legs down to y2)", G::Box, 4, 4, 1, {}, 0, 0, {}, drawTable},
+        {"shelf", "shelf x1 x2 y1 y2", G::Box, 4, 4, 1, {}, 0, 0, {}, drawShelf},
+        {"plant", "plant x1 x2 y1 y2", G::Box, 4, 4, 1, {}, 0, 0, {}, drawPlant},
+        {"rug", "rug x1 x2 y1 y2", G::Box, 4, 4, 1, {}, 0, 0, {}, drawRug},
+        {"chalkboard", "chalkboard x1 x2 y1 y2", G::Box, 4, 4, 1, {}, 0, 0, {}, drawChalkboard},
         // devices
-        {"keypad", "keypad x1 x2 y1 y2", Geometry::Box, 4, 4, 1, {}, 0, 0, {}, drawKeypad},
-        {"terminal",
-         "terminal x1 x2 y1 y2 [slots=N] [cells=N]",
-         Geometry::Box,
-         4,
-         4,
-         1,
-         {},
-         0,
-         0,
-         {{"slots", O::Number}, {"cells", O::Number}},
-         drawTerminal},
-        {"bulb",
-         "bulb cx cy [r] [lit] [cord=Y]",
-         pointGeometry,
-         2,
-         3,
-         1,
-         {"lit"},
-         0,
-         0,
-         {{"cord", O::Number}},
-         drawBulb},
-        {"leverbase",
-         "leverbase x1 x2 y1 y2 [up|down] (empty: the lever is missing)",
-         Geometry::Box,
-         4,
-         4,
-         1,
-         {"up", "down"},
-         0,
-         0,
-         {},
-         drawLeverBase},
-        {"switch", "switch x1 x2 y1 y2 [on]", Geometry::Box, 4, 4, 1, {"on"}, 0, 0, {}, drawSwitch},
-        {"wheel",
-         "wheel cx cy r colors=C1,C2,... (first segment at the top, then clockwise)",
-         Geometry::Circle,
-         3,
-         3,
-         1,
-         {},
-         0,
-         0,
-         {{"colors", O::Colors}},
-         drawWheel},
-        {"fridge", "fridge x1 x2 y1 y2", Geometry::Box, 4, 4, 1, {}, 0, 0, {}, drawFridge},
-        {"stove", "stove x1 x2 y1 y2 [on]", Geometry::Box, 4, 4, 1, {"on"}, 0, 0, {}, drawStove},
-        {"faucet",
-         "faucet x1 x2 y1 y2 (tap above a basin)",
-         Geometry::Box,
-         4,
-         4,
-         1,
-         {},
-         0,
-         0,
-         {},
-         drawFaucet},
-        {"tank", "tank x1 x2 y1 y2 [full]", Geometry::Box, 4, 4, 1, {"full"}, 0, 0, {}, drawTank},
-        {"easel",
-         "easel x1 x2 y1 y2 [floor=Y] (the box is the canvas)",
-         Geometry::Box,
-         4,
-         4,
-         1,
-         {},
-         0,
-         0,
-         {{"floor", O::Number}},
-         drawEasel},
-        {"bin", "bin x1 x2 y1 y2", Geometry::Box, 4, 4, 1, {}, 0, 0, {}, drawBin},
-        {"sign",
-         "sign x1 x2 y1 y2 \"words\" [size=N] [color=C]",
-         Geometry::Box,
-         4,
-         4,
-         1,
-         {},
-         1,
-         1,
-         {{"size", O::Number}, {"color", O::Color}},
-         drawSign},
-        {"block", "block x1 x2 y1 y2 \"A\"", Geometry::Box, 4, 4, 1, {}, 1, 1, {}, drawBlock},
+        {"keypad", "keypad x1 x2 y1 y2", G::Box, 4, 4, 1, {}, 0, 0, {}, drawKeypad},
+        {"terminal", "terminal x1 x2 y1 y2 [slots=N] [cells=N]", G::Box, 4, 4, 1, {}, 0, 0,
+         {{"slots", O::Number}, {"cells", O::Number}}, drawTerminal},
+        {"bulb", "bulb cx cy [r] [lit] [cord=Y]", G::Point, 2, 3, 1, {"lit"}, 0, 0, {{"cord", O::Number}}, drawBulb},
+        {"leverbase", "leverbase x1 x2 y1 y2 [up|down] (neither: the lever is missing)", G::Box, 4, 4, 1,
+         {"up", "down"}, 0, 0, {}, drawLeverBase},
+        {"switch", "switch x1 x2 y1 y2 [on]", G::Box, 4, 4, 1, {"on"}, 0, 0, {}, drawSwitch},
+        {"wheel", "wheel cx cy r colors=C1,C2,... (first segment at the top, then clockwise)", G::Circle, 3, 3,
+         1, {}, 0, 0, {{"colors", O::Colors}}, drawWheel},
+        {"fridge", "fridge x1 x2 y1 y2", G::Box, 4, 4, 1, {}, 0, 0, {}, drawFridge},
+        {"stove", "stove x1 x2 y1 y2 [on]", G::Box, 4, 4, 1, {"on"}, 0, 0, {}, drawStove},
+        {"faucet", "faucet x1 x2 y1 y2 (a tap above a basin)", G::Box, 4, 4, 1, {}, 0, 0, {}, drawFaucet},
+        {"tank", "tank x1 x2 y1 y2 [full]", G::Box, 4, 4, 1, {"full"}, 0, 0, {}, drawTank},
+        {"easel", "easel x1 x2 y1 y2 [floor=Y] (the box is the canvas)", G::Box, 4, 4, 1, {}, 0, 0,
+         {{"floor", O::Number}}, drawEasel},
+        {"bin", "bin x1 x2 y1 y2", G::Box, 4, 4, 1, {}, 0, 0, {}, drawBin},
+        {"sign", "sign x1 x2 y1 y2 \"words\" [size=N] [color=C]", G::Box, 4, 4, 1, {}, 1, 1,
+         {{"size", O::Number}, {"color", O::Color}}, drawSign},
+        {"block", "block x1 x2 y1 y2 \"A\"", G::Box, 4, 4, 1, {}, 1, 1, {}, drawBlock},
         // things to find and use
-        {"lever",
-         "lever x1 x2 y1 y2 [down]",
-         Geometry::Box,
-         4,
-         4,
-         1,
-         {"down"},
-         0,
-         0,
-         {},
-         drawLever},
-        {"key", "key x1 x2 y1 y2", Geometry::Box, 4, 4, 1, {}, 0, 0, {}, drawKey},
-        {"bottle",
-         "bottle x1 x2 y1 y2 [full] [plastic]",
-         Geometry::Box,
-         4,
-         4,
-         1,
-         {"full", "plastic"},
-         0,
-         0,
-         {},
-         drawBottle},
-        {"glass",
-         "glass x1 x2 y1 y2 [full]",
-         Geometry::Box,
-         4,
-         4,
-         1,
-         {"full"},
-         0,
-         0,
-         {},
-         drawGlass},
-        {"cloth", "cloth x1 x2 y1 y2", Geometry::Box, 4, 4, 1, {}, 0, 0, {}, drawCloth},
-        {"brush", "brush x1 x2 y1 y2", Geometry::Box, 4, 4, 1, {}, 0, 0, {}, drawBrush},
-        {"burger",
-         "burger x1 x2 y1 y2 [raw|cooked]",
-         Geometry::Box,
-         4,
-         4,
-         1,
-         {"raw", "cooked"},
-         0,
-         0,
-         {},
-         drawBurger},
-        {"fish", "fish x1 x2 y1 y2 [sad]", Geometry::Box, 4, 4, 1, {"sad"}, 0, 0, {}, drawFish},
-        {"lion", "lion x1 x2 y1 y2", Geometry::Box, 4, 4, 1, {}, 0, 0, {}, drawLion},
-        {"book",
-         "book x1 x2 y1 y2 [spine] [\"title\"]",
-         Geometry::Box,
-         4,
-         4,
-         1,
-         {"spine"},
-         0,
-         1,
-         {},
-         drawBook},
-        {"paper",
-         "paper x1 x2 y1 y2 [lines]",
-         Geometry::Box,
-         4,
-         4,
-         1,
-         {"lines"},
-         0,
-         0,
-         {},
-         drawPaper},
-        {"doorknob", "doorknob x1 x2 y1 y2", Geometry::Box, 4, 4, 1, {}, 0, 0, {}, drawDoorknob},
-        {"gun",
-         "gun x1 x2 y1 y2 (a toy water pistol)",
-         Geometry::Box,
-         4,
-         4,
-         1,
-         {},
-         0,
-         0,
-         {},
-         drawGun},
-        {"sheet",
-         "sheet x1 x2 y1 y2 (plastic sheet)",
-         Geometry::Box,
-         4,
-         4,
-         1,
-         {},
-         0,
-         0,
-         {},
-         drawSheet},
-        {"map", "map x1 x2 y1 y2 (a folded map)", Geometry::Box, 4, 4, 1, {}, 0, 0, {}, drawMap},
-        {"flag", "flag x1 x2 y1 y2 CODE", Geometry::Box, 4, 4, 1, flagCodes, 0, 0, {}, drawFlag},
+        {"lever", "lever x1 x2 y1 y2 [down]", G::Box, 4, 4, 1, {"down"}, 0, 0, {}, drawLever},
+        {"key", "key x1 x2 y1 y2", G::Box, 4, 4, 1, {}, 0, 0, {}, drawKey},
+        {"bottle", "bottle x1 x2 y1 y2 [full] [plastic]", G::Box, 4, 4, 1, {"full", "plastic"}, 0, 0, {}, drawBottle},
+        {"glass", "glass x1 x2 y1 y2 [full]", G::Box, 4, 4, 1, {"full"}, 0, 0, {}, drawGlass},
+        {"cloth", "cloth x1 x2 y1 y2", G::Box, 4, 4, 1, {}, 0, 0, {}, drawCloth},
+        {"brush", "brush x1 x2 y1 y2", G::Box, 4, 4, 1, {}, 0, 0, {}, drawBrush},
+        {"burger", "burger x1 x2 y1 y2 [raw|cooked]", G::Box, 4, 4, 1, {"raw", "cooked"}, 0, 0, {}, drawBurger},
+        {"fish", "fish x1 x2 y1 y2 [sad]", G::Box, 4, 4, 1, {"sad"}, 0, 0, {}, drawFish},
+        {"lion", "lion x1 x2 y1 y2", G::Box, 4, 4, 1, {}, 0, 0, {}, drawLion},
+        {"book", "book x1 x2 y1 y2 [spine] [\"title\"]", G::Box, 4, 4, 1, {"spine"}, 0, 1, {}, drawBook},
+        {"paper", "paper x1 x2 y1 y2 [lines]", G::Box, 4, 4, 1, {"lines"}, 0, 0, {}, drawPaper},
+        {"doorknob", "doorknob x1 x2 y1 y2", G::Box, 4, 4, 1, {}, 0, 0, {}, drawDoorknob},
+        {"gun", "gun x1 x2 y1 y2 (a toy water pistol)", G::Box, 4, 4, 1, {}, 0, 0, {}, drawGun},
+        {"sheet", "sheet x1 x2 y1 y2 (a plastic sheet)", G::Box, 4, 4, 1, {}, 0, 0, {}, drawSheet},
+        {"map", "map x1 x2 y1 y2 (a folded map)", G::Box, 4, 4, 1, {}, 0, 0, {}, drawMap},
+        {"flag", "flag x1 x2 y1 y2 CODE", G::Box, 4, 4, 1, flagCodes, 0, 0, {}, drawFlag},
     };
 }
+// clang-format on
 
 }  // namespace
 
