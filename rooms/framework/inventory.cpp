@@ -16,6 +16,13 @@ std::unique_ptr<engine::Image> item(const std::string& name, const std::string& 
     return img;
 }
 
+std::unique_ptr<engine::Image> closeUp(const std::string& path, double width, double height) {
+    auto img = engine::newImage(path, width, height, 160, 380);
+    img->anchorY = 1;
+    img->isVisible = false;
+    return img;
+}
+
 Inventory inventory(std::vector<std::unique_ptr<engine::Image>> items) {
     return {inventoryBar(), std::move(items)};
 }

@@ -22,6 +22,10 @@ inline constexpr double slotY = 410;
 // An item: hidden, not selected, centred on its slot (1 to 4).
 std::unique_ptr<engine::Image> item(const std::string& name, const std::string& dir,
                                     const std::string& file, int slot, double size = 40);
+// A close-up of an item or a detail: bottom centre at (160, 380), over the room picture
+// but clear of the bar and the keys; hidden.
+std::unique_ptr<engine::Image> closeUp(const std::string& path, double width = 350,
+                                       double height = 380);
 // The bar with the room's items after it, in the order given.
 Inventory inventory(std::vector<std::unique_ptr<engine::Image>> items);
 template <class... Items>

@@ -12,6 +12,10 @@ Condition operator&&(Condition a, Condition b) {
     return {[a, b](const StateRoom& r) { return a(r) && b(r); }};
 }
 
+Condition operator||(Condition a, Condition b) {
+    return {[a, b](const StateRoom& r) { return a(r) || b(r); }};
+}
+
 Condition operator!(Condition a) {
     return {[a](const StateRoom& r) { return !a(r); }};
 }
@@ -131,6 +135,13 @@ Effect showDoor() {
 
 Effect openDoorStep() { return plain(door); }
 
+Effect branch(Condition when, Effect then, Effect otherwise) {
+    return [when, then, otherwise](StateRoom& r, const Tap& t) {
+        const Effect& e = when(r) ? then : otherwise;
+        if (e) e(r, t);
+    };
+}
+
 void StateRoom::useOkButton(Panel& panel, Effect onSolved) {
     Panel* p = &panel;
     attach(p->okButton(), onTouchEnd([this, p, onSolved](double x, double y) {
@@ -207,6 +218,14 @@ void StateRoom::layerStates(RoomArt& art) {
     for (auto& s : art.states) layer(std::move(s));
 }
 
+engine::Image* StateRoom::layerCloseUp(const std::string& closeUpName,
+                                      std::unique_ptr<engine::Image> picture) {
+    engine::Image* c = layer(std::move(picture));
+    name(closeUpName, c);
+    hideAtDoor(c);
+    return c;
+}
+
 Panel* StateRoom::layerPanel(PuzzleArt puzzle) {
     Panel* p = layer(std::move(puzzle.panel));
     layer(std::move(puzzle.ok));
@@ -225,6 +244,12 @@ void StateRoom::useSteps(const Steps& steps) {
 
 void StateRoom::useItemReactions(const ItemReactions& reactions) {
     for (const ItemReaction& r : reactions) reactions_[r.item] = r;
+}
+
+void StateRoom::useTouches(const std::string& name, Effect effect) {
+    attach(&object(name), onTouchEnd([this, effect](double x, double y) {
+               effect(*this, {currentState(), x, y});
+           }));
 }
 
 void StateRoom::runSteps(int state, double x, double y) {

@@ -27,12 +27,13 @@ struct Tap {
     double x = 0, y = 0;
 };
 
-// A row's condition; conditions combine with &&.
+// A row's condition; conditions combine with &&, || and !.
 struct Condition {
     std::function<bool(const StateRoom&)> test;
     bool operator()(const StateRoom& r) const { return !test || test(r); }
 };
 Condition operator&&(Condition a, Condition b);
+Condition operator||(Condition a, Condition b);
 Condition operator!(Condition a);
 
 // A row's effect; effects run one after the other with +.
@@ -96,6 +97,8 @@ Effect hideState(int state);
 Effect showDoor();
 // The last step of many rooms: the touch sound, the row's state hidden, the door shown.
 Effect openDoorStep();
+// Performs `then` while the condition holds at that moment, `otherwise` when not.
+Effect branch(Condition when, Effect then, Effect otherwise = {});
 
 class StateRoom : public RoomScene {
   public:
@@ -131,6 +134,8 @@ class StateRoom : public RoomScene {
     void keep(RoomArt& art, bool storeExitPicture = true);
     // Inserts the state pictures, bottom to top.
     void layerStates(RoomArt& art);
+    // Inserts a close-up (or another large view) under a name; the door hides it.
+    engine::Image* layerCloseUp(const std::string& name, std::unique_ptr<engine::Image> picture);
     // Inserts the panel and then its OK button; the panel becomes the one the rows open,
     // and the door hides both.
     Panel* layerPanel(PuzzleArt puzzle);
@@ -138,6 +143,9 @@ class StateRoom : public RoomScene {
     void useSteps(const Steps& steps);
     // Items with a reaction of their own; the others keep plain selection.
     void useItemReactions(const ItemReactions& reactions);
+    // A named object with a handler of its own (a close-up that closes on touch): a touch
+    // ending on it performs the effect in the room's current state.
+    void useTouches(const std::string& object, Effect effect);
     // The panel's OK button: the touch sound, the panel closed, and onSolved when the
     // panel's flag is true at that moment.
     void useOkButton(Panel& panel, Effect onSolved);

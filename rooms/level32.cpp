@@ -1,0 +1,67 @@
+// The machine room: tools from the bag free the bar and lift the machine off the code.
+
+#include "rooms/framework/stateroom.h"
+#include "rooms/framework/utility.h"
+
+namespace level32art {
+using namespace room;
+const std::string dir = "assets/doors/door32/";
+
+Inventory getBriefcase() {
+    return inventory(item("jack", dir, "car_jack.png", 1),
+                     item("screw", dir, "screw_driver.png", 2),
+                     item("rod", dir, "long_bar.png", 3));
+}
+std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
+    return statePictures(
+        dir, {"1_door32.jpg", "2_bag_open.jpg", "3_stuff_removed.jpg", "4_long_bar_removed.jpg",
+              "5_car_jack_put_in.jpg", "6_machine_lift_up.jpg", "7_code.jpg"});
+}
+std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "8_door_open.jpg"); }
+}  // namespace level32art
+
+namespace level32 {
+using namespace room;
+
+const HitRect bag{50, 150, 240, 340};
+const HitRect machine{150, 300, 220, 320};
+const HitRect keypadSpot{30, 90, 120, 180};
+
+// state, hit rectangle (x1, x2, y1, y2), condition, effect
+const Steps steps = {
+    {1, bag, always, plain(2)},  // the bag opens
+    {1, keypadSpot, always, keypad()},
+    {2, bag, always, pickUp(3, {"jack", "screw"})},
+    {2, keypadSpot, always, keypad()},
+    {3, {230, 320, 130, 180}, selected("screw"), use(4, "screw") + showItem("rod")},  // bar free
+    {3, keypadSpot, always, keypad()},
+    {4, machine, selected("jack"), use(5, "jack")},  // the jack under the machine
+    {4, keypadSpot, always, keypad()},
+    {5, machine, always, plain(6)},  // the machine lifted
+    {5, keypadSpot, always, keypad()},
+    {6, machine, selected("rod"), use(7, "rod")},  // the code shows
+    {6, keypadSpot, always, keypad()},
+    {7, keypadSpot, always, keypad()},
+};
+
+class Room : public StateRoom {
+  public:
+    using StateRoom::StateRoom;
+
+  private:
+    void build() override {
+        auto art = roomArt(level32art::getMainRoom(), level32art::getDoorOpen(),
+                           level32art::getBriefcase());
+        auto pad = utility::getNumPad("*", "3321");
+        keep(art);
+        layerStates(art);
+        layerKeys();
+        layer(std::move(art.inventoryGroup));
+        setNumPad(layer(std::move(pad)));
+        layer(std::move(art.doorOpen));
+        useSteps(steps);
+    }
+};
+
+const RoomRegistration<Room> registration{32};
+}  // namespace level32

@@ -1,0 +1,143 @@
+// The broken key room: find the key's two halves and the glue, open the tube, mend the key.
+
+#include "app/globals.h"
+#include "engine/engine.h"
+#include "rooms/framework/stateroom.h"
+#include "rooms/framework/utility.h"
+
+namespace level33art {
+using namespace room;
+const std::string dir = "assets/doors/door33/";
+
+// The open tube comes last, so it lies above the closed one in slot 3.
+Inventory getBriefcase() {
+    return inventory(item("key1", dir, "key_part1.png", 1), item("key2", dir, "key_part2.png", 2),
+                     item("key", dir, "key.png", 1), item("glue", dir, "Glue_tube.png", 3),
+                     item("glueOpen", dir, "Glue_tube_open.png", 3));
+}
+std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
+    return statePictures(dir, {"1_door33.jpg", "2_key.jpg", "3_key_removed.jpg", "4_glue_tube.jpg",
+                               "5_glue_tube_removed.jpg"});
+}
+std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "6_door_open.jpg"); }
+
+// Key part 1, the closed tube and the open tube.
+std::vector<std::unique_ptr<engine::Image>> getZoom() {
+    std::vector<std::unique_ptr<engine::Image>> zoom;
+    for (const char* f : {"key_part1.png", "Glue_tube.png", "Glue_tube_open.png"}) {
+        zoom.push_back(closeUp(dir + f));
+    }
+    return zoom;
+}
+}  // namespace level33art
+
+namespace level33 {
+using namespace room;
+
+const HitRect left{0, 100, 160, 260};
+const HitRect right{170, 300, 220, 330};
+const HitRect doorway{80, 240, 50, 280};
+
+const std::string closeUps[] = {"keyPartCloseUp", "glueCloseUp", "glueOpenCloseUp"};
+
+Condition glued() {
+    return {[](const StateRoom& r) { return r.counterValue("glue") >= 1; }};
+}
+
+// Going right from state 3 finds the tube again unless the mended key and no tube are
+// in the bar.
+Effect goRight() {
+    const Condition oneTube =
+        (inBar("glue") && !inBar("glueOpen")) || (!inBar("glue") && inBar("glueOpen"));
+    return sound() + branch(oneTube || !inBar("key"), toState(4), toState(5));
+}
+
+// Back to the broken key on the left, until the key's parts are in the bar.
+const Effect goLeft =
+    sound() + branch(!inBar("key1") && !inBar("key2") && !inBar("key"), toState(2));
+
+// The key opens the door without a sound.
+const Effect unlock = toState(door) + hideItem("key");
+
+// state, hit rectangle (x1, x2, y1, y2), condition, effect
+const Steps steps = {
+    {1, left, always, plain(2)},   // the broken key shows
+    {1, right, always, plain(4)},  // the glue tube shows
+    {2, left, always, pickUp(3, {"key1", "key2"})},
+    {3, right, always, goRight()},
+    {3, doorway, selected("key"), unlock},
+    {4, right, always, pickUp(5, {"glue"})},
+    {5, left, always, goLeft},
+    {5, doorway, selected("key"), unlock},
+};
+
+// The open tube and then both parts, one after the other, mend the key.
+const Effect mend =
+    branch(counterIs("glue", 3), hideItem("key1") + hideItem("key2") + hideItem("glueOpen") +
+                                     hide("keyPartCloseUp") + showItem("key"));
+const Effect countPart = branch(glued(), addToCounter("glue", 1)) + mend;
+
+// Key part 1 selected, a tap on the closed tube opens it.
+const Effect openTube =
+    hideItem("glue") + showItem("glueOpen") + setCounter("glue", 0) + deselect() + sound();
+
+const ItemReactions reactions = {
+    {"glueOpen", selectItem("glueOpen") + setCounter("glue", 1) + show("glueOpenCloseUp"),
+     setCounter("glue", 0) + hide("glueOpenCloseUp") + deselect()},
+    {"key1", selectItem("key1") + show("keyPartCloseUp") + countPart,
+     addToCounter("glue", -1) + hide("keyPartCloseUp") + deselect()},
+    {"key2", selectItem("key2") + countPart, addToCounter("glue", -1) + deselect()},
+    {"glue", branch(selected("key1"), openTube, selectItem("glue") + show("glueCloseUp")),
+     hide("glueCloseUp") + deselect()},
+};
+
+void hideCloseUps(StateRoom& r) {
+    for (const std::string& c : closeUps) r.object(c).isVisible = false;
+}
+
+void answerShare(int button) {
+    const Globals& g = globals();
+    const std::string body = g.gameRecommText + g.googlePlayLink + " - " + g.iTunesLink;
+    engine::Native& native = engine::Engine::current().native();
+    if (button == 1) native.showMailPopup("", "Game Recommendation", body);
+    if (button == 2) native.showSmsPopup(body);
+}
+
+// Any of the three close-ups closes all three, without a sound.
+const Effect closeAll = [](StateRoom& r, const Tap&) { hideCloseUps(r); };
+
+class Room : public StateRoom {
+  public:
+    using StateRoom::StateRoom;
+
+  private:
+    void build() override {
+        auto art = roomArt(level33art::getMainRoom(), level33art::getDoorOpen(),
+                           level33art::getBriefcase());
+        // Built as every room with a code is, but nothing here slides it in.
+        auto pad = utility::getNumPad("*", "0");
+        auto zoom = level33art::getZoom();
+        keep(art);
+        layerStates(art);
+        for (size_t i = 0; i < zoom.size(); ++i) layerCloseUp(closeUps[i], std::move(zoom[i]));
+        layerKeys();
+        layer(std::move(art.inventoryGroup));
+        layer(std::move(pad));
+        layer(std::move(art.doorOpen));
+        useSteps(steps);
+        useItemReactions(reactions);
+        for (const std::string& c : closeUps) useTouches(c, closeAll);
+        onDeselectAll = hideCloseUps;
+    }
+
+    // The share prompt stays up over the next room, which its answer does not leave.
+    void openDoor() override {
+        engine::Engine::current().native().showAlert(
+            "Share our Game", "Consider sharing our game with your friends and family.",
+            {"Email", "SMS", "Later"}, answerShare);
+        leaveToNextRoom();
+    }
+};
+
+const RoomRegistration<Room> registration{33};
+}  // namespace level33

@@ -1,0 +1,49 @@
+// The television room: mend the wire with the repair tab, switch on, read the code.
+
+#include "rooms/framework/stateroom.h"
+#include "rooms/framework/utility.h"
+
+namespace level37art {
+using namespace room;
+const std::string dir = "assets/doors/door37/";
+
+Inventory getBriefcase() { return inventory(item("repair_tab", dir, "repair_tab.png", 1)); }
+std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
+    return statePictures(
+        dir, {"1_door37.jpg", "2_repair_tab_removed.jpg", "3_wire_repaired.jpg", "4_TV_on.jpg"});
+}
+std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "5_door_open.jpg"); }
+}  // namespace level37art
+
+namespace level37 {
+using namespace room;
+
+// state, hit rectangle (x1, x2, y1, y2), condition, effect
+const Steps steps = {
+    {1, {200, 250, 180, 230}, always, pickUp(2, {"repair_tab"})},
+    {2, {90, 220, 275, 330}, selected("repair_tab"), use(3, "repair_tab")},  // the wire mended
+    {3, {220, 320, 140, 225}, always, plain(4)},                             // the television on
+    {4, {35, 85, 125, 185}, always, keypad()},
+};
+
+class Room : public StateRoom {
+  public:
+    using StateRoom::StateRoom;
+
+  private:
+    void build() override {
+        auto art = roomArt(level37art::getMainRoom(), level37art::getDoorOpen(),
+                           level37art::getBriefcase());
+        auto pad = utility::getNumPad("*", "2");
+        keep(art);
+        layerStates(art);
+        layerKeys();
+        layer(std::move(art.inventoryGroup));
+        setNumPad(layer(std::move(pad)));
+        layer(std::move(art.doorOpen));
+        useSteps(steps);
+    }
+};
+
+const RoomRegistration<Room> registration{37};
+}  // namespace level37

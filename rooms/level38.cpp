@@ -1,0 +1,104 @@
+// The lights room: every tap on the room lights the next lamp; their order is the code.
+
+#include <array>
+
+#include "rooms/framework/stateroom.h"
+#include "rooms/framework/utility.h"
+
+namespace level38art {
+using namespace room;
+const std::string dir = "assets/doors/door38/";
+
+Inventory getBriefcase() { return inventory(); }
+std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
+    return statePictures(dir,
+                         {"1_door38.jpg", "2_light1_on.jpg", "3_light2_on.jpg", "4_light3_on.jpg"});
+}
+std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "5_door_open.jpg"); }
+
+// One dot per lit lamp of the cycle, climbing; each in its lamp's colour.
+std::vector<std::unique_ptr<engine::Circle>> getColorObjects() {
+    const struct {
+        double y;
+        engine::Color fill;
+    } dots[] = {{173, {1, 0, 0, 1}},
+                {156, {0, 0, 1, 1}},
+                {139, {0, 1, 0, 1}},
+                {122, {1, 0, 0, 1}},
+                {104, {0, 1, 0, 1}}};
+    std::vector<std::unique_ptr<engine::Circle>> out;
+    for (const auto& d : dots) {
+        auto dot = engine::newCircle(247, d.y, 8);
+        dot->fill = d.fill;
+        dot->effect = engine::Effect::vignette(0.4);
+        dot->isVisible = false;
+        out.push_back(std::move(dot));
+    }
+    out.back()->strokeColor = {0, 0, 0, 1};
+    out.back()->strokeWidth = 1;
+    return out;
+}
+}  // namespace level38art
+
+namespace level38 {
+using namespace room;
+
+// Each position of the cycle: the state picture and the dot (0: none) it shows. States
+// 2 and 4 come twice, so the position is kept rather than read off the picture.
+struct Lights {
+    int state, dot;
+};
+constexpr std::array<Lights, 6> cycle = {{{1, 0}, {2, 1}, {3, 2}, {4, 3}, {2, 4}, {4, 5}}};
+
+std::string dotName(int dot) { return "dot" + std::to_string(dot); }
+
+// Moves the cycle on by one position, without a sound.
+void advance(StateRoom& r, const Tap&) {
+    int& position = r.counter("light");
+    const Lights from = cycle[static_cast<size_t>(position)];
+    position = (position + 1) % static_cast<int>(cycle.size());
+    const Lights to = cycle[static_cast<size_t>(position)];
+    r.statePicture(from.state)->isVisible = false;
+    if (from.dot) r.object(dotName(from.dot)).isVisible = false;
+    r.statePicture(to.state)->isVisible = true;
+    if (to.dot) r.object(dotName(to.dot)).isVisible = true;
+}
+
+const HitRect keypadSpot{40, 80, 135, 180};
+
+const HitRect wholeRoom{0, 320, 0, 420};  // all of the picture, which ends at y 380
+
+// state, hit rectangle (x1, x2, y1, y2), condition, effect
+const Steps steps = {
+    {1, keypadSpot, always, keypad()}, {1, wholeRoom, always, advance},
+    {2, keypadSpot, always, keypad()}, {2, wholeRoom, always, advance},
+    {3, keypadSpot, always, keypad()}, {3, wholeRoom, always, advance},
+    {4, keypadSpot, always, keypad()}, {4, wholeRoom, always, advance},
+};
+
+class Room : public StateRoom {
+  public:
+    using StateRoom::StateRoom;
+
+  private:
+    void build() override {
+        auto art = roomArt(level38art::getMainRoom(), level38art::getDoorOpen(),
+                           level38art::getBriefcase());
+        auto pad = utility::getNumPad("*", "12313");
+        auto dots = level38art::getColorObjects();
+        keep(art);
+        layerStates(art);
+        layerKeys();
+        // Under the open door, which covers them; the door does not hide them.
+        for (size_t i = 0; i < dots.size(); ++i) {
+            name(dotName(static_cast<int>(i) + 1), layer(std::move(dots[i])));
+        }
+        layer(std::move(art.inventoryGroup));
+        setNumPad(layer(std::move(pad)));
+        layer(std::move(art.doorOpen));
+        useSteps(steps);
+    }
+};
+
+const RoomRegistration<Room> registration{38};
+}  // namespace level38
