@@ -8,6 +8,9 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "tools/sound/oggwriter.h"
 #include "tools/sound/synth.h"
@@ -56,7 +59,8 @@ TEST(TouchSound, StartsAndEndsInSilence) {
 }
 
 TEST(OggWriter, WritesDecodableVorbisOfTheSameLength) {
-    const fs::path dir = fs::temp_directory_path() / "nimbleroot-sound-test";
+    const fs::path dir =
+        fs::temp_directory_path() / ("nimbleroot-sound-test-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     struct Case {
         const char* name;
@@ -76,7 +80,8 @@ TEST(OggWriter, WritesDecodableVorbisOfTheSameLength) {
 }
 
 TEST(OggWriter, AnUnwritablePlaceIsNamed) {
-    const fs::path blocker = fs::temp_directory_path() / "nimbleroot-sound-blocker";
+    const fs::path blocker =
+        fs::temp_directory_path() / ("nimbleroot-sound-blocker-" + std::to_string(::getpid()));
     fs::remove_all(blocker);
     { std::ofstream(blocker) << "a file, not a folder"; }
     try {
