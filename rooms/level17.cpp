@@ -16,10 +16,7 @@ std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "3_door_
 std::unique_ptr<engine::Image> getPaper() { return closeUp(dir + "paper.jpg"); }
 // The two pictures on the walls, picture 1 first.
 std::vector<std::unique_ptr<engine::Image>> getPics() {
-    std::vector<std::unique_ptr<engine::Image>> pics;
-    pics.push_back(closeUp(dir + "picture1.jpg"));
-    pics.push_back(closeUp(dir + "picture2.jpg"));
-    return pics;
+    return closeUps(dir, {"picture1.jpg", "picture2.jpg"});
 }
 }  // namespace level17art
 

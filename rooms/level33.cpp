@@ -23,11 +23,7 @@ std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "6_door_
 
 // Key part 1, the closed tube and the open tube.
 std::vector<std::unique_ptr<engine::Image>> getZoom() {
-    std::vector<std::unique_ptr<engine::Image>> zoom;
-    for (const char* f : {"key_part1.png", "Glue_tube.png", "Glue_tube_open.png"}) {
-        zoom.push_back(closeUp(dir + f));
-    }
-    return zoom;
+    return closeUps(dir, {"key_part1.png", "Glue_tube.png", "Glue_tube_open.png"});
 }
 }  // namespace level33art
 

@@ -53,13 +53,24 @@ bool drawnAs(play::Player& p, const std::string& path, bool large) {
 bool closeUpOpen(play::Player& p, const std::string& path) { return drawnAs(p, path, true); }
 bool inSlot(play::Player& p, const std::string& path) { return drawnAs(p, path, false); }
 
-// The centres (y) of the round dots on screen, bottom to top.
-std::vector<double> dots(play::Player& p) {
-    std::vector<double> out;
+// A round dot on screen: its centre's height and its colour.
+struct Dot {
+    double y;
+    engine::Color fill;
+    bool operator==(const Dot&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Dot& d) {
+    return out << "dot at y " << d.y << " (" << d.fill.r << ", " << d.fill.g << ", " << d.fill.b
+               << ")";
+}
+// The dots on screen, bottom to top.
+std::vector<Dot> dots(play::Player& p) {
+    std::vector<Dot> out;
     for (const engine::DrawItem& item : engine::buildDrawList(p.engine().sceneLayer())) {
         if (item.object->kind() != engine::Kind::Circle || !engine::onScreen(item)) continue;
         const engine::Bounds b = item.object->contentBounds();
-        out.push_back((b.yMin + b.yMax) / 2);
+        out.push_back(
+            {(b.yMin + b.yMax) / 2, static_cast<const engine::Circle*>(item.object)->fill});
     }
     return out;
 }
@@ -521,13 +532,15 @@ TEST(ItemRooms17To41, Room37PadOnlyWithTheTelevisionOn) {
 TEST(ItemRooms17To41, Room38LightsCycle) {
     play::Player p("items7-38cycle");
     p.enterRoom(38);
+    const engine::Color red{1, 0, 0, 1}, blue{0, 0, 1, 1}, green{0, 1, 0, 1};
     const struct {
         std::string state;
-        std::vector<double> dots;
+        std::vector<Dot> dots;
     } cycle[] = {
-        {"2_light1_on.jpg", {173}}, {"3_light2_on.jpg", {156}}, {"4_light3_on.jpg", {139}},
-        {"2_light1_on.jpg", {122}}, {"4_light3_on.jpg", {104}}, {"1_door38.jpg", {}},
-        {"2_light1_on.jpg", {173}},
+        {"2_light1_on.jpg", {{173, red}}},   {"3_light2_on.jpg", {{156, blue}}},
+        {"4_light3_on.jpg", {{139, green}}}, {"2_light1_on.jpg", {{122, red}}},
+        {"4_light3_on.jpg", {{104, green}}}, {"1_door38.jpg", {}},
+        {"2_light1_on.jpg", {{173, red}}},
     };
     const std::string states[] = {"1_door38.jpg", "2_light1_on.jpg", "3_light2_on.jpg",
                                   "4_light3_on.jpg"};

@@ -23,6 +23,13 @@ std::unique_ptr<engine::Image> closeUp(const std::string& path, double width, do
     return img;
 }
 
+std::vector<std::unique_ptr<engine::Image>> closeUps(const std::string& dir,
+                                                     const std::vector<std::string>& files) {
+    std::vector<std::unique_ptr<engine::Image>> out;
+    for (const std::string& f : files) out.push_back(closeUp(dir + f));
+    return out;
+}
+
 Inventory inventory(std::vector<std::unique_ptr<engine::Image>> items) {
     return {inventoryBar(), std::move(items)};
 }

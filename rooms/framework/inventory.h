@@ -26,6 +26,9 @@ std::unique_ptr<engine::Image> item(const std::string& name, const std::string& 
 // but clear of the bar and the keys; hidden.
 std::unique_ptr<engine::Image> closeUp(const std::string& path, double width = 350,
                                        double height = 380);
+// Close-ups of the common size, one per file of the room's folder, in order.
+std::vector<std::unique_ptr<engine::Image>> closeUps(const std::string& dir,
+                                                     const std::vector<std::string>& files);
 // The bar with the room's items after it, in the order given.
 Inventory inventory(std::vector<std::unique_ptr<engine::Image>> items);
 template <class... Items>
