@@ -12,22 +12,9 @@
 
 using namespace engine;
 using enginetest::num;
+using enginetest::phaseName;
 
 namespace {
-
-const char* phaseName(Phase p) {
-    switch (p) {
-        case Phase::Began:
-            return "began";
-        case Phase::Moved:
-            return "moved";
-        case Phase::Ended:
-            return "ended";
-        case Phase::Cancelled:
-            return "cancelled";
-    }
-    return "?";
-}
 
 struct Pad {
     enginetest::Board board;

@@ -36,6 +36,20 @@ class Board {
     std::unique_ptr<engine::Engine> engine_;
 };
 
+inline const char* phaseName(engine::Phase p) {
+    switch (p) {
+        case engine::Phase::Began:
+            return "began";
+        case engine::Phase::Moved:
+            return "moved";
+        case engine::Phase::Ended:
+            return "ended";
+        case engine::Phase::Cancelled:
+            return "cancelled";
+    }
+    return "?";
+}
+
 // A number as a person writes it: "12.5", "100".
 inline std::string num(double v) {
     char buf[32];

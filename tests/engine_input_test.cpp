@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,22 +13,9 @@
 
 using namespace engine;
 using enginetest::num;
+using enginetest::phaseName;
 
 namespace {
-
-const char* phaseName(Phase p) {
-    switch (p) {
-        case Phase::Began:
-            return "began";
-        case Phase::Moved:
-            return "moved";
-        case Phase::Ended:
-            return "ended";
-        case Phase::Cancelled:
-            return "cancelled";
-    }
-    return "?";
-}
 
 // A stack of handlers on the board, bottom to top:
 //   "bottom" covers x 0..200, y 0..200; "middle" x 50..150, y 50..150;
@@ -81,21 +69,33 @@ struct Stack {
         };
     }
 
-    // The handler of `who` will do `what` to `whom` when it receives a touch's end.
-    void onEnd(const std::string& who, const std::string& what, const std::string& whom) {
-        actor = who;
-        action = what;
-        subject = whom;
+    // Arranges the stack as a phrase says: "hide top", "fade top" (opacity 0.01),
+    // "middle handles", "top taps" (the tap is handled there), or what a handler does
+    // when it receives a touch's end: "top shows lid", "top hides middle",
+    // "top removes middle", "top goes elsewhere".
+    void arrange(const std::string& phrase) {
+        std::istringstream words(phrase);
+        std::string first, verb, object;
+        words >> first >> verb >> object;
+        if (first == "hide") objects[verb]->isVisible = false;
+        if (first == "fade") objects[verb]->alpha = 0.01;
+        if (verb == "handles") handles = first;
+        if (verb == "taps") tapHandles = first;
+        if (verb == "shows" || verb == "hides" || verb == "removes" || verb == "goes") {
+            actor = first;
+            action = verb;
+            subject = object;
+        }
     }
 
     void act() {
-        if (action == "show") objects[subject]->isVisible = true;
-        if (action == "hide") objects[subject]->isVisible = false;
-        if (action == "remove") {
+        if (action == "shows") objects[subject]->isVisible = true;
+        if (action == "hides") objects[subject]->isVisible = false;
+        if (action == "removes") {
             objects[subject]->removeSelf();
             objects[subject] = nullptr;
         }
-        if (action == "goto") board.engine().scenes().gotoScene(subject);
+        if (action == "goes") board.engine().scenes().gotoScene(subject);
     }
 
     // The log of one tap at (x, y), then cleared.
@@ -121,147 +121,35 @@ std::vector<std::string> only(const std::vector<std::string>& log, const std::st
 // Which objects a touch's end is offered to, and in what order: the visible ones with a
 // handler under the point, topmost first, settled when the event arrives.
 TEST(TouchDelivery, ReceiversOfATouch) {
+    using Names = std::vector<std::string>;
+    const Names all{"top", "middle", "bottom"};
     struct Case {
         const char* what;
         double x, y;
-        std::vector<std::string> hidden;     // made invisible beforehand
-        std::string faint;                   // at opacity 0.01
-        std::string handles;                 // reports the touch handled
-        std::string actor, action, subject;  // what a handler does during the delivery
-        std::vector<std::string> receivers;  // of this touch's end, in order
-        std::vector<std::string> next;       // of the next touch's end at the same point
+        const char* setup;  // see Stack::arrange
+        Names receivers;    // of this touch's end, in order
+        Names next;         // of the next touch's end at the same point
     } cases[] = {
-        {"topmost first, past an object without a handler",
-         110,
-         100,
-         {},
-         "",
-         "",
-         "",
-         "",
-         "",
-         {"top", "middle", "bottom"},
-         {"top", "middle", "bottom"}},
-        {"only what lies under the point",
-         60,
-         100,
-         {},
-         "",
-         "",
-         "",
-         "",
-         "",
-         {"middle", "bottom"},
-         {"middle", "bottom"}},
-        {"an empty spot reaches nobody", 300, 400, {}, "", "", "", "", "", {}, {}},
-        {"a handled touch goes no further",
-         110,
-         100,
-         {},
-         "",
-         "middle",
-         "",
-         "",
-         "",
-         {"top", "middle"},
-         {"top", "middle"}},
-        {"handled by the topmost", 110, 100, {}, "", "top", "", "", "", {"top"}, {"top"}},
-        {"a hidden object gets nothing",
-         110,
-         100,
-         {"top"},
-         "",
-         "",
-         "",
-         "",
-         "",
-         {"middle", "bottom"},
-         {"middle", "bottom"}},
-        {"nor does anything in a hidden group",
-         110,
-         100,
-         {"box"},
-         "",
-         "",
-         "",
-         "",
-         "",
-         {"middle", "bottom"},
-         {"middle", "bottom"}},
-        {"opacity 0.01 still gets touches",
-         110,
-         100,
-         {},
-         "top",
-         "",
-         "",
-         "",
-         "",
-         {"top", "middle", "bottom"},
-         {"top", "middle", "bottom"}},
-        {"shown during the delivery: not this touch, the next",
-         110,
-         100,
-         {},
-         "",
-         "",
-         "top",
-         "show",
-         "lid",
-         {"top", "middle", "bottom"},
-         {"lid", "top", "middle", "bottom"}},
-        {"hidden during the delivery: this touch still, not the next",
-         110,
-         100,
-         {},
-         "",
-         "",
-         "top",
-         "hide",
-         "middle",
-         {"top", "middle", "bottom"},
-         {"top", "bottom"}},
-        {"a group hidden during the delivery",
-         110,
-         100,
-         {},
-         "",
-         "",
-         "top",
-         "hide",
-         "box",
-         {"top", "middle", "bottom"},
-         {"middle", "bottom"}},
-        {"removed during the delivery: passed over",
-         110,
-         100,
-         {},
-         "",
-         "",
-         "top",
-         "remove",
-         "middle",
-         {"top", "bottom"},
-         {"top", "bottom"}},
-        {"hidden by a lower handler after it was offered",
-         110,
-         100,
-         {},
-         "",
-         "",
-         "bottom",
-         "hide",
-         "top",
-         {"top", "middle", "bottom"},
-         {"middle", "bottom"}},
+        // clang-format off
+        {"topmost first, past an object without a handler", 110, 100, "", all, all},
+        {"only what lies under the point", 60, 100, "", {"middle", "bottom"}, {"middle", "bottom"}},
+        {"an empty spot reaches nobody", 300, 400, "", {}, {}},
+        {"a handled touch goes no further", 110, 100, "middle handles", {"top", "middle"}, {"top", "middle"}},
+        {"handled by the topmost", 110, 100, "top handles", {"top"}, {"top"}},
+        {"a hidden object gets nothing", 110, 100, "hide top", {"middle", "bottom"}, {"middle", "bottom"}},
+        {"nor does anything in a hidden group", 110, 100, "hide box", {"middle", "bottom"}, {"middle", "bottom"}},
+        {"opacity 0.01 still gets touches", 110, 100, "fade top", all, all},
+        {"shown during the delivery: not this touch, the next", 110, 100, "top shows lid", all, {"lid", "top", "middle", "bottom"}},
+        {"hidden during the delivery: this touch still, not the next", 110, 100, "top hides middle", all, {"top", "bottom"}},
+        {"a group hidden during the delivery", 110, 100, "top hides box", all, {"middle", "bottom"}},
+        {"removed during the delivery: passed over", 110, 100, "top removes middle", {"top", "bottom"}, {"top", "bottom"}},
+        {"hidden by a lower handler after it was offered", 110, 100, "bottom hides top", all, {"middle", "bottom"}},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Stack s;
-        for (const std::string& h : c.hidden) s.objects[h]->isVisible = false;
-        if (!c.faint.empty()) s.objects[c.faint]->alpha = 0.01;
-        s.handles = c.handles;
-        if (!c.actor.empty()) s.onEnd(c.actor, c.action, c.subject);
+        s.arrange(c.setup);
         EXPECT_EQ(only(s.tap(c.x, c.y), "ended"), c.receivers);
         EXPECT_EQ(only(s.tap(c.x, c.y), "ended"), c.next);
     }
@@ -399,34 +287,22 @@ TEST(TapDelivery, ReceiversAreSettledAfterTheEnd) {
     struct Case {
         const char* what;
         std::vector<std::string> listeners;  // objects with a tap handler
-        std::string tapHandles;
-        std::string actor, action, subject;  // done by a touch-end handler
+        const char* setup;                   // see Stack::arrange
         std::vector<std::string> taps;       // receivers of the tap, in order
     } cases[] = {
-        {"topmost first", {"bottom", "top"}, "", "", "", "", {"top", "bottom"}},
-        {"a handled tap goes no further", {"bottom", "top"}, "top", "", "", "", {"top"}},
-        {"shown by the end: gets the tap",
-         {"bottom", "lid"},
-         "",
-         "top",
-         "show",
-         "lid",
-         {"lid", "bottom"}},
-        {"hidden by the end: gets no tap",
-         {"bottom", "middle"},
-         "",
-         "top",
-         "hide",
-         "middle",
-         {"bottom"}},
-        {"the end went to another scene: no tap", {"bottom"}, "", "top", "goto", "elsewhere", {}},
+        // clang-format off
+        {"topmost first", {"bottom", "top"}, "", {"top", "bottom"}},
+        {"a handled tap goes no further", {"bottom", "top"}, "top taps", {"top"}},
+        {"shown by the end: gets the tap", {"bottom", "lid"}, "top shows lid", {"lid", "bottom"}},
+        {"hidden by the end: gets no tap", {"bottom", "middle"}, "top hides middle", {"bottom"}},
+        {"the end went to another scene: no tap", {"bottom"}, "top goes elsewhere", {}},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Stack s;
         for (const std::string& l : c.listeners) s.listenForTaps(l);
-        s.tapHandles = c.tapHandles;
-        if (!c.actor.empty()) s.onEnd(c.actor, c.action, c.subject);
+        s.arrange(c.setup);
         EXPECT_EQ(only(s.tap(110, 100), "tap"), c.taps);
     }
 }
