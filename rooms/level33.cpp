@@ -34,7 +34,7 @@ const HitRect left{0, 100, 160, 260};
 const HitRect right{170, 300, 220, 330};
 const HitRect doorway{80, 240, 50, 280};
 
-const std::string closeUps[] = {"keyPartCloseUp", "glueCloseUp", "glueOpenCloseUp"};
+const std::string zoomNames[] = {"keyPartCloseUp", "glueCloseUp", "glueOpenCloseUp"};
 
 Condition glued() {
     return {[](const StateRoom& r) { return r.counterValue("glue") >= 1; }};
@@ -88,7 +88,7 @@ const ItemReactions reactions = {
 };
 
 void hideCloseUps(StateRoom& r) {
-    for (const std::string& c : closeUps) r.object(c).isVisible = false;
+    for (const std::string& c : zoomNames) r.object(c).isVisible = false;
 }
 
 void answerShare(int button) {
@@ -115,14 +115,14 @@ class Room : public StateRoom {
         auto zoom = level33art::getZoom();
         keep(art);
         layerStates(art);
-        for (size_t i = 0; i < zoom.size(); ++i) layerCloseUp(closeUps[i], std::move(zoom[i]));
+        for (size_t i = 0; i < zoom.size(); ++i) layerCloseUp(zoomNames[i], std::move(zoom[i]));
         layerKeys();
         layer(std::move(art.inventoryGroup));
         layer(std::move(pad));
         layer(std::move(art.doorOpen));
         useSteps(steps);
         useItemReactions(reactions);
-        for (const std::string& c : closeUps) useTouches(c, closeAll);
+        for (const std::string& c : zoomNames) useTouches(c, closeAll);
         onDeselectAll = hideCloseUps;
     }
 

@@ -219,7 +219,7 @@ void StateRoom::layerStates(RoomArt& art) {
 }
 
 engine::Image* StateRoom::layerCloseUp(const std::string& closeUpName,
-                                      std::unique_ptr<engine::Image> picture) {
+                                       std::unique_ptr<engine::Image> picture) {
     engine::Image* c = layer(std::move(picture));
     name(closeUpName, c);
     hideAtDoor(c);
@@ -248,8 +248,8 @@ void StateRoom::useItemReactions(const ItemReactions& reactions) {
 
 void StateRoom::useTouches(const std::string& name, Effect effect) {
     attach(&object(name), onTouchEnd([this, effect](double x, double y) {
-               effect(*this, {currentState(), x, y});
-           }));
+        effect(*this, {currentState(), x, y});
+    }));
 }
 
 void StateRoom::runSteps(int state, double x, double y) {
