@@ -121,6 +121,10 @@ Effect deselect() {
     return [](StateRoom& r, const Tap&) { r.deselectAllItems(); };
 }
 
+ItemReaction closeUpWhileSelected(const std::string& item, const std::string& closeUp) {
+    return {item, selectItem(item) + show(closeUp), hide(closeUp) + deselect()};
+}
+
 Effect hideState(int state) {
     return [state](StateRoom& r, const Tap&) {
         if (engine::Image* s = r.statePicture(state)) s->isVisible = false;

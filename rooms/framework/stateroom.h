@@ -62,6 +62,9 @@ struct ItemReaction {
     Effect whenSelected;
 };
 using ItemReactions = std::vector<ItemReaction>;
+// An item that is looked at: selecting it also shows its close-up, tapping it again hides
+// the close-up as it deselects.
+ItemReaction closeUpWhileSelected(const std::string& item, const std::string& closeUp);
 
 // Conditions.
 extern const Condition always;
