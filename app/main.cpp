@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 
 #include "app/options.h"
 #include "app/session.h"
@@ -20,8 +21,19 @@ int runHeadless(const Options& options, const std::filesystem::path& dataDir) {
         }
     }
     GameSession session({dataDir, options.platform, options.adsOn});
-    session.setScreenshot(sdlwindow::screenshotWriter());
+    session.setScreenshot(engine::sdl::screenshotWriter());
     return session.driver().run(options.script.empty() ? std::cin : file, std::cout, std::cerr);
+}
+
+struct WindowedGame : engine::sdl::GameHandle {
+    explicit WindowedGame(const SessionOptions& options) : session(options) {}
+    GameSession session;
+};
+
+int runWindow(const Options& options, const std::filesystem::path& dataDir) {
+    const SessionOptions session{dataDir, options.platform, options.adsOn};
+    return engine::sdl::run({.title = "Nimbleroot", .name = "nimbleroot"},
+                            [&session] { return std::make_unique<WindowedGame>(session); });
 }
 
 }  // namespace
@@ -46,6 +58,10 @@ int main(int argc, char** argv) {
                   << "\" as the data directory\n";
         return 2;
     }
+    // Texts measure the same headless as in the window.
+    if (const std::string why = engine::sdl::useSystemFont(); !why.empty()) {
+        std::cerr << "nimbleroot: " << why << "\n";
+    }
     if (options.headless) return runHeadless(options, dataDir);
-    return sdlwindow::run({dataDir, options.platform, options.adsOn});
+    return runWindow(options, dataDir);
 }

@@ -66,7 +66,13 @@ uint64_t drawSignature(const std::vector<DrawItem>& items) {
         h.num(it.transform.tx);
         h.num(it.transform.ty);
         h.num(it.alpha);
-        h.num(it.clipped ? it.clip.xMin + it.clip.yMax : -1);
+        h.num(it.clipped ? 1 : 0);
+        if (it.clipped) {
+            h.num(it.clip.xMin);
+            h.num(it.clip.yMin);
+            h.num(it.clip.xMax);
+            h.num(it.clip.yMax);
+        }
         h.num(o.anchorX);
         h.num(o.anchorY);
         h.num(static_cast<double>(o.blendMode));
@@ -79,6 +85,7 @@ uint64_t drawSignature(const std::vector<DrawItem>& items) {
                 h.num(static_cast<double>(i.effect.kind));
                 h.num(i.effect.amount);
                 h.num(i.strokeWidth);
+                h.color(i.strokeColor);
                 break;
             }
             case Kind::Text: {
@@ -87,6 +94,7 @@ uint64_t drawSignature(const std::vector<DrawItem>& items) {
                 h.num(t.fontSize);
                 h.num(t.bold);
                 h.color(t.color);
+                h.num(t.wrapWidth);
                 break;
             }
             case Kind::Rect: {
@@ -105,6 +113,7 @@ uint64_t drawSignature(const std::vector<DrawItem>& items) {
                 h.color(c.fill);
                 h.color(c.strokeColor);
                 h.num(c.strokeWidth);
+                h.num(static_cast<double>(c.effect.kind));
                 h.num(c.effect.amount);
                 break;
             }

@@ -1,17 +1,301 @@
 #include "engine/sdl/window.h"
 
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 
-namespace sdlwindow {
+#include "engine/assets.h"
+#include "engine/drawlist.h"
+#include "engine/sdl/audio.h"
+#include "engine/sdl/font.h"
+#include "engine/sdl/links.h"
+#include "engine/sdl/offscreen.h"
+#include "engine/sdl/windowloop.h"
 
-int run(const SessionOptions& options) {
-    std::cerr << "nimbleroot: the window is not built yet; playing headless from standard input\n";
-    GameSession session(options);
-    return session.driver().run(std::cin, std::cout, std::cerr);
+namespace engine::sdl {
+
+WindowLoop::WindowLoop(WindowOptions options)
+    : options_(std::move(options)), screenshot_(screenshotWriter()) {}
+
+WindowLoop::~WindowLoop() {
+    painter_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+void WindowLoop::fitToScreen(int usableWidth, int usableHeight, int& width, int& height) {
+    double h = 720, w = 480;
+    if (usableWidth > 0 && usableHeight > 0) {
+        h = std::min(h, 0.9 * usableHeight);
+        w = h * 2 / 3;
+        if (w > 0.9 * usableWidth) {
+            w = 0.9 * usableWidth;
+            h = w * 3 / 2;
+        }
+    }
+    width = std::max(1, static_cast<int>(std::lround(w)));
+    height = std::max(1, static_cast<int>(std::lround(h)));
+}
+
+bool WindowLoop::open(std::string& error) {
+    int w = options_.width, h = options_.height;
+    if (w <= 0 || h <= 0) {
+        SDL_Rect usable{0, 0, 0, 0};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        fitToScreen(usable.w, usable.h, w, h);
+    }
+    window_ =
+        SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                         h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        error = SDL_GetError();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, 160, 240);
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) {
+        error = SDL_GetError();
+        return false;
+    }
+    painter_ = std::make_unique<Renderer>(renderer_, systemFont(), assetRoots());
+    nextFrameMs_ = nowMs() + Clock::frameMs;
+    return true;
+}
+
+void WindowLoop::attach(Engine& engine) {
+    engine_ = &engine;
+    Native& native = engine.native();
+    const std::string name = options_.name;
+    native.setOpenHandler([&native, name](const Opened& o) {
+        // The desktop's own opener, handed the link as one argument: never a shell.
+        const std::string link = linkFor(o, native.platform);
+        if (SDL_OpenURL(link.c_str()) != 0) {
+            std::cerr << name << ": cannot open \"" << link << "\": " << SDL_GetError() << "\n";
+        }
+    });
+    mustDraw_ = true;
+}
+
+void WindowLoop::detach() {
+    if (engine_) engine_->native().setOpenHandler({});
+    engine_ = nullptr;
+    pointer_ = Pointer::None;
+}
+
+double WindowLoop::nowMs() const {
+    return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+Viewport WindowLoop::drawViewport() const {
+    int w = 0, h = 0;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return letterbox(w, h);
+}
+
+Viewport WindowLoop::inputViewport() const {
+    int w = 0, h = 0;
+    if (window_) SDL_GetWindowSize(window_, &w, &h);
+    return letterbox(w, h);
+}
+
+void WindowLoop::pointerDown(Pointer p, double x, double y) {
+    if (!engine_ || pointer_ != Pointer::None) return;  // one finger at a time, as on a phone
+    pointer_ = p;
+    const Point c = inputViewport().toContent(x, y);
+    engine_->touchDown(c.x, c.y);
+}
+
+void WindowLoop::pointerMove(Pointer p, double x, double y) {
+    if (!engine_ || pointer_ != p) return;
+    const Point c = inputViewport().toContent(x, y);
+    engine_->touchMove(c.x, c.y);
+}
+
+void WindowLoop::pointerUp(Pointer p, double x, double y) {
+    if (!engine_ || pointer_ != p) return;
+    pointer_ = Pointer::None;
+    const Point c = inputViewport().toContent(x, y);
+    engine_->touchUp(c.x, c.y);
+}
+
+void WindowLoop::keyEvent(const SDL_KeyboardEvent& key, bool down) {
+    const SDL_Keycode k = key.keysym.sym;
+    if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) {
+        if (!engine_ || key.repeat) return;
+        engine_->key("back", down);
+        return;
+    }
+    if (!down || key.repeat) return;
+    if (k == SDLK_F11) {
+        const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        mustDraw_ = true;
+    } else if (k == SDLK_F12) {
+        takeScreenshot();
+    }
+}
+
+void WindowLoop::takeScreenshot() {
+    const std::time_t now = std::time(nullptr);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+    std::string file = options_.name + "-" + stamp + ".png";
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(file, ec); ++n) {
+        file = options_.name + "-" + stamp + "-" + std::to_string(n) + ".png";
+    }
+    const std::string error = screenshot_(file);
+    if (!error.empty()) std::cerr << options_.name << ": screenshot: " << error << "\n";
+}
+
+void WindowLoop::handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            finished_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            mustDraw_ = true;
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            mustDraw_ = true;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            // Touch screens are read as fingers below, not as the mouse SDL makes of them.
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+                pointerDown(Pointer::Mouse, e.button.x, e.button.y);
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID)
+                pointerMove(Pointer::Mouse, e.motion.x, e.motion.y);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+                pointerUp(Pointer::Mouse, e.button.x, e.button.y);
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            int w = 0, h = 0;
+            SDL_GetWindowSize(window_, &w, &h);
+            const double x = e.tfinger.x * w, y = e.tfinger.y * h;
+            if (e.type == SDL_FINGERDOWN) {
+                if (pointer_ == Pointer::None) finger_ = e.tfinger.fingerId;
+                pointerDown(Pointer::Finger, x, y);
+            } else if (e.tfinger.fingerId == finger_) {
+                if (e.type == SDL_FINGERMOTION)
+                    pointerMove(Pointer::Finger, x, y);
+                else
+                    pointerUp(Pointer::Finger, x, y);
+            }
+            break;
+        }
+        case SDL_KEYDOWN:
+            keyEvent(e.key, true);
+            break;
+        case SDL_KEYUP:
+            keyEvent(e.key, false);
+            break;
+        default:
+            break;
+    }
+    if (engine_ && engine_->quitRequested()) finished_ = true;
+}
+
+void WindowLoop::runDueFrames() {
+    if (!engine_) return;
+    const double now = nowMs();
+    for (int n = 0; n < 4 && now >= nextFrameMs_; ++n) {
+        engine_->frame();
+        nextFrameMs_ += Clock::frameMs;
+    }
+    // After a long stall the clock goes on from now rather than racing to catch up.
+    if (now >= nextFrameMs_) nextFrameMs_ = now + Clock::frameMs;
+    if (engine_->quitRequested()) finished_ = true;
+}
+
+bool WindowLoop::drawIfChanged() {
+    if (!engine_ || !painter_) return false;
+    const Group& stage = engine_->stage();
+    const std::vector<DrawItem> items = buildDrawList(stage);
+    const uint64_t signature = drawSignature(items);
+    if (!mustDraw_ && signature == drawnSignature_) return false;
+    painter_->draw(stage, items, drawViewport());
+    SDL_RenderPresent(renderer_);
+    drawnSignature_ = signature;
+    mustDraw_ = false;
+    return true;
+}
+
+void WindowLoop::step() {
+    const double wait = std::max(0.0, nextFrameMs_ - nowMs());
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(wait)))) {
+        handle(e);
+        while (!finished_ && SDL_PollEvent(&e)) handle(e);
+    }
+    if (finished_) return;
+    runDueFrames();
+    if (!finished_) drawIfChanged();
+}
+
+int run(const WindowOptions& options, const std::function<std::unique_ptr<GameHandle>()>& start) {
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::cerr << options.name << ": no display to open the window on (" << SDL_GetError()
+                  << "); --headless plays without one\n";
+        return 1;
+    }
+    int status = 0;
+    {
+        WindowLoop loop(options);
+        std::string error;
+        if (!loop.open(error)) {
+            std::cerr << options.name << ": cannot open the window: " << error << "\n";
+            status = 1;
+        } else {
+            std::unique_ptr<MixerAudio> audio = MixerAudio::open(assetRoots(), error);
+            if (!audio) {
+                std::cerr << options.name << ": no audio device (" << error
+                          << "); playing without sound\n";
+            }
+            std::unique_ptr<GameHandle> game = start();
+            Engine& engine = Engine::current();
+            if (audio) {
+                audio->takeOver(engine.audio());
+                engine.setAudio(std::move(audio));
+            }
+            loop.attach(engine);
+            while (!loop.finished()) loop.step();
+            // The game and its engine (with the audio device) go before the window.
+            loop.detach();
+            game.reset();
+        }
+    }
+    SDL_Quit();
+    return status;
 }
 
 std::function<std::string(const std::string&)> screenshotWriter() {
-    return [](const std::string&) { return std::string("the renderer is not built yet"); };
+    auto offscreen = std::make_shared<std::unique_ptr<Offscreen>>();
+    return [offscreen](const std::string& file) -> std::string {
+        Engine* engine = Engine::find();
+        if (!engine) return "no game is running";
+        if (!*offscreen) {
+            std::string error;
+            *offscreen = Offscreen::create(error);
+            if (!*offscreen) return error;
+        }
+        return (*offscreen)->save(engine->stage(), file);
+    };
 }
 
-}  // namespace sdlwindow
+std::string useSystemFont() { return useSystemFontMetrics(); }
+
+}  // namespace engine::sdl

@@ -1,19 +1,39 @@
 #pragma once
 
-// The game in a window. No SDL header is needed to call it.
+// The game in a window, and the screenshots of the headless driver. No SDL header is
+// needed to call these: main composes the game and the window here.
 
 #include <functional>
+#include <memory>
 #include <string>
 
-#include "app/session.h"
+namespace engine::sdl {
 
-namespace sdlwindow {
+struct WindowOptions {
+    std::string title = "Window";
+    // Starts every line this backend writes on standard error, and names F12's files.
+    std::string name = "engine";
+    // The window's size in screen units; 0 fits a portrait window to the screen.
+    int width = 0, height = 0;
+};
 
-// Opens the window and plays until it is closed; returns the exit status.
-int run(const SessionOptions& options);
+// Whatever keeps the game running; the engine it made is engine::Engine::current().
+class GameHandle {
+  public:
+    virtual ~GameHandle() = default;
+};
 
-// Writes the current frame of the running engine as a PNG; returns an error message,
-// empty on success. Works without a display.
+// Opens the window, starts the game in it and plays until the window is closed or the
+// game ends; the game is destroyed before the window. Returns the exit status: 0, or 1
+// when there is no display to open a window on.
+int run(const WindowOptions& options, const std::function<std::unique_ptr<GameHandle>()>& start);
+
+// Writes the current frame of the running engine as a PNG of the content area; returns
+// an error message, empty on success. Works without a display.
 std::function<std::string(const std::string& file)> screenshotWriter();
 
-}  // namespace sdlwindow
+// Lays every text out with the system font from now on, headless or not; returns why the
+// estimate stays in use, or an empty string.
+std::string useSystemFont();
+
+}  // namespace engine::sdl

@@ -1,0 +1,42 @@
+#include "engine/assets.h"
+
+#include <cstdlib>
+#include <system_error>
+
+namespace engine {
+
+std::vector<std::filesystem::path> assetRoots(const std::string& environment,
+                                              const std::filesystem::path& executableDir,
+                                              const std::filesystem::path& currentDir) {
+    std::vector<std::filesystem::path> roots;
+    for (const std::filesystem::path& p :
+         {std::filesystem::path(environment), executableDir, currentDir}) {
+        if (!p.empty()) roots.push_back(p);
+    }
+    return roots;
+}
+
+std::vector<std::filesystem::path> assetRoots() {
+    const char* env = std::getenv("NIMBLEROOT_ASSETS");
+    std::error_code ec;
+    // Linux names the running executable here; elsewhere this root is simply absent.
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    const std::filesystem::path cwd = std::filesystem::current_path(ec);
+    return assetRoots(env ? env : "", exe.empty() ? exe : exe.parent_path(), cwd);
+}
+
+std::filesystem::path findAsset(const std::string& path,
+                                const std::vector<std::filesystem::path>& roots) {
+    if (path.empty()) return {};
+    std::error_code ec;
+    const std::filesystem::path p(path);
+    if (p.is_absolute())
+        return std::filesystem::is_regular_file(p, ec) ? p : std::filesystem::path{};
+    for (const std::filesystem::path& root : roots) {
+        std::filesystem::path candidate = root / p;
+        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+    }
+    return {};
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include "engine/sdl/offscreen.h"
+
+#include <SDL_image.h>
+
+#include "engine/assets.h"
+#include "engine/sdl/font.h"
+
+namespace engine::sdl {
+
+std::unique_ptr<Offscreen> Offscreen::create(std::string& error) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(contentWidth),
+                                                          static_cast<int>(contentHeight), 32,
+                                                          SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        error = std::string("cannot make a surface to draw on: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        error = std::string("cannot draw on a surface: ") + SDL_GetError();
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<Offscreen>(new Offscreen(surface, renderer));
+}
+
+Offscreen::Offscreen(SDL_Surface* surface, SDL_Renderer* renderer)
+    : surface_(surface),
+      renderer_(renderer),
+      painter_(std::make_unique<Renderer>(renderer, systemFont(), assetRoots())) {}
+
+Offscreen::~Offscreen() {
+    painter_.reset();  // its textures belong to the renderer
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+}
+
+const SDL_Surface& Offscreen::draw(const Group& root) {
+    painter_->draw(root, Viewport{});
+    SDL_RenderPresent(renderer_);
+    return *surface_;
+}
+
+std::string Offscreen::save(const Group& root, const std::string& file) {
+    if (file.empty()) return "no file name";
+    draw(root);
+    if (IMG_SavePNG(surface_, file.c_str()) != 0) {
+        return "cannot write \"" + file + "\": " + SDL_GetError();
+    }
+    return "";
+}
+
+}  // namespace engine::sdl

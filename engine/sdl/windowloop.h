@@ -1,0 +1,78 @@
+#pragma once
+
+// The window's event loop, one step at a time: events in, frames on the real clock,
+// drawing when something drawn changed.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/sdl/letterbox.h"
+#include "engine/sdl/renderer.h"
+#include "engine/sdl/window.h"
+
+namespace engine::sdl {
+
+class WindowLoop {
+  public:
+    explicit WindowLoop(WindowOptions options);
+    ~WindowLoop();
+    WindowLoop(const WindowLoop&) = delete;
+    WindowLoop& operator=(const WindowLoop&) = delete;
+
+    // Opens the window and its renderer (the video subsystem must be up); false, with the
+    // reason in error, when that fails.
+    bool open(std::string& error);
+    // From now on events go to this engine, and its links open on the desktop.
+    void attach(Engine& engine);
+    // Events go nowhere again; called before the engine goes.
+    void detach();
+
+    void handle(const SDL_Event& event);
+    // Runs the frames that are due by the real clock (a few at most, after a stall).
+    void runDueFrames();
+    // Draws and presents when anything drawn changed or the window asked for it; true
+    // when it drew.
+    bool drawIfChanged();
+    // Waits for events until the next frame is due, then handles them, runs the frame
+    // and draws.
+    void step();
+    bool finished() const { return finished_; }
+
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    // Where the content lands in the drawn pixels, and in window coordinates (events).
+    Viewport drawViewport() const;
+    Viewport inputViewport() const;
+
+    // The default window: portrait, 480 by 720 or as much of that as fits the display.
+    static void fitToScreen(int usableWidth, int usableHeight, int& width, int& height);
+
+  private:
+    enum class Pointer { None, Mouse, Finger };
+    void pointerDown(Pointer p, double x, double y);
+    void pointerMove(Pointer p, double x, double y);
+    void pointerUp(Pointer p, double x, double y);
+    void keyEvent(const SDL_KeyboardEvent& key, bool down);
+    void takeScreenshot();
+    double nowMs() const;
+
+    WindowOptions options_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<Renderer> painter_;
+    Engine* engine_ = nullptr;
+    std::function<std::string(const std::string&)> screenshot_;
+    bool finished_ = false;
+    bool mustDraw_ = true;
+    uint64_t drawnSignature_ = 0;
+    double nextFrameMs_ = 0;
+    Pointer pointer_ = Pointer::None;
+    SDL_FingerID finger_ = 0;
+};
+
+}  // namespace engine::sdl

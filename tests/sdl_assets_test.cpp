@@ -1,0 +1,44 @@
+// Finding the game's "assets/..." files: the environment's folder first, then the
+// executable's, then the current one.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/assets.h"
+#include "sdl_pixels.h"
+
+TEST(AssetRoots, FirstRootThatHasTheFileWins) {
+    const auto dir = sdltest::tempDir("roots");
+    const auto env = dir / "env", exe = dir / "exe", cwd = dir / "cwd";
+    for (const auto& [root, name] : {std::pair{env, "env.png"},
+                                     {exe, "exe.png"},
+                                     {cwd, "cwd.png"},
+                                     {env, "all.png"},
+                                     {exe, "all.png"},
+                                     {cwd, "all.png"},
+                                     {exe, "two.png"},
+                                     {cwd, "two.png"}}) {
+        std::filesystem::create_directories(root / "assets");
+        std::ofstream(root / "assets" / name) << "x";
+    }
+    const auto roots = engine::assetRoots(env.string(), exe, cwd);
+    struct Case {
+        const char* path;
+        std::filesystem::path found;
+    } cases[] = {
+        {"assets/all.png", env / "assets/all.png"},
+        {"assets/two.png", exe / "assets/two.png"},
+        {"assets/cwd.png", cwd / "assets/cwd.png"},
+        {"assets/exe.png", exe / "assets/exe.png"},
+        {"assets/none.png", {}},
+        {"assets", {}},
+        {"", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(engine::findAsset(c.path, roots), c.found) << c.path;
+}
+
+TEST(AssetRoots, UnsetEnvironmentIsSkipped) {
+    const auto roots = engine::assetRoots("", "/opt/game", "/home/player");
+    EXPECT_EQ(roots, (std::vector<std::filesystem::path>{"/opt/game", "/home/player"}));
+}

@@ -1,0 +1,48 @@
+// The links the desktop is asked to open for the game's popups.
+
+#include <gtest/gtest.h>
+
+#include "engine/sdl/links.h"
+
+using engine::Opened;
+using engine::sdl::linkFor;
+
+// Every part of a mail is percent-encoded, so that nothing in a subject or body can end
+// its part or start another.
+TEST(SdlLinks, MailPartsArePercentEncoded) {
+    struct Case {
+        Opened opened;
+        const char* link;
+    } cases[] = {
+        {{.kind = "mail", .to = "a@b.org", .subject = "Hi", .body = "Play it"},
+         "mailto:a@b.org?subject=Hi&body=Play%20it"},
+        {{.kind = "mail", .to = "", .subject = "Room 5 & 6?", .body = "a=b&c#d"},
+         "mailto:?subject=Room%205%20%26%206%3F&body=a%3Db%26c%23d"},
+        {{.kind = "mail", .to = "x?y@z", .subject = "", .body = "line1\nline2"},
+         "mailto:x%3Fy@z?body=line1%0Aline2"},
+        {{.kind = "mail", .to = "a@b", .subject = "Caf\xC3\xA9 100%", .body = ""},
+         "mailto:a@b?subject=Caf%C3%A9%20100%25"},
+        {{.kind = "mail", .to = "a@b", .subject = "", .body = ""}, "mailto:a@b"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(linkFor(c.opened, "android"), c.link);
+}
+
+TEST(SdlLinks, SmsStoreAndPlainLinks) {
+    struct Case {
+        Opened opened;
+        const char* platform;
+        const char* link;
+    } cases[] = {
+        {{.kind = "sms", .body = "Try this: https://x.example/?a=1"},
+         "android",
+         "sms:?body=Try%20this%3A%20https%3A%2F%2Fx.example%2F%3Fa%3D1"},
+        {{.kind = "store", .ios = "123456789", .android = "com.example.game"},
+         "android",
+         "https://play.google.com/store/apps/details?id=com.example.game"},
+        {{.kind = "store", .ios = "123456789", .android = "com.example.game"},
+         "ios",
+         "https://apps.apple.com/app/id123456789"},
+        {{.kind = "url", .url = "https://example.org/guide"}, "ios", "https://example.org/guide"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(linkFor(c.opened, c.platform), c.link);
+}

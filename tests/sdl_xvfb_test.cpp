@@ -1,0 +1,85 @@
+// The real game in a real window on a virtual X display: a click in the window plays,
+// F12 writes screenshots to the current folder, Escape goes back and, on the main menu,
+// ends the game with status 0. Skipped where Xvfb or xdotool is not installed.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "sdl_pixels.h"
+
+namespace {
+
+bool installed(const char* program) {
+    return std::system(("command -v " + std::string(program) + " > /dev/null 2>&1").c_str()) == 0;
+}
+
+const char* const script = R"sh(
+set -u
+"$GAME" --data-dir "$PWD/data" --ads off > out.txt 2> err.txt &
+pid=$!
+wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Nimbleroot$' | head -1)
+if [ -z "$wid" ]; then kill $pid; echo "no window" > status.txt; exit 0; fi
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+echo "$WIDTH $HEIGHT" > size.txt
+sleep 1
+xdotool key --window "$wid" F12
+sleep 1
+xdotool mousemove --window "$wid" $((WIDTH / 2)) $((HEIGHT / 2)) click 1
+sleep 1
+xdotool key --window "$wid" F12
+sleep 1
+xdotool key --window "$wid" Escape
+sleep 1
+xdotool key --window "$wid" Escape
+for i in $(seq 100); do kill -0 $pid 2> /dev/null || break; sleep 0.1; done
+if kill -0 $pid 2> /dev/null; then kill $pid; echo "still running" > status.txt; exit 0; fi
+wait $pid
+echo "status $?" > status.txt
+)sh";
+
+std::string slurp(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace
+
+TEST(SdlXvfb, ClicksKeysAndScreenshotsInARealWindow) {
+    if (!installed("xvfb-run") || !installed("xdotool")) GTEST_SKIP() << "needs xvfb and xdotool";
+    const auto dir = sdltest::tempDir("xvfb");
+    std::ofstream(dir / "play.sh") << script;
+    const std::string command = "cd '" + dir.string() + "' && env -u SDL_VIDEODRIVER GAME='" +
+                                NIMBLEROOT_BINARY +
+                                "' timeout 120 xvfb-run -a -s '-screen 0 1024x768x24' bash play.sh";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    ASSERT_EQ(slurp(dir / "status.txt"), "status 0\n") << slurp(dir / "err.txt");
+    // The default window is portrait and fits the 768-line screen.
+    EXPECT_EQ(slurp(dir / "size.txt"), "461 691\n");
+
+    std::vector<std::filesystem::path> shots;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("nimbleroot-") && name.ends_with(".png"))
+            shots.push_back(entry.path());
+    }
+    std::sort(shots.begin(), shots.end());
+    ASSERT_EQ(shots.size(), 2u) << slurp(dir / "err.txt");
+    const sdltest::Surface menu = sdltest::loadPng(shots[0]), levels = sdltest::loadPng(shots[1]);
+    ASSERT_TRUE(menu && levels);
+    EXPECT_EQ(menu->w, 320);
+    EXPECT_EQ(menu->h, 480);
+    // The click on the play icon changed the screen.
+    int differing = 0;
+    for (int y = 0; y < 480; y += 4) {
+        for (int x = 0; x < 320; x += 4) {
+            differing += !sdltest::pixel(*menu, x, y).near(sdltest::pixel(*levels, x, y));
+        }
+    }
+    EXPECT_GT(differing, 100);
+}
