@@ -121,10 +121,12 @@ struct PartBuilder {
         engine::Rect* rect = r.get();
         panel.insert(std::move(r));
         std::array<engine::Image*, 3> pictures{};
+        auto made = c.pictures();
         for (size_t i = 0; i < 3; ++i) {
-            auto img = engine::newImage(c.pictures[i], 50, 50, c.x, c.y);
-            img->isVisible = false;
-            pictures[i] = panel.insert(std::move(img));
+            made[i]->x = c.x;
+            made[i]->y = c.y;
+            made[i]->isVisible = false;
+            pictures[i] = panel.insert(std::move(made[i]));
         }
         Panel* p = &panel;
         rect->onTap = reaction([p, rect, pictures] {
@@ -158,6 +160,32 @@ PuzzleArt buildPanel(const PanelSpec& spec) {
     ok->isVisible = false;
     panel->setOkButton(ok.get());
     return {std::move(panel), std::move(ok)};
+}
+
+std::unique_ptr<Panel> buildSwitches(const SwitchSpec& spec) {
+    auto group = std::make_unique<Panel>(spec.flag);
+    group->isVisible = true;
+    std::vector<engine::Polygon*> arrows;
+    for (const ArrowSwitch& s : spec.switches) {
+        auto arrow = engine::newPolygon(s.arrow.x, s.arrow.y, spec.arrow);
+        arrow->fill = s.color;
+        arrow->rotation = spec.rotation;
+        arrow->listPos = 1;
+        group->checkField(arrow.get(), s.target);
+        arrows.push_back(group->insert(std::move(arrow)));
+    }
+    Panel* p = group.get();
+    for (size_t i = 0; i < spec.switches.size(); ++i) {
+        const ArrowSwitch& s = spec.switches[i];
+        auto area = engine::newRect(s.area.x, s.area.y, s.width, s.height);
+        area->name = s.name;
+        area->alpha = 0.01;
+        engine::Polygon* arrow = arrows[i];
+        area->onTap = reaction(
+            [p, arrow] { p->advance(*arrow, 4, [arrow](int) { arrow->rotation += 90; }); });
+        group->insert(std::move(area));
+    }
+    return group;
 }
 
 }  // namespace room

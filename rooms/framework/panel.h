@@ -4,6 +4,7 @@
 // checked after every tap against the room's target, and an OK button that closes it.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,11 +47,14 @@ struct PresetCell {
     int position;
     bool checked = true;
 };
-// A black cell with three hidden pictures: position 1 shows none, 2 to 4 one of them.
+// Three pictures for a picture cell, from the room's art: one call per cell.
+using PictureMaker = std::function<std::array<std::unique_ptr<engine::Image>, 3>()>;
+// A black cell with three pictures stacked on it, hidden: position 1 shows none, 2 to 4
+// one of them.
 struct PictureCell {
     std::string name;
     double x, y;
-    std::array<std::string, 3> pictures;
+    PictureMaker pictures;
     int target;
 };
 struct Label {
@@ -108,5 +112,26 @@ struct PuzzleArt {
     std::unique_ptr<engine::Image> ok;
 };
 PuzzleArt buildPanel(const PanelSpec& spec);
+
+// Arrow switches standing in a room, without a backdrop or OK button: each arrow turns a
+// further quarter turn clockwise on a tap on the invisible area laid over it (drawn at
+// opacity 0.01, so it still receives taps), and the arrows' positions are checked like a
+// panel's fields. Position 1 is the arrow as built.
+struct ArrowSwitch {
+    std::string name;  // of the tap area: "1" ...
+    engine::Color color;
+    engine::Point arrow;  // centre of the arrow
+    engine::Point area;   // centre of the tap area
+    double width, height;
+    int target;
+};
+struct SwitchSpec {
+    std::vector<engine::Point> arrow;  // the outline, pointing right
+    double rotation;                   // as built, degrees clockwise
+    std::vector<ArrowSwitch> switches;
+    std::optional<bool> Globals::*flag;
+};
+// One visible group: the arrows, then the tap areas above them.
+std::unique_ptr<Panel> buildSwitches(const SwitchSpec& spec);
 
 }  // namespace room

@@ -15,6 +15,14 @@ namespace room {
 
 std::string sceneName(int number) { return "level" + std::to_string(number); }
 
+void showSponsorsAlertOnAndroid() {
+    engine::Native& native = engine::Engine::current().native();
+    if (native.platform != "android") return;
+    native.showAlert("Sponsors",
+                     "Please visit the ads of our sponsors and help us keep this game free.",
+                     {"OK"});
+}
+
 std::unique_ptr<engine::Image> roomPicture(const std::string& path, double bottom) {
     auto img = engine::newImage(path, 384, 402, 160, bottom);
     img->anchorY = 1;

@@ -119,6 +119,10 @@ class RoomScene : public engine::Scene {
 // The name of a room's scene: "level" followed by the number.
 std::string sceneName(int number);
 
+// The sponsors' alert some rooms show at their door, on Android only. It does not wait:
+// the room goes on at once and the alert stays up over the next room.
+void showSponsorsAlertOnAndroid();
+
 // Registers room N's scene under "levelN" from a static initialiser.
 template <class Room>
 struct RoomRegistration {
