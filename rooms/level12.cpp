@@ -1,0 +1,66 @@
+// The wheel room: flip the switch, read the wheel's new colours, set them in the triangle.
+
+#include "rooms/framework/panel.h"
+#include "rooms/framework/stateroom.h"
+
+namespace level12art {
+using namespace room;
+const std::string dir = "assets/doors/door12/";
+
+Inventory getBriefcase() { return inventory(); }
+std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
+    return statePictures(dir, {"1_door12.jpg", "2_wheel_color_change.jpg"});
+}
+std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "3_door_open.jpg"); }
+
+const std::vector<engine::Color> palette = {
+    {0, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 0, 0, 1}, {1, 0.5, 0, 1}};
+
+// A triangle of cells around the OK button: blue lower left, orange top, green lower right.
+PuzzleArt getPuzzle() {
+    return buildPanel({.width = 320,
+                       .height = 225,
+                       .y = 220,
+                       .ok = {160, 240},
+                       .parts = {ColorCell{"colorRect1", 80, 240, palette, 3},
+                                 ColorCell{"colorRect2", 160, 175, palette, 5},
+                                 ColorCell{"colorRect3", 240, 240, palette, 2}},
+                       .flag = &Globals::level12puzzle1Completed});
+}
+}  // namespace level12art
+
+namespace level12 {
+using namespace room;
+
+const HitRect panelSpot{30, 100, 125, 200};
+
+// state, hit rectangle (x1, x2, y1, y2), condition, effect
+const Steps steps = {
+    {1, {220, 300, 180, 270}, always, plain(2)},  // the switch: the wheel changes colour
+    {1, panelSpot, always, openPanel()},
+    {2, panelSpot, always, openPanel()},  // the switch does not turn back
+};
+
+class Room : public StateRoom {
+  public:
+    using StateRoom::StateRoom;
+
+  private:
+    bool cancelsBeforeLeaving() const override { return true; }
+    void build() override {
+        auto art = roomArt(level12art::getMainRoom(), level12art::getDoorOpen(),
+                           level12art::getBriefcase());
+        auto puzzle = level12art::getPuzzle();
+        keep(art);
+        layerStates(art);
+        layerKeys();
+        layer(std::move(art.inventoryGroup));
+        Panel* panel = layerPanel(std::move(puzzle));
+        layer(std::move(art.doorOpen));
+        useSteps(steps);
+        useOkButton(*panel, hideState(1) + showDoor());
+    }
+};
+
+const RoomRegistration<Room> registration{12};
+}  // namespace level12

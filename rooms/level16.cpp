@@ -1,0 +1,82 @@
+// The pages room: read the two pages on the walls, enter their number on the panel.
+
+#include "rooms/framework/panel.h"
+#include "rooms/framework/stateroom.h"
+
+namespace level16art {
+using namespace room;
+const std::string dir = "assets/doors/door16/";
+
+Inventory getBriefcase() { return inventory(); }
+std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
+    return statePictures(dir, {"1_door16.jpg"});
+}
+std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "2_door_open.jpg"); }
+
+// Page 1 and page 2: close-ups of 350 by 380 at one place above the room, hidden.
+std::vector<std::unique_ptr<engine::Image>> getPaper() {
+    std::vector<std::unique_ptr<engine::Image>> pages;
+    for (const char* f : {"page1.jpg", "page2.jpg"}) {
+        auto page = engine::newImage(dir + f, 350, 380, 160, 380);
+        page->anchorY = 1;
+        page->isVisible = false;
+        pages.push_back(std::move(page));
+    }
+    return pages;
+}
+
+// Two digits: 6 and 4.
+PuzzleArt getPuzzle() {
+    return buildPanel({.width = 280,
+                       .height = 188,
+                       .y = 250,
+                       .ok = {160, 290},
+                       .parts = {TextField{"text1", 140, 235, TextList::Digits1to9, 7},
+                                 TextField{"text2", 180, 235, TextList::Digits1to9, 5}},
+                       .flag = &Globals::level16puzzle1Completed});
+}
+}  // namespace level16art
+
+namespace level16 {
+using namespace room;
+
+// state, hit rectangle (x1, x2, y1, y2), condition, effect
+const Steps steps = {
+    {1, {0, 100, 80, 200}, always, sound() + show("page1")},
+    {1, {240, 320, 80, 200}, always, sound() + show("page2")},
+    {1, {100, 240, 50, 270}, always, openPanel()},
+};
+
+// A touch on either page closes both; it goes on to the room beneath.
+const Effect closePages = sound() + hide("page1") + hide("page2");
+
+class Room : public StateRoom {
+  public:
+    using StateRoom::StateRoom;
+
+  private:
+    void build() override {
+        auto art = roomArt(level16art::getMainRoom(), level16art::getDoorOpen(),
+                           level16art::getBriefcase());
+        auto puzzle = level16art::getPuzzle();
+        auto pages = level16art::getPaper();
+        keep(art);
+        layerStates(art);
+        for (size_t i = 0; i < pages.size(); ++i) {
+            engine::Image* page = layer(std::move(pages[i]));
+            name("page" + std::to_string(i + 1), page);
+            hideAtDoor(page);
+        }
+        layerKeys();
+        layer(std::move(art.inventoryGroup));
+        Panel* panel = layerPanel(std::move(puzzle));
+        layer(std::move(art.doorOpen));
+        useSteps(steps);
+        useTouches("page1", closePages);
+        useTouches("page2", closePages);
+        useOkButton(*panel, hideState(1) + showDoor());
+    }
+};
+
+const RoomRegistration<Room> registration{16};
+}  // namespace level16

@@ -1,0 +1,67 @@
+// The upside-down room: turn the picture above the door, set its colours in the cross.
+
+#include "rooms/framework/panel.h"
+#include "rooms/framework/stateroom.h"
+
+namespace level20art {
+using namespace room;
+const std::string dir = "assets/doors/door20/";
+
+Inventory getBriefcase() { return inventory(); }
+std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
+    return statePictures(dir, {"1_door20.jpg", "2_picture_upside_down.jpg"});
+}
+std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "3_door_open.jpg"); }
+
+const std::vector<engine::Color> palette = {
+    {0, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 0, 0, 1}, {0.8, 0.3, 0, 1}};
+
+// A cross of cells around the OK button: blue left, red top, green right, dark orange
+// bottom.
+PuzzleArt getPuzzle() {
+    return buildPanel({.width = 320,
+                       .height = 225,
+                       .y = 220,
+                       .ok = {160, 220},
+                       .parts = {ColorCell{"colorRect1", 80, 220, palette, 3},
+                                 ColorCell{"colorRect2", 160, 155, palette, 4},
+                                 ColorCell{"colorRect3", 240, 220, palette, 2},
+                                 ColorCell{"colorRect4", 160, 280, palette, 5}},
+                       .flag = &Globals::level20puzzle1Completed});
+}
+}  // namespace level20art
+
+namespace level20 {
+using namespace room;
+
+const HitRect panelSpot{20, 90, 100, 190};
+
+// state, hit rectangle (x1, x2, y1, y2), condition, effect
+const Steps steps = {
+    {1, {110, 210, 0, 75}, always, plain(2)},  // the picture above the door turns over
+    {1, panelSpot, always, openPanel()},
+    {2, panelSpot, always, openPanel()},
+};
+
+class Room : public StateRoom {
+  public:
+    using StateRoom::StateRoom;
+
+  private:
+    void build() override {
+        auto art = roomArt(level20art::getMainRoom(), level20art::getDoorOpen(),
+                           level20art::getBriefcase());
+        auto puzzle = level20art::getPuzzle();
+        keep(art);
+        layerStates(art);
+        layerKeys();
+        layer(std::move(art.inventoryGroup));
+        Panel* panel = layerPanel(std::move(puzzle));
+        layer(std::move(art.doorOpen));
+        useSteps(steps);
+        useOkButton(*panel, hideState(1) + showDoor());
+    }
+};
+
+const RoomRegistration<Room> registration{20};
+}  // namespace level20

@@ -1,0 +1,68 @@
+// The mirror room: take the mirror, put it in its frame, read the colours it shows.
+
+#include "rooms/framework/panel.h"
+#include "rooms/framework/stateroom.h"
+
+namespace level22art {
+using namespace room;
+const std::string dir = "assets/doors/door22/";
+
+Inventory getBriefcase() { return inventory(item("mirror", dir, "mirror.png", 1)); }
+std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
+    return statePictures(dir, {"1_door22.jpg", "2_mirror_removed.jpg", "3_mirror_put_in.jpg"});
+}
+std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "4_door_open.jpg"); }
+
+const std::vector<engine::Color> palette = {
+    {0, 0, 0, 1}, {0, 1, 0, 1}, {1, 0, 1, 1}, {1, 0, 0, 1}, {1, 1, 1, 1}};
+
+// Four cells: green, red, red, green.
+PuzzleArt getPuzzle() {
+    return buildPanel({.width = 320,
+                       .height = 225,
+                       .y = 220,
+                       .ok = {160, 265},
+                       .parts = {ColorCell{"colorRect1", 70, 180, palette, 2},
+                                 ColorCell{"colorRect2", 130, 180, palette, 4},
+                                 ColorCell{"colorRect3", 190, 180, palette, 4},
+                                 ColorCell{"colorRect4", 250, 180, palette, 2}},
+                       .flag = &Globals::level22puzzle1Completed});
+}
+}  // namespace level22art
+
+namespace level22 {
+using namespace room;
+
+const HitRect panelSpot{20, 100, 80, 170};
+
+// state, hit rectangle (x1, x2, y1, y2), condition, effect
+const Steps steps = {
+    {1, {100, 250, 250, 350}, always, pickUp(2, {"mirror"})},
+    {1, panelSpot, always, openPanel()},
+    {2, {220, 300, 140, 300}, selected("mirror"), use(3, "mirror")},  // put in its frame
+    {2, panelSpot, always, openPanel()},
+    {3, panelSpot, always, openPanel()},
+};
+
+class Room : public StateRoom {
+  public:
+    using StateRoom::StateRoom;
+
+  private:
+    void build() override {
+        auto art = roomArt(level22art::getMainRoom(), level22art::getDoorOpen(),
+                           level22art::getBriefcase());
+        auto puzzle = level22art::getPuzzle();
+        keep(art);
+        layerStates(art);
+        Panel* panel = layerPanel(std::move(puzzle));
+        layerKeys();
+        layer(std::move(art.inventoryGroup));
+        layer(std::move(art.doorOpen));
+        useSteps(steps);
+        useOkButton(*panel, hideState(3) + showDoor());
+    }
+};
+
+const RoomRegistration<Room> registration{22};
+}  // namespace level22

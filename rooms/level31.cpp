@@ -1,0 +1,73 @@
+// The glasses room: wear the glasses to see the sum on the wall, enter 13 - 1.
+
+#include "rooms/framework/panel.h"
+#include "rooms/framework/stateroom.h"
+
+namespace level31art {
+using namespace room;
+const std::string dir = "assets/doors/door31/";
+
+Inventory getBriefcase() { return inventory(item("glasses", dir, "glass.png", 1)); }
+std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
+    return statePictures(dir, {"1_door31.jpg", "2_glass_removed.jpg", "3_glass_wear.jpg"});
+}
+std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "4_door_open.jpg"); }
+
+// Digits reading 1 3 - 1.
+PuzzleArt getPuzzle() {
+    return buildPanel(
+        {.width = 320,
+         .height = 188,
+         .y = 220,
+         .ok = {165, 245},
+         .parts = {TextField{"text1", 90, 200, TextList::Digits0to9, 3},
+                   TextField{"text2", 140, 200, TextList::Digits0to9, 5}, Label{"-", 190, 200},
+                   TextField{"text4", 240, 200, TextList::Digits0to9, 3}},
+         .flag = &Globals::level31puzzle1Completed});
+}
+}  // namespace level31art
+
+namespace level31 {
+using namespace room;
+
+const HitRect panelSpot{30, 90, 120, 200};
+
+// state, hit rectangle (x1, x2, y1, y2), condition, effect
+const Steps steps = {
+    {1, {110, 200, 275, 330}, always, pickUp(2, {"glasses"})},
+    {1, panelSpot, always, openPanel()},
+    {2, panelSpot, always, openPanel()},
+    {3, panelSpot, always, openPanel()},
+};
+
+// The room is seen through the glasses exactly while they are selected.
+const ItemReactions reactions = {
+    {"glasses", selectItem("glasses") + hide("glassesOff") + show("glassesOn"),
+     hide("glassesOn") + show("glassesOff") + deselect()},
+};
+
+class Room : public StateRoom {
+  public:
+    using StateRoom::StateRoom;
+
+  private:
+    void build() override {
+        auto art = roomArt(level31art::getMainRoom(), level31art::getDoorOpen(),
+                           level31art::getBriefcase());
+        auto puzzle = level31art::getPuzzle();
+        keep(art);
+        name("glassesOff", statePicture(2));
+        name("glassesOn", statePicture(3));
+        layerStates(art);
+        Panel* panel = layerPanel(std::move(puzzle));
+        layerKeys();
+        layer(std::move(art.inventoryGroup));
+        layer(std::move(art.doorOpen));
+        useSteps(steps);
+        useItemReactions(reactions);
+        useOkButton(*panel, hideState(3) + hideState(2) + showDoor());
+    }
+};
+
+const RoomRegistration<Room> registration{31};
+}  // namespace level31

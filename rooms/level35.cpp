@@ -1,0 +1,62 @@
+// The flag room: turn the four arrows in the room, change the flag, open the door.
+
+#include "rooms/framework/panel.h"
+#include "rooms/framework/stateroom.h"
+
+namespace level35art {
+using namespace room;
+const std::string dir = "assets/doors/door35/";
+
+Inventory getBriefcase() { return inventory(); }
+std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
+    return statePictures(dir, {"1_door35.jpg", "2_flag_change.jpg"});
+}
+std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "3_door_open.jpg"); }
+
+constexpr engine::Color red{1, 0, 0, 1};
+constexpr engine::Color blue{0, 0, 1, 1};
+
+// Four arrows built pointing up; positions 1 up, 2 right, 3 down, 4 left. Red stays up,
+// blue turns down.
+std::unique_ptr<Panel> getPuzzle() {
+    return buildSwitches({.arrow = {{30, 5}, {40, 5}, {40, 2}, {60, 6}, {40, 10}, {40, 7}, {30, 7}},
+                          .rotation = -90,
+                          .switches = {{"1", red, {262, 95}, {255, 95}, 30, 50, 1},
+                                       {"2", blue, {277, 95}, {285, 95}, 30, 50, 3},
+                                       {"3", red, {262, 155}, {255, 155}, 30, 55, 1},
+                                       {"4", blue, {277, 155}, {285, 155}, 30, 55, 3}},
+                          .flag = &Globals::level35puzzle1Completed});
+}
+}  // namespace level35art
+
+namespace level35 {
+using namespace room;
+
+// state, hit rectangle (x1, x2, y1, y2), condition, effect
+const Steps steps = {
+    {1, {30, 80, 130, 190}, flag(&Globals::level35puzzle1Completed), plain(2)},  // the flag
+    {2, {80, 230, 50, 270}, always, openDoorStep()},
+};
+
+class Room : public StateRoom {
+  public:
+    using StateRoom::StateRoom;
+
+  private:
+    void build() override {
+        auto art = roomArt(level35art::getMainRoom(), level35art::getDoorOpen(),
+                           level35art::getBriefcase());
+        auto switches = level35art::getPuzzle();
+        keep(art);
+        layerStates(art);
+        layerKeys();
+        layer(std::move(art.inventoryGroup));
+        layer(std::move(art.doorOpen));
+        // The switches stand above the open door and keep turning once it is open.
+        hideAtDoor(layer(std::move(switches)));
+        useSteps(steps);
+    }
+};
+
+const RoomRegistration<Room> registration{35};
+}  // namespace level35

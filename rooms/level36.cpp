@@ -1,0 +1,107 @@
+// The animal room: the ring's heights and the small picture tell the animals' order.
+
+#include "rooms/framework/panel.h"
+#include "rooms/framework/stateroom.h"
+#include "rooms/framework/utility.h"
+
+namespace level36art {
+using namespace room;
+const std::string dir = "assets/doors/door36/";
+
+Inventory getBriefcase() { return inventory(); }
+std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
+    return statePictures(dir, {"1_door36.jpg"});
+}
+std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "2_door_open.jpg"); }
+
+// The ring on its bar, the small picture, and the picture's close-up (hidden); all stand
+// on their bottom edges.
+std::vector<std::unique_ptr<engine::Image>> getRingnPic() {
+    std::vector<std::unique_ptr<engine::Image>> out;
+    out.push_back(engine::newImage(dir + "ring.png", 30, 30, 250, 100));
+    out.push_back(engine::newImage(dir + "picture.jpg", 60, 42, 290, 150));
+    out.push_back(engine::newImage(dir + "picture.jpg", 250, 180, 160, 350));
+    for (auto& img : out) img->anchorY = 1;
+    out.back()->isVisible = false;
+    return out;
+}
+
+// One cell's pictures, hidden: bird, cat, dog.
+std::array<std::unique_ptr<engine::Image>, 3> getPuzzleArt() {
+    std::array<std::unique_ptr<engine::Image>, 3> out;
+    const char* files[] = {"a bird.jpg", "a cat.jpg", "a dog.jpg"};
+    for (size_t i = 0; i < out.size(); ++i) {
+        out[i] = engine::newImage(dir + files[i], 50, 50);
+        out[i]->isVisible = false;
+    }
+    return out;
+}
+
+// Three cells: dog, bird, cat.
+PuzzleArt getPuzzle() {
+    return buildPanel({.width = 320,
+                       .height = 225,
+                       .y = 220,
+                       .ok = {160, 265},
+                       .parts = {PictureCell{"colorRect1", 100, 180, getPuzzleArt, 4},
+                                 PictureCell{"colorRect2", 160, 180, getPuzzleArt, 2},
+                                 PictureCell{"colorRect3", 220, 180, getPuzzleArt, 3}},
+                       .flag = &Globals::level36puzzle1Completed});
+}
+}  // namespace level36art
+
+namespace level36 {
+using namespace room;
+
+// The ring climbs its bar: bottom edge at 100, 190, 140, then 100 again.
+Effect moveRing() {
+    return [](StateRoom& r, const Tap&) {
+        engine::DisplayObject& ring = r.object("ring");
+        ring.y = ring.y == 100 ? 190 : ring.y == 190 ? 140 : 100;
+    };
+}
+
+// state, hit rectangle (x1, x2, y1, y2), condition, effect; the panel opens silently
+const Steps steps = {
+    {1, {230, 270, 80, 200}, always, sound() + moveRing()},  // the ring's bar
+    {1, {20, 100, 100, 180}, always, openPanel(false)},
+};
+
+// The small picture and its close-up: a touch on either shows or hides the close-up.
+const Effect toggleCloseUp =
+    branch(shown("pictureCloseUp"), hide("pictureCloseUp"), show("pictureCloseUp"));
+
+class Room : public StateRoom {
+  public:
+    using StateRoom::StateRoom;
+
+  private:
+    void build() override {
+        auto art = roomArt(level36art::getMainRoom(), level36art::getDoorOpen(),
+                           level36art::getBriefcase());
+        // A pad is built, but nothing in this room slides it in.
+        auto pad = utility::getNumPad("*", "0");
+        auto ringnPic = level36art::getRingnPic();
+        auto puzzle = level36art::getPuzzle();
+        keep(art);
+        layerStates(art);
+        layerKeys();
+        layer(std::move(art.inventoryGroup));
+        layer(std::move(pad));
+        layer(std::move(art.doorOpen));
+        // Above the open door: the ring, the small picture, its close-up and the panel.
+        name("ring", layer(std::move(ringnPic[0])));
+        name("smallPicture", layer(std::move(ringnPic[1])));
+        engine::Image* closeUp = layer(std::move(ringnPic[2]));
+        name("pictureCloseUp", closeUp);
+        hideAtDoor(closeUp);
+        Panel* panel = layerPanel(std::move(puzzle));
+        useSteps(steps);
+        useTouches("smallPicture", toggleCloseUp);
+        useTouches("pictureCloseUp", toggleCloseUp);
+        useOkButton(*panel, hideState(1) + showDoor());
+    }
+};
+
+const RoomRegistration<Room> registration{36};
+}  // namespace level36

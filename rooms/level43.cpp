@@ -1,0 +1,70 @@
+// The lever room: a lever any touch switches, and four letters on the panel.
+
+#include "rooms/framework/panel.h"
+#include "rooms/framework/stateroom.h"
+
+namespace level43art {
+using namespace room;
+const std::string dir = "assets/doors/door43/";
+
+Inventory getBriefcase() { return inventory(); }
+std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
+    return statePictures(dir, {"1_door43.jpg", "2_lever_on.jpg"}, 360);
+}
+std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "3_door_open.jpg", 360); }
+
+// Four letters: E, G, O, Z.
+PuzzleArt getPuzzle() {
+    return buildPanel({.width = 320,
+                       .height = 188,
+                       .y = 220,
+                       .ok = {165, 255},
+                       .parts = {TextField{"text1", 90, 200, TextList::Letters, 6},
+                                 TextField{"text2", 140, 200, TextList::Letters, 8},
+                                 TextField{"text3", 190, 200, TextList::Letters, 16},
+                                 TextField{"text4", 240, 200, TextList::Letters, 27}},
+                       .flag = &Globals::level43puzzle1Completed});
+}
+}  // namespace level43art
+
+namespace level43 {
+using namespace room;
+
+const HitRect panelSpot{30, 90, 125, 175};
+const HitRect elsewhere{0, 320, 0, 420};
+
+// state, hit rectangle (x1, x2, y1, y2), condition, effect
+const Steps steps = {
+    {1, panelSpot, always, openPanel()},
+    {1, elsewhere, always, plain(2)},  // the lever goes on
+    {2, panelSpot, always, openPanel()},
+    {2, elsewhere, always, plain(1)},  // and off
+};
+
+class Room : public StateRoom {
+  public:
+    using StateRoom::StateRoom;
+
+  private:
+    // The sponsors' alert first on Android; the door goes on at once.
+    void openDoor() override {
+        showSponsorsAlertOnAndroid();
+        leaveToNextRoom();
+    }
+    void build() override {
+        auto art = roomArt(level43art::getMainRoom(), level43art::getDoorOpen(),
+                           level43art::getBriefcase());
+        auto puzzle = level43art::getPuzzle();
+        keep(art);
+        layerStates(art);
+        layerKeys();
+        Panel* panel = layerPanel(std::move(puzzle));
+        layer(std::move(art.inventoryGroup));
+        layer(std::move(art.doorOpen));
+        useSteps(steps);
+        useOkButton(*panel, hideState(1) + hideState(2) + showDoor());
+    }
+};
+
+const RoomRegistration<Room> registration{43};
+}  // namespace level43

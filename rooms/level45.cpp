@@ -1,0 +1,63 @@
+// The basketball room: put the ball in the net to reach the panel, spell the country.
+
+#include "rooms/framework/panel.h"
+#include "rooms/framework/stateroom.h"
+
+namespace level45art {
+using namespace room;
+const std::string dir = "assets/doors/door45/";
+
+Inventory getBriefcase() { return inventory(item("basketBall", dir, "basket-ball.png", 1)); }
+std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
+    return statePictures(dir, {"1-door45.jpg", "2-basket-ball-removed.jpg", "3-ball-in-net.jpg"});
+}
+std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "4-door-open.jpg"); }
+
+// Six letters: B, R, A, Z, I, L.
+PuzzleArt getPuzzle() {
+    return buildPanel({.width = 320,
+                       .height = 188,
+                       .y = 220,
+                       .ok = {165, 255},
+                       .parts = {TextField{"text1", 60, 200, TextList::Letters, 3},
+                                 TextField{"text2", 100, 200, TextList::Letters, 19},
+                                 TextField{"text3", 140, 200, TextList::Letters, 2},
+                                 TextField{"text4", 180, 200, TextList::Letters, 27},
+                                 TextField{"text5", 220, 200, TextList::Letters, 10},
+                                 TextField{"text6", 260, 200, TextList::Letters, 13}},
+                       .flag = &Globals::level45puzzle1Completed});
+}
+}  // namespace level45art
+
+namespace level45 {
+using namespace room;
+
+// state, hit rectangle (x1, x2, y1, y2), condition, effect
+const Steps steps = {
+    {1, {190, 260, 230, 320}, always, pickUp(2, {"basketBall"})},
+    {2, {240, 320, 100, 170}, selected("basketBall"), use(3, "basketBall")},  // in the net
+    {3, {30, 90, 140, 200}, always, openPanel()},                             // reachable only now
+};
+
+class Room : public StateRoom {
+  public:
+    using StateRoom::StateRoom;
+
+  private:
+    void build() override {
+        auto art = roomArt(level45art::getMainRoom(), level45art::getDoorOpen(),
+                           level45art::getBriefcase());
+        auto puzzle = level45art::getPuzzle();
+        keep(art);
+        layerStates(art);
+        layerKeys();
+        Panel* panel = layerPanel(std::move(puzzle));
+        layer(std::move(art.inventoryGroup));
+        layer(std::move(art.doorOpen));
+        useSteps(steps);
+        useOkButton(*panel, hideState(3) + showDoor());
+    }
+};
+
+const RoomRegistration<Room> registration{45};
+}  // namespace level45
