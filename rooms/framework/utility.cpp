@@ -1,0 +1,95 @@
+#include "rooms/framework/utility.h"
+
+#include "app/globals.h"
+#include "app/sfx.h"
+#include "engine/engine.h"
+#include "engine/input.h"
+#include "rooms/framework/timer_transition_cancellation.h"
+
+namespace utility {
+namespace {
+
+constexpr const char* slideKey = "MVN";
+
+// The pad's x while it waits off screen.
+double away() { return globals()._W + 200; }
+
+struct Key {
+    const char* file;
+    double width, height, x, y;
+    const char* id;
+    const char* type;
+};
+
+// Bottom to top, in the pad's own units: rows 1 to 4, 5 to 8, then 9 and 0, then clear
+// and enter.
+constexpr Key keys[] = {
+    {"1.png", 57, 57, 85, 195, "1", "number"},    {"2.png", 57, 57, 136, 195, "2", "number"},
+    {"3.png", 57, 57, 185, 195, "3", "number"},   {"4.png", 57, 57, 235, 195, "4", "number"},
+    {"5.png", 57, 57, 85, 249, "5", "number"},    {"6.png", 57, 57, 136, 249, "6", "number"},
+    {"7.png", 57, 57, 185, 249, "7", "number"},   {"8.png", 57, 57, 235, 249, "8", "number"},
+    {"9.png", 57, 57, 132, 301, "9", "number"},   {"0.png", 57, 57, 185, 301, "0", "number"},
+    {"clear.png", 81, 35, 115, 355, "", "clear"}, {"enter.png", 81, 35, 207, 355, "", "enter"},
+};
+
+void closeAtOnce(engine::Group& pad, engine::Text& entry) {
+    entry.text.clear();
+    // A slide still under way would bring the pad straight back.
+    if (auto it = transitionStash.find(slideKey); it != transitionStash.end()) {
+        engine::Engine::current().clock().cancel(it->second);
+        transitionStash.erase(it);
+    }
+    pad.x = away();
+}
+
+void enter(engine::Group& pad, engine::Text& entry, const std::string& answer) {
+    if (entry.text != answer) {
+        entry.text.clear();
+        return;
+    }
+    if (engine::Image* door = globals().exitPicture) door->isVisible = true;
+    pad.isVisible = false;
+}
+
+}  // namespace
+
+std::unique_ptr<engine::Group> getNumPad(const std::string& /*marker*/, const std::string& answer) {
+    const Globals& g = globals();
+    auto pad = engine::newGroup();
+    pad->insert(engine::newImage("assets/numpad/numpad.jpg", 300, 350, g._hW, g._hH));
+    auto display = engine::newText("", g._hW, g._hH - 123, 33);
+    display->color = {0, 0, 0, 1};
+    engine::Text* entry = pad->insert(std::move(display));
+    engine::Group* self = pad.get();
+
+    const engine::TouchHandler onKey = [self, entry, answer](const engine::TouchEvent& e) {
+        if (e.phase != engine::Phase::Ended || !e.target) return false;
+        const engine::DisplayObject& key = *e.target;
+        if (key.Type == "number") {
+            entry->text += key.ID;
+        } else if (key.Type == "clear") {
+            closeAtOnce(*self, *entry);
+        } else if (key.Type == "enter") {
+            enter(*self, *entry, answer);
+        }
+        return false;
+    };
+    for (const Key& k : keys) {
+        auto img =
+            engine::newImage(std::string("assets/numpad/") + k.file, k.width, k.height, k.x, k.y);
+        img->ID = k.id;
+        img->Type = k.type;
+        img->onTouch = onKey;
+        pad->insert(std::move(img));
+    }
+    pad->x = away();
+    pad->y = 0;
+    return pad;
+}
+
+void openNumPad(engine::Group& pad) {
+    sfx::playTouchSound();
+    transitionStash[slideKey] = engine::Engine::current().clock().tween(pad, {.x = 0}, 300);
+}
+
+}  // namespace utility

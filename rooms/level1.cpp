@@ -1,0 +1,40 @@
+// The bulb room: count the lit bulbs and type the number on the keypad.
+
+#include "rooms/framework/keypadroom.h"
+#include "rooms/framework/utility.h"
+
+namespace level1art {
+using namespace room;
+const std::string dir = "assets/doors/door1/";
+
+Inventory getBriefcase() { return inventory(); }
+std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
+    return statePictures(dir, {"1_Door.jpg"});
+}
+std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "2_Door_open.jpg"); }
+}  // namespace level1art
+
+namespace level1 {
+using namespace room;
+
+const std::string answer = "3";  // the lit bulbs
+
+// state, hit rectangle (x1, x2, y1, y2), condition, effect
+const Steps steps = {
+    {1, {25, 75, 100, 170}, always, keypad()},  // the keypad drawn at the left
+};
+
+class Room : public KeypadRoom {
+  public:
+    using KeypadRoom::KeypadRoom;
+
+  private:
+    void build() override {
+        buildKeypadRoom(
+            roomArt(level1art::getMainRoom(), level1art::getDoorOpen(), level1art::getBriefcase()),
+            utility::getNumPad("*", answer), steps);
+    }
+};
+
+const RoomRegistration<Room> registration{1};
+}  // namespace level1

@@ -1,0 +1,40 @@
+// The prime room: the primes on the wall run in order; type the one that completes them.
+
+#include "rooms/framework/keypadroom.h"
+#include "rooms/framework/utility.h"
+
+namespace level19art {
+using namespace room;
+const std::string dir = "assets/doors/door19/";
+
+Inventory getBriefcase() { return inventory(); }
+std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
+    return statePictures(dir, {"1_door19.jpg"});
+}
+std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "2_door_open.jpg"); }
+}  // namespace level19art
+
+namespace level19 {
+using namespace room;
+
+const std::string answer = "11";  // the next prime
+
+// state, hit rectangle (x1, x2, y1, y2), condition, effect
+const Steps steps = {
+    {1, {25, 90, 120, 190}, always, keypad()},  // the keypad drawn at the left
+};
+
+class Room : public KeypadRoom {
+  public:
+    using KeypadRoom::KeypadRoom;
+
+  private:
+    void build() override {
+        buildKeypadRoom(roomArt(level19art::getMainRoom(), level19art::getDoorOpen(),
+                                level19art::getBriefcase()),
+                        utility::getNumPad("*", answer), steps);
+    }
+};
+
+const RoomRegistration<Room> registration{19};
+}  // namespace level19

@@ -1,0 +1,40 @@
+// The gallery: count the pictures on the walls and type the number on the keypad.
+
+#include "rooms/framework/keypadroom.h"
+#include "rooms/framework/utility.h"
+
+namespace level2art {
+using namespace room;
+const std::string dir = "assets/doors/door2/";
+
+Inventory getBriefcase() { return inventory(); }
+std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
+    return statePictures(dir, {"1_door2.jpg"});
+}
+std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "2_door2_open.jpg"); }
+}  // namespace level2art
+
+namespace level2 {
+using namespace room;
+
+const std::string answer = "10";  // the pictures in the room
+
+// state, hit rectangle (x1, x2, y1, y2), condition, effect
+const Steps steps = {
+    {1, {25, 90, 120, 190}, always, keypad()},  // the keypad drawn at the left
+};
+
+class Room : public KeypadRoom {
+  public:
+    using KeypadRoom::KeypadRoom;
+
+  private:
+    void build() override {
+        buildKeypadRoom(
+            roomArt(level2art::getMainRoom(), level2art::getDoorOpen(), level2art::getBriefcase()),
+            utility::getNumPad("*", answer), steps);
+    }
+};
+
+const RoomRegistration<Room> registration{2};
+}  // namespace level2
