@@ -93,6 +93,10 @@ class Panel : public engine::Group {
 
     // A field that takes part in the check: its reacting object carries listPos.
     void checkField(engine::DisplayObject* field, int target);
+    // The fields in the check, each with its target, in the order they were added.
+    const std::vector<std::pair<engine::DisplayObject*, int>>& checkedFields() const {
+        return checked_;
+    }
     // Sets the flag from the checked fields' positions.
     void check();
     // Moves a field to its next position (wrapping after `length`), shows it with

@@ -121,11 +121,15 @@ class StateRoom : public RoomScene {
 
     int& counter(const std::string& name) { return counters_[name]; }
     int counterValue(const std::string& name) const;
+    // Every counter the room has touched, by name: for tools that read the room.
+    const std::map<std::string, int>& counters() const { return counters_; }
 
     void setNumPad(engine::Group* pad) { numPad_ = pad; }
     engine::Group* numPad() const { return numPad_; }
     void setPanel(Panel* panel) { panel_ = panel; }
     Panel* panel() const { return panel_; }
+    // The room's rows, once useSteps has given them; nullptr before.
+    const Steps* steps() const { return steps_; }
 
     void deselectAllItems();
     // Called after every deselect-all of the room: room-specific extras (close-ups).
