@@ -129,7 +129,7 @@ class StateRoom : public RoomScene {
     void setPanel(Panel* panel) { panel_ = panel; }
     Panel* panel() const { return panel_; }
     // The room's rows, once useSteps has given them; nullptr before.
-    const Steps* steps() const { return steps_; }
+    const Steps* rows() const { return steps_; }
 
     void deselectAllItems();
     // Called after every deselect-all of the room: room-specific extras (close-ups).
