@@ -51,18 +51,14 @@ void enter(engine::Group& pad, engine::Text& entry, const std::string& answer) {
     pad.isVisible = false;
 }
 
-}  // namespace
+// The one handler of the twelve keys; a named type, so that the pad's answer can be read
+// back from a key (numPadAnswer).
+struct KeyHandler {
+    engine::Group* self;
+    engine::Text* entry;
+    std::string answer;
 
-std::unique_ptr<engine::Group> getNumPad(const std::string& /*marker*/, const std::string& answer) {
-    const Globals& g = globals();
-    auto pad = engine::newGroup();
-    pad->insert(engine::newImage("assets/numpad/numpad.jpg", 300, 350, g._hW, g._hH));
-    auto display = engine::newText("", g._hW, g._hH - 123, 33);
-    display->color = {0, 0, 0, 1};
-    engine::Text* entry = pad->insert(std::move(display));
-    engine::Group* self = pad.get();
-
-    const engine::TouchHandler onKey = [self, entry, answer](const engine::TouchEvent& e) {
+    bool operator()(const engine::TouchEvent& e) const {
         if (e.phase != engine::Phase::Ended || !e.target) return false;
         const engine::DisplayObject& key = *e.target;
         if (key.Type == "number") {
@@ -73,7 +69,28 @@ std::unique_ptr<engine::Group> getNumPad(const std::string& /*marker*/, const st
             enter(*self, *entry, answer);
         }
         return false;
-    };
+    }
+};
+
+}  // namespace
+
+std::optional<std::string> numPadAnswer(const engine::Group& pad) {
+    for (const auto& child : pad.children()) {
+        if (const auto* handler = child->onTouch.target<KeyHandler>()) return handler->answer;
+    }
+    return std::nullopt;
+}
+
+std::unique_ptr<engine::Group> getNumPad(const std::string& /*marker*/, const std::string& answer) {
+    const Globals& g = globals();
+    auto pad = engine::newGroup();
+    pad->insert(engine::newImage("assets/numpad/numpad.jpg", 300, 350, g._hW, g._hH));
+    auto display = engine::newText("", g._hW, g._hH - 123, 33);
+    display->color = {0, 0, 0, 1};
+    engine::Text* entry = pad->insert(std::move(display));
+    engine::Group* self = pad.get();
+
+    const engine::TouchHandler onKey = KeyHandler{self, entry, answer};
     for (const Key& k : keys) {
         auto img =
             engine::newImage(std::string("assets/numpad/") + k.file, k.width, k.height, k.x, k.y);

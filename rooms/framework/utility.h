@@ -3,6 +3,7 @@
 // The number pad: a code entry that opens the room's door when the right code is entered.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/display.h"
@@ -20,5 +21,9 @@ std::unique_ptr<engine::Group> getNumPad(const std::string& marker, const std::s
 // 300 ms, registered as "MVN" so that leaving the room stops it). On an open pad it only
 // plays the sound.
 void openNumPad(engine::Group& pad);
+
+// The answer a pad was built with, read from its keys; nothing for a group that is not a pad.
+// For tools that check the rooms; the game never shows it.
+std::optional<std::string> numPadAnswer(const engine::Group& pad);
 
 }  // namespace utility
