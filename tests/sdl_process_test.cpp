@@ -1,6 +1,5 @@
-// The real game in a real window on a virtual X display: a click in the window plays,
-// F12 writes screenshots to the current folder, Escape goes back and, on the main menu,
-// ends the game with status 0. Skipped where Xvfb or xdotool is not installed.
+// The real game as a player starts it: in a window on a virtual X display, and on a
+// machine with no display at all.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +7,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+
+#include <sys/wait.h>
 
 #include "sdl_pixels.h"
 
@@ -50,7 +51,10 @@ std::string slurp(const std::filesystem::path& file) {
 
 }  // namespace
 
-TEST(SdlXvfb, ClicksKeysAndScreenshotsInARealWindow) {
+// A click in the window plays, F12 writes screenshots to the current folder, Escape goes
+// back and, on the main menu, ends the game with status 0. Skipped where Xvfb or xdotool
+// is not installed.
+TEST(SdlProcess, ClicksKeysAndScreenshotsInARealWindow) {
     if (!installed("xvfb-run") || !installed("xdotool")) GTEST_SKIP() << "needs xvfb and xdotool";
     const auto dir = sdltest::tempDir("xvfb");
     std::ofstream(dir / "play.sh") << script;
@@ -82,4 +86,22 @@ TEST(SdlXvfb, ClicksKeysAndScreenshotsInARealWindow) {
         }
     }
     EXPECT_GT(differing, 100);
+}
+
+// Without a display the window says so in one line and the game ends with status 1,
+// rather than playing in a window nobody can see.
+TEST(SdlProcess, NoDisplayIsOneLineAndStatusOne) {
+    if (std::filesystem::exists("/dev/dri"))
+        GTEST_SKIP() << "this machine may have a console display";
+    const auto dir = sdltest::tempDir("nodisplay");
+    const std::string command = "cd '" + dir.string() +
+                                "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '" +
+                                NIMBLEROOT_BINARY + "' --data-dir data > out.txt 2> err.txt";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(slurp(dir / "err.txt"),
+              "nimbleroot: no display to open the window on (only SDL's invisible video driver is "
+              "available); --headless plays without one\n");
+    EXPECT_EQ(slurp(dir / "out.txt"), "");
 }

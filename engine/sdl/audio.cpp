@@ -1,42 +1,16 @@
 #include "engine/sdl/audio.h"
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/assets.h"
+#include "engine/sdl/quiet.h"
 
 namespace engine::sdl {
 namespace {
 bool valid(int channel) { return channel >= 1 && channel <= MixerAudio::channels; }
-
-// The sound libraries under SDL print their own complaints while they look for a device;
-// when there is none, the one line that says so is ours.
-class QuietStandardError {
-  public:
-    QuietStandardError() {
-        std::fflush(stderr);
-        saved_ = dup(STDERR_FILENO);
-        const int null = ::open("/dev/null", O_WRONLY);
-        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
-        if (null >= 0) close(null);
-    }
-    ~QuietStandardError() {
-        std::fflush(stderr);
-        if (saved_ < 0) return;
-        dup2(saved_, STDERR_FILENO);
-        close(saved_);
-    }
-    QuietStandardError(const QuietStandardError&) = delete;
-    QuietStandardError& operator=(const QuietStandardError&) = delete;
-
-  private:
-    int saved_ = -1;
-};
 }  // namespace
 
 std::unique_ptr<MixerAudio> MixerAudio::open(std::vector<std::filesystem::path> assetRoots,

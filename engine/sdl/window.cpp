@@ -13,9 +13,17 @@
 #include "engine/sdl/font.h"
 #include "engine/sdl/links.h"
 #include "engine/sdl/offscreen.h"
+#include "engine/sdl/quiet.h"
 #include "engine/sdl/windowloop.h"
 
 namespace engine::sdl {
+namespace {
+// A video driver named by the user, who then gets what they asked for.
+bool asked() {
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    return driver && *driver;
+}
+}  // namespace
 
 WindowLoop::WindowLoop(WindowOptions options)
     : options_(std::move(options)), screenshot_(screenshotWriter()) {}
@@ -247,8 +255,23 @@ void WindowLoop::step() {
 
 int run(const WindowOptions& options, const std::function<std::unique_ptr<GameHandle>()>& start) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::cerr << options.name << ": no display to open the window on (" << SDL_GetError()
+    // Mouse and fingers are read apart; neither is to be made up from the other.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    std::string noDisplay;
+    {
+        const QuietStandardError quiet;
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            noDisplay = SDL_GetError();
+        } else if (const char* driver = SDL_GetCurrentVideoDriver();
+                   driver && !asked() &&
+                   (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+            // SDL falls back on a window nobody can see; a player asked for none of that.
+            noDisplay = "only SDL's invisible video driver is available";
+            SDL_Quit();
+        }
+    }
+    if (!noDisplay.empty()) {
+        std::cerr << options.name << ": no display to open the window on (" << noDisplay
                   << "); --headless plays without one\n";
         return 1;
     }
