@@ -130,6 +130,7 @@ TEST(DriverCommands, ErrorsNameTheLineAndStopTheRun) {
         {"wait", false, 1, "wait"},
         {"wait soon", false, 1, "soon"},
         {"wait -1", false, 1, "wait"},
+        {"wait 86400001", false, 1, "wait"},
         {"key", false, 1, "key"},
         {"key home", false, 1, "home"},
         {"dump now", false, 1, "dump"},

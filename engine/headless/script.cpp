@@ -49,6 +49,8 @@ std::optional<double> number(const std::string& word) {
 
 bool whole(double v) { return v == std::floor(v); }
 
+constexpr double maxWaitMs = 86400000;
+
 }  // namespace
 
 ParsedLine parseLine(const std::string& raw, int lineNumber) {
@@ -80,8 +82,10 @@ ParsedLine parseLine(const std::string& raw, int lineNumber) {
             if (!v) return {std::nullopt, "\"" + words[i] + "\" is not a number"};
             cmd.numbers.push_back(*v);
         }
-        if (cmd.name == "wait" && cmd.numbers[0] < 0) {
-            return {std::nullopt, "wait takes a duration of 0 or more milliseconds"};
+        // A day of virtual time is more than any script needs, and a bound keeps a typo
+        // from running for ever.
+        if (cmd.name == "wait" && (cmd.numbers[0] < 0 || cmd.numbers[0] > maxWaitMs)) {
+            return {std::nullopt, "wait takes 0 to 86400000 milliseconds"};
         }
         if (cmd.name == "alert" && (!whole(cmd.numbers[0]) || cmd.numbers[0] < 1)) {
             return {std::nullopt, "alert takes a button number counted from 1"};
