@@ -170,6 +170,38 @@ TEST(SdlRenderer, VignetteDarkensTheRim) {
     EXPECT_GT(rim.r, 20) << rim;
 }
 
+// Lines have their width, and an image's outline straddles its edge.
+TEST(SdlRenderer, LinesAndOutlines) {
+    Canvas canvas(320, 480, {});
+    engine::Group root;
+    auto* line = root.insert(engine::newLine(20, 300, 300, 300));
+    line->strokeColor = {1, 1, 1, 1};
+    line->strokeWidth = 6;
+    auto* framed = root.insert(engine::newImage("assets/none.png", 100, 100, 160, 120));
+    framed->strokeWidth = 4;
+    framed->strokeColor = {1, 0, 0, 1};
+    canvas.draw(root);
+    struct Case {
+        int x, y;
+        Rgb colour;
+    } cases[] = {
+        {160, 298, {255, 255, 255}},
+        {160, 302, {255, 255, 255}},
+        {160, 304, black},
+        {160, 295, black},
+        {18, 300, black},
+        {110, 120, {255, 0, 0}},
+        {108, 120, {255, 0, 0}},
+        {111, 120, {255, 0, 0}},
+        {107, 120, black},
+        {160, 120, {158, 158, 158}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(canvas.at(c.x, c.y).near(c.colour))
+            << c.x << "," << c.y << " is " << canvas.at(c.x, c.y) << ", not " << c.colour;
+    }
+}
+
 // A clipping group shows its children only inside its box, as the scroll view needs.
 TEST(SdlRenderer, ClippedChildrenStayInTheBox) {
     Canvas canvas(320, 480, {});
