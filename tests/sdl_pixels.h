@@ -12,6 +12,8 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <system_error>
+#include <vector>
 
 namespace sdltest {
 
@@ -59,12 +61,21 @@ inline void writePng(const std::filesystem::path& file, int w, int h, Rgb c) {
     IMG_SavePNG(s.get(), file.string().c_str());
 }
 
-// A fresh folder under the system's temporary one.
+// A fresh folder under the system's temporary one, removed when the tests end.
 inline std::filesystem::path tempDir(const std::string& name) {
+    struct Made {
+        std::vector<std::filesystem::path> dirs;
+        ~Made() {
+            std::error_code ec;
+            for (const auto& d : dirs) std::filesystem::remove_all(d, ec);
+        }
+    };
+    static Made made;
     const auto dir = std::filesystem::temp_directory_path() /
                      ("nimbleroot-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
+    made.dirs.push_back(dir);
     return dir;
 }
 
