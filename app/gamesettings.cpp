@@ -1,6 +1,7 @@
 #include "app/gamesettings.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/store.h"
@@ -10,19 +11,24 @@ GameSettings shared;
 engine::JsonStore* currentStore = nullptr;
 
 template <class T>
-void copyIf(const nlohmann::json& object, const char* key, T& field) {
+void copyIf(const nlohmann::json& object, const char* key, T& field, int64_t max = INT32_MAX) {
     auto it = object.find(key);
     if (it == object.end()) return;
     if constexpr (std::is_same_v<T, bool>) {
         if (it->is_boolean()) field = it->get<bool>();
     } else if constexpr (std::is_same_v<T, int>) {
-        if (it->is_number_integer()) {
+        // Ranges are checked before any conversion: a number beyond them keeps the default.
+        if (it->is_number_unsigned()) {
+            const auto v = it->get<uint64_t>();
+            if (v <= static_cast<uint64_t>(max)) field = static_cast<int>(v);
+        } else if (it->is_number_integer()) {
             const auto v = it->get<int64_t>();
-            if (v >= INT32_MIN && v <= INT32_MAX) field = static_cast<int>(v);
+            if (v >= INT32_MIN && v <= max) field = static_cast<int>(v);
         } else if (it->is_number_float()) {
             const double d = it->get<double>();
-            if (d == static_cast<double>(static_cast<int64_t>(d)) && d >= INT32_MIN && d <= INT32_MAX)
+            if (d >= INT32_MIN && d <= static_cast<double>(max) && d == std::floor(d)) {
                 field = static_cast<int>(d);
+            }
         }
     } else {
         if (it->is_string()) field = it->get<std::string>();
@@ -51,7 +57,8 @@ GameSettings GameSettings::fromJson(const nlohmann::json& object) {
     copyIf(object, "lastLevelOpened", s.lastLevelOpened);
     copyIf(object, "latesthighlight", s.latesthighlight);
     copyIf(object, "ratedUsOnAppStore", s.ratedUsOnAppStore);
-    copyIf(object, "ratedUsCount", s.ratedUsCount);
+    // The menu adds one to the count on every visit: it must have room for that.
+    copyIf(object, "ratedUsCount", s.ratedUsCount, INT32_MAX - 1);
     // Only rooms 1 to 50 exist; a value outside them would lock every room or none.
     s.lastLevelOpened = std::clamp(s.lastLevelOpened, 1, 50);
     for (auto it = object.begin(); it != object.end(); ++it) {

@@ -1,6 +1,7 @@
 #include "engine/headless/driver.h"
 
 #include <cmath>
+#include <cstdio>
 #include <istream>
 #include <ostream>
 
@@ -63,10 +64,14 @@ std::string Driver::execute(const Command& cmd, std::ostream& out) {
     } else if (cmd.name == "wait") {
         wait(n[0]);
     } else if (cmd.name == "alert") {
-        const int button = static_cast<int>(n[0]);
         if (!engine_.native().alertOpen()) return "alert: no alert is open";
-        if (!engine_.pressAlert(button)) {
-            return "alert: the open alert has no button " + std::to_string(button);
+        // An alert has at most three buttons; a larger number is refused before it is
+        // made an int, which it might not fit.
+        const bool fits = n[0] <= 3;
+        if (!fits || !engine_.pressAlert(static_cast<int>(n[0]))) {
+            char asked[32];
+            std::snprintf(asked, sizeof asked, "%.15g", n[0]);
+            return std::string("alert: the open alert has no button ") + asked;
         }
     } else if (cmd.name == "dump") {
         out << dump().dump() << std::endl;

@@ -1,0 +1,122 @@
+// A data directory the game cannot write: it plays on with the record in memory, shows
+// the player nothing wrong, and changes nothing where the directory should be.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/session.h"
+#include "tests/app_testing.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using apptest::defaultSettings;
+using apptest::look;
+using apptest::play;
+using apptest::readFile;
+using apptest::TempDir;
+using apptest::writeFile;
+using nlohmann::json;
+
+// Every file under a path with its bytes, to show that nothing there changed.
+std::map<std::string, std::string> contentsOf(const fs::path& p) {
+    std::map<std::string, std::string> out;
+    if (fs::is_regular_file(p)) out[p.string()] = readFile(p);
+    if (p.string().rfind("/proc", 0) == 0 || !fs::is_directory(p)) return out;
+    for (const auto& e : fs::recursive_directory_iterator(p)) {
+        out[e.path().string()] = fs::is_regular_file(e.path()) ? readFile(e.path()) : "(dir)";
+    }
+    return out;
+}
+
+// While it lives, files are opened with the rights of an ordinary user, whom a directory
+// without write permission stops (root would write there all the same).
+class AsOrdinaryUser {
+  public:
+    AsOrdinaryUser() {
+        if (::geteuid() != 0) return;
+        changed_ = ::seteuid(65534) == 0;
+    }
+    ~AsOrdinaryUser() {
+        if (changed_) [[maybe_unused]]
+            auto r = ::seteuid(0);
+    }
+    bool works() const { return changed_ || ::geteuid() != 0; }
+
+  private:
+    bool changed_ = false;
+};
+
+struct Place {
+    const char* what;
+    // Makes the data directory in a fresh directory and returns its path.
+    std::function<fs::path(const fs::path& root)> make;
+    bool asOrdinaryUser;
+    json startsOn;
+};
+
+json progress12() {
+    json r = defaultSettings();
+    r["lastLevelOpened"] = 12;
+    return r;
+}
+
+}  // namespace
+
+TEST(DataDirectoryFaults, TheGamePlaysOnWhenNothingCanBeSaved) {
+    const Place places[] = {
+        {"a file stands where the directory should be",
+         [](const fs::path& root) {
+             writeFile(root / "documents", "not a directory");
+             return root / "documents";
+         },
+         false, defaultSettings()},
+        {"a directory not even root can write in",
+         [](const fs::path&) { return fs::path("/proc/self"); }, false, defaultSettings()},
+        {"a read-only directory that holds the settings",
+         [](const fs::path& root) {
+             fs::create_directory(root / "documents");
+             writeFile(root / "documents" / "settings.json", progress12().dump());
+             ::chmod((root / "documents").c_str(), 0555);
+             ::chmod(root.c_str(), 0755);
+             return root / "documents";
+         },
+         true, progress12()},
+    };
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.what);
+        TempDir root;
+        const fs::path dir = place.make(root.path());
+        const auto before = contentsOf(dir);
+        std::optional<AsOrdinaryUser> user;
+        if (place.asOrdinaryUser) {
+            user.emplace();
+            if (!user->works()) GTEST_SKIP() << "cannot open files as an ordinary user here";
+        }
+        for (int start = 1; start <= 2; ++start) {
+            SCOPED_TRACE("start " + std::to_string(start));
+            GameSession session({dir, "android", false});
+            json seen = look(session);
+            EXPECT_EQ(seen["scene"], "menu");
+            json expected = place.startsOn;
+            expected["ratedUsCount"] = expected["ratedUsCount"].get<int>() + 1;
+            EXPECT_EQ(seen["settings"], expected);
+
+            // The sound icon still switches the sound off, for the rest of the run.
+            play(session, "tap 28 392");
+            seen = look(session);
+            expected["soundOn"] = false;
+            EXPECT_EQ(seen["settings"], expected);
+            EXPECT_FALSE(seen["music"]);
+            EXPECT_EQ(seen["alerts"], json::array());
+        }
+        user.reset();
+        EXPECT_EQ(contentsOf(dir), before);
+    }
+}
