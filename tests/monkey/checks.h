@@ -1,0 +1,26 @@
+#pragma once
+
+// What must hold after every input, whatever the player did.
+
+#include <filesystem>
+#include <string>
+
+#include "engine/engine.h"
+
+namespace monkey {
+
+// The highest progress seen so far in memory and on disk: it may never go down.
+struct Progress {
+    int inMemory = 1;
+    int onDisk = 1;
+};
+
+// Checks the engine on screen and the settings file in dataDir; returns what is wrong,
+// or nothing. Raises progress to what it found.
+std::string checkInvariants(engine::Engine& engine, const std::filesystem::path& dataDir,
+                            Progress& progress);
+
+// The room number of a scene name "level1" to "level50", or 0 for any other scene.
+int roomNumber(const std::string& sceneName);
+
+}  // namespace monkey
