@@ -1,0 +1,50 @@
+// Any bytes as "settings.json": the game starts on them without a fault, holds a record
+// whose progress is a room, and saves a record that loads back as itself.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "app/gamesettings.h"
+#include "engine/store.h"
+#include "fuzz/fuzzdir.h"
+
+namespace {
+
+const std::filesystem::path& directory() {
+    static const std::filesystem::path dir = fuzzing::ownDirectory("nimbleroot-fuzz-settings");
+    return dir;
+}
+
+[[noreturn]] void fail(const char* what, const nlohmann::json& record) {
+    std::fprintf(stderr, "fuzz_settings: %s: %s\n", what, record.dump().c_str());
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::filesystem::path file = directory() / settingsfile::fileName;
+    {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    engine::JsonStore store(directory());
+    settingsfile::loadOrCreate(store);
+    const GameSettings& loaded = gamesettings();
+    const nlohmann::json record = loaded.toJson();
+    if (loaded.lastLevelOpened < 1 || loaded.lastLevelOpened > 50) {
+        fail("lastLevelOpened outside 1 to 50", record);
+    }
+    if (!record.is_object()) fail("the record is not an object", record);
+
+    // What the game saves, it loads back unchanged.
+    if (!settingsfile::save()) fail("the record cannot be saved", record);
+    const auto back = store.load(settingsfile::fileName);
+    if (!back || !back->is_object()) fail("the saved record does not load", record);
+    if (GameSettings::fromJson(*back).toJson() != record) fail("the record changed", record);
+    settingsfile::useStore(nullptr);
+    return 0;
+}
