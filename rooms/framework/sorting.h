@@ -1,0 +1,59 @@
+#pragma once
+
+// Sorting: four pictures fall into the room and the player drags each onto the zone of the
+// room picture it belongs to. Four right drops open the door; once all four are gone with
+// any of them wrong, the room starts over through the relay scene "dummyscene".
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/display.h"
+#include "rooms/framework/hitrect.h"
+#include "rooms/framework/stateroom.h"
+
+namespace room {
+
+// One picture to sort: its file in the room's folder and its zone, "Left" or "Right".
+struct Draggable {
+    std::string file;
+    std::string side;
+};
+
+// The left zone's (x1, x2, y1, y2), then the right zone's.
+using Zones = std::array<double, 8>;
+
+using Draggables = std::vector<std::unique_ptr<engine::Image>>;
+
+// The four pictures, 50 by 50, at x 60, 120, 180 and 240 above the room, already falling
+// to dropY (800 ms, elastic, registered as "DROG1" to "DROG4"), each with the drag
+// handler. A drop strictly inside the picture's own zone counts and hides it; inside the
+// other zone it only hides it; elsewhere the picture stays where it was dropped. The
+// fourth right drop shows globals().exitPicture; when all four are hidden otherwise, the
+// room named `scene` is entered afresh through the relay.
+Draggables draggableObjects(const std::string& dir, const std::array<Draggable, 4>& objects,
+                            const Zones& zones, double dropY, const std::string& scene);
+
+// A sorting picture's attempt, read back from its handler for tools that check the rooms:
+// the two zones and the right drops so far. Nothing for an object that is not one.
+struct SortingView {
+    HitRect left, right;
+    int correct;
+};
+std::optional<SortingView> sortingOf(const engine::DisplayObject& object);
+
+// The sorting rooms' skeleton: no items, no number pad.
+class SortingRoom : public StateRoom {
+  public:
+    using StateRoom::StateRoom;
+
+  protected:
+    // Keeps the art and inserts it bottom to top: room view, hint key, home key,
+    // inventory group, the four pictures, then `above` (the room's own overlays), and the
+    // open door last.
+    void buildSortingRoom(RoomArt art, Draggables objects, Draggables above = {});
+};
+
+}  // namespace room

@@ -1,0 +1,75 @@
+// The flag room: Europe's flags to the left, Asia's to the right; the maps above the zones tell
+// which is which.
+
+#include "rooms/framework/sorting.h"
+
+namespace level13art {
+using namespace room;
+const std::string dir = "assets/doors/door13/";
+
+Inventory getBriefcase() { return inventory(); }
+std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
+    return statePictures(dir, {"1_door13.jpg"}, 360);
+}
+std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "2_door_open.jpg", 360); }
+
+// Object 1 to 4 with its zone, falling to y 110.
+Draggables getDraggableObj(const Zones& zones) {
+    return draggableObjects(dir,
+                            {{
+                                {"FR.jpg", "Left"},
+                                {"JP.jpg", "Right"},
+                                {"PK.jpg", "Right"},
+                                {"UK.jpg", "Left"},
+                            }},
+                            zones, 110, sceneName(13));
+}
+
+// The map hints, hidden above the objects.
+std::unique_ptr<engine::Image> mapPicture(const std::string& file) {
+    auto map = engine::newImage(dir + file, 256, 264, 160, 240);
+    map->isVisible = false;
+    return map;
+}
+std::unique_ptr<engine::Image> getEuropeMap() { return mapPicture("Europe_map.jpg"); }
+std::unique_ptr<engine::Image> getAsianMap() { return mapPicture("Asian_map.jpg"); }
+}  // namespace level13art
+
+namespace level13 {
+using namespace room;
+
+// left zone (x1, x2, y1, y2), right zone (x1, x2, y1, y2)
+const Zones zones = {0, 100, 200, 300, 220, 300, 200, 300};
+
+// state, hit rectangle (x1, x2, y1, y2), condition, effect
+const Steps steps = {
+    {1, {0, 100, 150, 199}, always, sound() + show("europeMap")},  // just above the left zone
+    {1, {220, 300, 150, 199}, always, sound() + show("asiaMap")},  // just above the right zone
+};
+// A touch ending on a visible map; it goes on to the room view as well.
+const Effect closeMaps = hide("europeMap") + hide("asiaMap");
+
+class Room : public SortingRoom {
+  public:
+    using SortingRoom::SortingRoom;
+
+  private:
+    bool cancelsBeforeLeaving() const override { return true; }
+    void build() override {
+        Draggables maps;
+        engine::Image* europe = maps.emplace_back(level13art::getEuropeMap()).get();
+        engine::Image* asia = maps.emplace_back(level13art::getAsianMap()).get();
+        buildSortingRoom(roomArt(level13art::getMainRoom(), level13art::getDoorOpen(),
+                                 level13art::getBriefcase()),
+                         level13art::getDraggableObj(zones), std::move(maps));
+        name("europeMap", europe);
+        name("asiaMap", asia);
+        for (engine::Image* map : {europe, asia}) {
+            attach(map, onTouchEnd([this](double x, double y) { closeMaps(*this, {1, x, y}); }));
+        }
+        useSteps(steps);
+    }
+};
+
+const RoomRegistration<Room> registration{13};
+}  // namespace level13

@@ -1,0 +1,48 @@
+// The second flag room: China and Thailand to the left, Oman and Saudi Arabia to the right.
+
+#include "rooms/framework/sorting.h"
+
+namespace level14art {
+using namespace room;
+const std::string dir = "assets/doors/door14/";
+
+Inventory getBriefcase() { return inventory(); }
+std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
+    return statePictures(dir, {"1_door14.jpg"}, 360);
+}
+std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "2_door_open.jpg", 360); }
+
+// Object 1 to 4 with its zone, falling to y 110.
+Draggables getDraggableObj(const Zones& zones) {
+    return draggableObjects(dir,
+                            {{
+                                {"CH.jpg", "Left"},
+                                {"OM.jpg", "Right"},
+                                {"SA.jpg", "Right"},
+                                {"TH.jpg", "Left"},
+                            }},
+                            zones, 110, sceneName(14));
+}
+}  // namespace level14art
+
+namespace level14 {
+using namespace room;
+
+// left zone (x1, x2, y1, y2), right zone (x1, x2, y1, y2)
+const Zones zones = {0, 100, 170, 300, 230, 320, 170, 300};
+
+class Room : public SortingRoom {
+  public:
+    using SortingRoom::SortingRoom;
+
+  private:
+    bool cancelsBeforeLeaving() const override { return true; }
+    void build() override {
+        buildSortingRoom(roomArt(level14art::getMainRoom(), level14art::getDoorOpen(),
+                                 level14art::getBriefcase()),
+                         level14art::getDraggableObj(zones));
+    }
+};
+
+const RoomRegistration<Room> registration{14};
+}  // namespace level14

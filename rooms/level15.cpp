@@ -1,0 +1,48 @@
+// The materials room: the door knob to the left; the bottle, the gun and the plastic sheet to the
+// right.
+
+#include "rooms/framework/sorting.h"
+
+namespace level15art {
+using namespace room;
+const std::string dir = "assets/doors/door15/";
+
+Inventory getBriefcase() { return inventory(); }
+std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
+    return statePictures(dir, {"1_door15.jpg"}, 360);
+}
+std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "2_door_open.jpg", 360); }
+
+// Object 1 to 4 with its zone, falling to y 110.
+Draggables getDraggableObj(const Zones& zones) {
+    return draggableObjects(dir,
+                            {{
+                                {"bottled-water_0.jpg", "Right"},
+                                {"Door-Knob.jpg", "Left"},
+                                {"gun.jpg", "Right"},
+                                {"plastic_sheet__73329_zoom.jpg", "Right"},
+                            }},
+                            zones, 110, sceneName(15));
+}
+}  // namespace level15art
+
+namespace level15 {
+using namespace room;
+
+// left zone (x1, x2, y1, y2), right zone (x1, x2, y1, y2)
+const Zones zones = {0, 100, 150, 250, 230, 320, 150, 250};
+
+class Room : public SortingRoom {
+  public:
+    using SortingRoom::SortingRoom;
+
+  private:
+    void build() override {
+        buildSortingRoom(roomArt(level15art::getMainRoom(), level15art::getDoorOpen(),
+                                 level15art::getBriefcase()),
+                         level15art::getDraggableObj(zones));
+    }
+};
+
+const RoomRegistration<Room> registration{15};
+}  // namespace level15

@@ -1,0 +1,48 @@
+// The pantry: the fruit and the oil to the left, the glass jar and the painting to the right.
+
+#include "rooms/framework/sorting.h"
+
+namespace level24art {
+using namespace room;
+const std::string dir = "assets/doors/door24/";
+
+Inventory getBriefcase() { return inventory(); }
+std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
+    return statePictures(dir, {"1_door24.jpg"}, 360);
+}
+std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "2_door_open.jpg", 360); }
+
+// Object 1 to 4 with its zone, falling to y 110.
+Draggables getDraggableObj(const Zones& zones) {
+    return draggableObjects(dir,
+                            {{
+                                {"fruit.png", "Left"},
+                                {"glass_jar.png", "Right"},
+                                {"oil.png", "Left"},
+                                {"painting.png", "Right"},
+                            }},
+                            zones, 110, sceneName(24));
+}
+}  // namespace level24art
+
+namespace level24 {
+using namespace room;
+
+// left zone (x1, x2, y1, y2), right zone (x1, x2, y1, y2)
+const Zones zones = {50, 120, 175, 300, 200, 260, 175, 300};
+
+class Room : public SortingRoom {
+  public:
+    using SortingRoom::SortingRoom;
+
+  private:
+    bool cancelsBeforeLeaving() const override { return true; }
+    void build() override {
+        buildSortingRoom(roomArt(level24art::getMainRoom(), level24art::getDoorOpen(),
+                                 level24art::getBriefcase()),
+                         level24art::getDraggableObj(zones));
+    }
+};
+
+const RoomRegistration<Room> registration{24};
+}  // namespace level24

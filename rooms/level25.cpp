@@ -1,0 +1,48 @@
+// The science room: physics to the left, medicine to the right, three to one.
+
+#include "rooms/framework/sorting.h"
+
+namespace level25art {
+using namespace room;
+const std::string dir = "assets/doors/door25/";
+
+Inventory getBriefcase() { return inventory(); }
+std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
+    return statePictures(dir, {"1_door25.jpg"}, 360);
+}
+std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "6_door_open.jpg", 360); }
+
+// Object 1 to 4 with its zone, falling to y 110.
+Draggables getDraggableObj(const Zones& zones) {
+    return draggableObjects(dir,
+                            {{
+                                {"33940-bigthumbnail.jpg", "Left"},
+                                {"gliders2.jpg", "Left"},
+                                {"injection.jpg", "Right"},
+                                {"za3426-paper-airplane-pictures-and-templates-09.jpg", "Left"},
+                            }},
+                            zones, 110, sceneName(25));
+}
+}  // namespace level25art
+
+namespace level25 {
+using namespace room;
+
+// left zone (x1, x2, y1, y2), right zone (x1, x2, y1, y2)
+const Zones zones = {0, 100, 150, 350, 230, 320, 200, 340};
+
+class Room : public SortingRoom {
+  public:
+    using SortingRoom::SortingRoom;
+
+  private:
+    bool cancelsBeforeLeaving() const override { return true; }
+    void build() override {
+        buildSortingRoom(roomArt(level25art::getMainRoom(), level25art::getDoorOpen(),
+                                 level25art::getBriefcase()),
+                         level25art::getDraggableObj(zones));
+    }
+};
+
+const RoomRegistration<Room> registration{25};
+}  // namespace level25

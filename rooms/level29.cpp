@@ -1,0 +1,53 @@
+// The kitchen: unhealthy food to the left, healthy food to the right.
+
+#include "rooms/framework/sorting.h"
+
+namespace level29art {
+using namespace room;
+const std::string dir = "assets/doors/door29/";
+
+Inventory getBriefcase() { return inventory(); }
+std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
+    return statePictures(dir, {"1_door29.jpg"}, 360);
+}
+std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "2_door_open.jpg", 360); }
+
+// Object 1 to 4 with its zone, falling to y 70.
+Draggables getDraggableObj(const Zones& zones) {
+    return draggableObjects(dir,
+                            {{
+                                {"Fire_chicken.jpg", "Left"},
+                                {"fresh_fruit.jpg", "Right"},
+                                {"glass_of_cola.jpg", "Left"},
+                                {"mango.jpg", "Right"},
+                            }},
+                            zones, 70, sceneName(29));
+}
+}  // namespace level29art
+
+namespace level29 {
+using namespace room;
+
+// left zone (x1, x2, y1, y2), right zone (x1, x2, y1, y2)
+const Zones zones = {0, 100, 100, 300, 230, 320, 100, 300};
+
+class Room : public SortingRoom {
+  public:
+    using SortingRoom::SortingRoom;
+
+  private:
+    bool cancelsBeforeLeaving() const override { return true; }
+    // On Android the sponsors' alert comes first; the room goes on at once.
+    void openDoor() override {
+        showSponsorsAlertOnAndroid();
+        leaveToNextRoom();
+    }
+    void build() override {
+        buildSortingRoom(roomArt(level29art::getMainRoom(), level29art::getDoorOpen(),
+                                 level29art::getBriefcase()),
+                         level29art::getDraggableObj(zones));
+    }
+};
+
+const RoomRegistration<Room> registration{29};
+}  // namespace level29

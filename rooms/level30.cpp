@@ -1,0 +1,47 @@
+// The cellar: the fruit, the coal and the jacket to the left, the book to the right.
+
+#include "rooms/framework/sorting.h"
+
+namespace level30art {
+using namespace room;
+const std::string dir = "assets/doors/door30/";
+
+Inventory getBriefcase() { return inventory(); }
+std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
+    return statePictures(dir, {"1_door30.jpg"}, 360);
+}
+std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "2_door_open.jpg", 360); }
+
+// Object 1 to 4 with its zone, falling to y 170.
+Draggables getDraggableObj(const Zones& zones) {
+    return draggableObjects(dir,
+                            {{
+                                {"apple_and_mange.jpg", "Left"},
+                                {"bag_of_coal.jpg", "Left"},
+                                {"book.jpg", "Right"},
+                                {"leather_jacket.jpg", "Left"},
+                            }},
+                            zones, 170, sceneName(30));
+}
+}  // namespace level30art
+
+namespace level30 {
+using namespace room;
+
+// left zone (x1, x2, y1, y2), right zone (x1, x2, y1, y2)
+const Zones zones = {0, 140, 200, 300, 150, 300, 225, 350};
+
+class Room : public SortingRoom {
+  public:
+    using SortingRoom::SortingRoom;
+
+  private:
+    void build() override {
+        buildSortingRoom(roomArt(level30art::getMainRoom(), level30art::getDoorOpen(),
+                                 level30art::getBriefcase()),
+                         level30art::getDraggableObj(zones));
+    }
+};
+
+const RoomRegistration<Room> registration{30};
+}  // namespace level30
