@@ -1,0 +1,47 @@
+// Then and now: join each old thing on the left with what took its place on the right.
+
+#include "rooms/framework/matching.h"
+
+namespace level26art {
+using namespace room;
+const std::string dir = "assets/doors/door26/";
+
+Inventory getBriefcase() { return inventory(); }
+std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
+    return statePictures(dir, {"1_door26.jpg"}, 360);
+}
+std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "2_door_open.jpg", 360); }
+
+// Left rows 1 to 4, right rows 1 to 4, and the four pairs (lines 2, 8, 9, 15).
+MatchingArt getObjects(const Column& left, const Column& right) {
+    return matchingObjects(dir,
+                           {"handheld_fan.jpg", "horse.jpg", "letter.jpg", "old_pen.jpg",
+                            "phone.jpg", "fan.jpg", "laptop.jpg", "car.jpg"},
+                           {{
+                               {1, 2},  // the hand fan and the fan
+                               {2, 4},  // the horse and the car
+                               {3, 1},  // the letter and the phone
+                               {4, 3},  // the old pen and the laptop
+                           }},
+                           left, right);
+}
+}  // namespace level26art
+
+namespace level26 {
+using namespace room;
+
+class Room : public MatchingRoom {
+  public:
+    using MatchingRoom::MatchingRoom;
+
+  private:
+    void build() override {
+        auto art = roomArt(level26art::getMainRoom(), level26art::getDoorOpen(),
+                           level26art::getBriefcase());
+        keep(art);
+        layerMatchingRoom(art, level26art::getObjects(leftColumn, rightColumn));
+    }
+};
+
+const RoomRegistration<Room> registration{26};
+}  // namespace level26

@@ -1,0 +1,48 @@
+// Pairs across the world: join each thing on the left with its counterpart on the right.
+
+#include "rooms/framework/matching.h"
+
+namespace level28art {
+using namespace room;
+const std::string dir = "assets/doors/door28/";
+
+Inventory getBriefcase() { return inventory(); }
+std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
+    return statePictures(dir, {"1_door28.jpg"}, 360);
+}
+std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "2_door_open.jpg", 360); }
+
+// Left rows 1 to 4, right rows 1 to 4, and the four pairs (lines 4, 6, 9, 15).
+MatchingArt getObjects(const Column& left, const Column& right) {
+    return matchingObjects(dir,
+                           {"chinese_gown.jpg", "greenbelt.png", "red_BG.jpg", "sushi.jpg",
+                            "european_union_640.png", "paliha-550-34.jpg", "pizza.jpg", "Tie.jpg"},
+                           {{
+                               {1, 4},  // the gown and the tie
+                               {2, 2},  // greenbelt and paliha-550-34
+                               {3, 1},  // the red flag and the European flag
+                               {4, 3},  // sushi and pizza
+                           }},
+                           left, right);
+}
+}  // namespace level28art
+
+namespace level28 {
+using namespace room;
+
+class Room : public MatchingRoom {
+  public:
+    using MatchingRoom::MatchingRoom;
+
+  private:
+    bool cancelsBeforeLeaving() const override { return true; }
+    void build() override {
+        auto art = roomArt(level28art::getMainRoom(), level28art::getDoorOpen(),
+                           level28art::getBriefcase());
+        keep(art);
+        layerMatchingRoom(art, level28art::getObjects(leftColumn, rightColumn));
+    }
+};
+
+const RoomRegistration<Room> registration{28};
+}  // namespace level28

@@ -1,0 +1,47 @@
+// Days and seasons: join each number or month on the left with what it belongs to on the right.
+
+#include "rooms/framework/matching.h"
+
+namespace level42art {
+using namespace room;
+const std::string dir = "assets/doors/door42/";
+
+Inventory getBriefcase() { return inventory(); }
+std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
+    return statePictures(dir, {"1_door42.jpg"}, 360);
+}
+std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "2_door_open.jpg", 360); }
+
+// Left rows 1 to 4, right rows 1 to 4, and the four pairs (lines 2, 5, 11, 16).
+MatchingArt getObjects(const Column& left, const Column& right) {
+    return matchingObjects(dir,
+                           {"27.jpg", "365.jpg", "january.jpg", "June.jpg", "Earth.jpg", "Moon.jpg",
+                            "summer.jpg", "Winter.jpg"},
+                           {{
+                               {1, 2},  // 27 days and the Moon
+                               {2, 1},  // 365 days and the Earth
+                               {3, 3},  // January and summer
+                               {4, 4},  // June and winter
+                           }},
+                           left, right);
+}
+}  // namespace level42art
+
+namespace level42 {
+using namespace room;
+
+class Room : public MatchingRoom {
+  public:
+    using MatchingRoom::MatchingRoom;
+
+  private:
+    void build() override {
+        auto art = roomArt(level42art::getMainRoom(), level42art::getDoorOpen(),
+                           level42art::getBriefcase());
+        keep(art);
+        layerMatchingRoom(art, level42art::getObjects(leftColumn, rightColumn));
+    }
+};
+
+const RoomRegistration<Room> registration{42};
+}  // namespace level42
