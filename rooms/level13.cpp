@@ -56,7 +56,7 @@ class Room : public SortingRoom {
   private:
     bool cancelsBeforeLeaving() const override { return true; }
     void build() override {
-        Draggables maps;
+        std::vector<std::unique_ptr<engine::Image>> maps;
         engine::Image* europe = maps.emplace_back(level13art::getEuropeMap()).get();
         engine::Image* asia = maps.emplace_back(level13art::getAsianMap()).get();
         buildSortingRoom(roomArt(level13art::getMainRoom(), level13art::getDoorOpen(),

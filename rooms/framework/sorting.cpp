@@ -111,7 +111,8 @@ Draggables draggableObjects(const std::string& dir, const std::array<Draggable, 
     return out;
 }
 
-void SortingRoom::buildSortingRoom(RoomArt art, Draggables objects, Draggables above) {
+void SortingRoom::buildSortingRoom(RoomArt art, Draggables objects,
+                                   std::vector<std::unique_ptr<engine::Image>> above) {
     keep(art);
     layerStates(art);
     Keys keys = makeKeys();

@@ -53,7 +53,8 @@ class SortingRoom : public StateRoom {
     // Keeps the art and inserts it bottom to top: room view, hint key, home key,
     // inventory group, the four pictures, then `above` (the room's own overlays), and the
     // open door last.
-    void buildSortingRoom(RoomArt art, Draggables objects, Draggables above = {});
+    void buildSortingRoom(RoomArt art, Draggables objects,
+                          std::vector<std::unique_ptr<engine::Image>> above = {});
 };
 
 }  // namespace room
