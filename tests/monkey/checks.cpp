@@ -51,8 +51,9 @@ std::string progressKept(int value, int& highest, const char* where) {
 }
 
 // The file must hold the whole record with its members' types, and the record in memory:
-// every change is saved before the handler that made it returns.
-std::string settingsOnDisk(const std::filesystem::path& file, Progress& progress) {
+// every change is saved before the handler that made it returns, unless the save failed.
+std::string settingsOnDisk(const std::filesystem::path& file, Progress& progress,
+                           bool everySaveLands) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return "\"settings.json\" cannot be read";
     std::ostringstream bytes;
@@ -87,6 +88,11 @@ std::string settingsOnDisk(const std::filesystem::path& file, Progress& progress
         return e;
     }
     const nlohmann::json inMemory = gamesettings().toJson();
+    if (!everySaveLands) {
+        if (record["lastLevelOpened"].get<int>() <= gamesettings().lastLevelOpened) return "";
+        return "the record on disk " + record.dump() + " is further on than the one in memory " +
+               inMemory.dump();
+    }
     if (record != inMemory) {
         return "the record on disk " + record.dump() + " is not the one in memory " +
                inMemory.dump();
@@ -142,7 +148,7 @@ int roomNumber(const std::string& sceneName) {
 }
 
 std::string checkInvariants(engine::Engine& engine, const std::filesystem::path& dataDir,
-                            Progress& progress) {
+                            Progress& progress, bool everySaveLands) {
     for (const std::string& e : {oneSceneOnScreen(engine), registryEmptyOutsideRooms(engine)}) {
         if (!e.empty()) return e;
     }
@@ -150,7 +156,9 @@ std::string checkInvariants(engine::Engine& engine, const std::filesystem::path&
         !e.empty()) {
         return e;
     }
-    if (auto e = settingsOnDisk(dataDir / settingsfile::fileName, progress); !e.empty()) return e;
+    if (auto e = settingsOnDisk(dataDir / settingsfile::fileName, progress, everySaveLands);
+        !e.empty())
+        return e;
     return atMostOneItemSelected(engine);
 }
 

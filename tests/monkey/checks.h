@@ -16,9 +16,10 @@ struct Progress {
 };
 
 // Checks the engine on screen and the settings file in dataDir; returns what is wrong,
-// or nothing. Raises progress to what it found.
+// or nothing. Raises progress to what it found. When every save lands, the file holds the
+// record in memory; when saves may fail, it holds a whole record no further on.
 std::string checkInvariants(engine::Engine& engine, const std::filesystem::path& dataDir,
-                            Progress& progress);
+                            Progress& progress, bool everySaveLands = true);
 
 // The room number of a scene name "level1" to "level50", or 0 for any other scene.
 int roomNumber(const std::string& sceneName);

@@ -2,10 +2,12 @@
 // keys, alert buttons and waits, and stops at the first input after which the game is
 // in a state it must never be in.
 //
-//   nimbleroot-monkey [--seed S] [--inputs N] [--runs R] [--script FILE] [--game-output]
+//   nimbleroot-monkey [--seed S] [--inputs N] [--runs R] [--failing-saves P]
+//                     [--script FILE] [--game-output]
 //
-// Run r plays N inputs from seed S + r on a data directory of its own. On a failure the
-// monkey prints the seed, the input and the lines before it, and exits with status 1.
+// Run r plays N inputs from seed S + r on a data directory of its own. --failing-saves
+// makes that share (0 to 1) of the game's saves fail half-way. On a failure the monkey
+// prints the seed, the input and the lines before it, and exits with status 1.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -39,6 +41,7 @@ struct Options {
     uint64_t seed = 1;
     long inputs = 10000;
     long runs = 1;
+    double failingSaves = 0;
     std::string script;
     bool gameOutput = false;
 };
@@ -46,6 +49,13 @@ struct Options {
 // Where the monkey's own words go while the game's standard error goes to a log.
 int reportFd = 2;
 char gameLog[4096] = "";
+// The options that shape a run beside its seed, for the replay line.
+std::string replayOptions;
+
+std::string replay(uint64_t seed, long inputs) {
+    return "nimbleroot-monkey --seed " + std::to_string(seed) + " --inputs " +
+           std::to_string(inputs) + replayOptions;
+}
 
 void say(const std::string& text) {
     const std::string line = text + "\n";
@@ -86,8 +96,7 @@ void onSanitizerDeath() {
     const uint64_t seed = monkey::position().seed;
     const long input = monkey::position().input;
     say("monkey: died at seed " + std::to_string(seed) + ", input " + std::to_string(input) +
-        "; replay: nimbleroot-monkey --seed " + std::to_string(seed) + " --inputs " +
-        std::to_string(input + 1));
+        "; replay: " + replay(seed, input + 1));
     showGameLogTail();
 }
 #endif
@@ -105,6 +114,15 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
         long n = 0;
         if (arg == "--game-output") {
             o.gameOutput = true;
+        } else if (arg == "--failing-saves" && hasValue) {
+            const char* text = argv[++i];
+            const char* end = text + std::strlen(text);
+            auto [ptr, ec] = std::from_chars(text, end, o.failingSaves);
+            if (ec != std::errc() || ptr != end || !(o.failingSaves >= 0 && o.failingSaves <= 1)) {
+                error =
+                    std::string("--failing-saves takes a share from 0 to 1, not \"") + text + "\"";
+                return false;
+            }
         } else if (arg == "--script" && hasValue) {
             o.script = argv[++i];
         } else if ((arg == "--seed" || arg == "--inputs" || arg == "--runs") && hasValue) {
@@ -156,8 +174,8 @@ int main(int argc, char** argv) {
     if (!parse(argc, argv, options, error)) {
         std::fprintf(stderr, "nimbleroot-monkey: %s\n", error.c_str());
         std::fprintf(stderr,
-                     "usage: nimbleroot-monkey [--seed S] [--inputs N] [--runs R] [--script FILE] "
-                     "[--game-output]\n");
+                     "usage: nimbleroot-monkey [--seed S] [--inputs N] [--runs R] "
+                     "[--failing-saves P] [--script FILE] [--game-output]\n");
         return 2;
     }
     std::ofstream scriptFile;
@@ -176,6 +194,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!options.gameOutput) divertGameOutput(logDir / "game-stderr.log");
+    if (options.failingSaves > 0) {
+        char share[32];
+        std::snprintf(share, sizeof share, " --failing-saves %g", options.failingSaves);
+        replayOptions = share;
+    }
 #ifdef MONKEY_SANITIZED
     // The sanitizers catch the faults themselves and report them better.
     __sanitizer_set_death_callback(onSanitizerDeath);
@@ -193,7 +216,7 @@ int main(int argc, char** argv) {
         const std::filesystem::path dataDir = logDir / ("seed-" + std::to_string(seed));
         std::filesystem::create_directories(dataDir);
         if (scriptFile) scriptFile << "# seed " << seed << "\n";
-        monkey::Run run(seed, dataDir, scriptFile ? &scriptFile : nullptr);
+        monkey::Run run(seed, dataDir, scriptFile ? &scriptFile : nullptr, options.failingSaves);
         const monkey::RunResult result = run.play(options.inputs);
         played += result.inputsPlayed;
         sessions += result.sessions;
@@ -204,8 +227,8 @@ int main(int argc, char** argv) {
             for (const std::string& l : result.lastInputs) lines += "    " + l + "\n";
             say("monkey: FAILED at seed " + std::to_string(seed) + ", input " +
                 std::to_string(result.failedAt) + ": " + result.failure + "\nthe inputs before:\n" +
-                lines + "replay: nimbleroot-monkey --seed " + std::to_string(seed) + " --inputs " +
-                std::to_string(result.failedAt + 1) + "\ndata directory kept: " + dataDir.string());
+                lines + "replay: " + replay(seed, result.failedAt + 1) +
+                "\ndata directory kept: " + dataDir.string());
             restoreOutput();
             return 1;
         }

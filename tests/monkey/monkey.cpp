@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ostream>
 #include <sstream>
@@ -32,8 +33,12 @@ Position& position() {
     return p;
 }
 
-Run::Run(uint64_t seed, std::filesystem::path dataDir, std::ostream* script)
-    : seed_(seed), dataDir_(std::move(dataDir)), script_(script), random_(seed) {
+Run::Run(uint64_t seed, std::filesystem::path dataDir, std::ostream* script, double failingSaves)
+    : seed_(seed),
+      dataDir_(std::move(dataDir)),
+      script_(script),
+      failingSaves_(failingSaves),
+      random_(seed) {
     // Start from a seed-chosen point of the game, so that later rooms are open too.
     static const char* answers[] = {"No", "Yes", "Never"};
     GameSettings start;
@@ -64,6 +69,20 @@ void Run::startSession() {
            (options.adsOn ? "on" : "off"));
     queued_.clear();
     session_ = std::make_unique<GameSession>(options);
+    if (failingSaves_ > 0) {
+        session_->store().setWriteHook([this](int fd, const std::string& bytes) {
+            const bool fails = chance(failingSaves_);
+            const size_t length = fails ? bytes.size() / 2 : bytes.size();
+            for (size_t done = 0; done < length;) {
+                const ssize_t n = ::write(fd, bytes.data() + done, length - done);
+                if (n <= 0) return false;
+                done += static_cast<size_t>(n);
+            }
+            return !fails;
+        });
+        // A new start goes on from the disk: what failed to be saved is gone.
+        progress_.inMemory = std::min(progress_.inMemory, gamesettings().lastLevelOpened);
+    }
 }
 
 void Run::record(const std::string& line) {
@@ -183,7 +202,8 @@ RunResult Run::play(long inputs) {
             if (failure.empty() && session_->engine().quitRequested()) startSession();
             if (failure.empty()) {
                 result_.scenesVisited.insert(session_->engine().scenes().currentName());
-                failure = checkInvariants(session_->engine(), dataDir_, progress_);
+                failure =
+                    checkInvariants(session_->engine(), dataDir_, progress_, failingSaves_ == 0);
             }
         } catch (const std::exception& ex) {
             failure = std::string("exception: ") + ex.what();

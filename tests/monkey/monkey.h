@@ -36,8 +36,10 @@ struct RunResult {
 
 class Run {
   public:
-    // dataDir must exist; the run writes its starting "settings.json" there.
-    Run(uint64_t seed, std::filesystem::path dataDir, std::ostream* script = nullptr);
+    // dataDir must exist; the run writes its starting "settings.json" there. With
+    // failingSaves above 0, that share of the game's saves fails half-way.
+    Run(uint64_t seed, std::filesystem::path dataDir, std::ostream* script = nullptr,
+        double failingSaves = 0);
     ~Run();
     RunResult play(long inputs);
 
@@ -59,6 +61,7 @@ class Run {
     uint64_t seed_;
     std::filesystem::path dataDir_;
     std::ostream* script_;
+    double failingSaves_;
     std::mt19937_64 random_;
     std::unique_ptr<GameSession> session_;
     std::deque<std::string> queued_;
