@@ -1,0 +1,39 @@
+#include "engine/web/audio.h"
+
+#include "engine/web/js.h"
+
+namespace engine::web {
+namespace {
+bool valid(int channel) { return channel >= 1 && channel <= WebAudio::channels; }
+}  // namespace
+
+void WebAudio::takeOver(const Audio& previous) {
+    const auto* recorded = dynamic_cast<const RecordingAudio*>(&previous);
+    if (!recorded) return;
+    if (recorded->reserved > 0) reserveChannels(recorded->reserved);
+    for (const auto& [channel, volume] : recorded->volumes) setVolume(channel, volume);
+    for (const auto& [channel, path] : recorded->looping) play(channel, path, -1);
+}
+
+void WebAudio::setVolume(int channel, double volume) {
+    if (valid(channel)) nrjs_audio_volume(channel, volume);
+}
+
+void WebAudio::play(int channel, const std::string& path, int loops) {
+    if (!valid(channel)) return;
+    if (!nrjs_asset_exists(path.c_str())) {
+        nrjs_audio_stop(channel);
+        return;
+    }
+    nrjs_audio_play(channel, path.c_str(), loops);
+}
+
+void WebAudio::stop(int channel) {
+    if (valid(channel)) nrjs_audio_stop(channel);
+}
+
+bool WebAudio::isPlaying(int channel) const {
+    return valid(channel) && nrjs_audio_playing(channel) != 0;
+}
+
+}  // namespace engine::web

@@ -1,0 +1,32 @@
+#pragma once
+
+// Sound through the browser's Web Audio. The game's channels count from 1; each plays one
+// sound at a time, once or looped for ever, at its own volume. Browsers let sound start
+// only after the first touch or key; what is asked before then starts with it.
+
+#include <string>
+
+#include "engine/audio.h"
+
+namespace engine::web {
+
+class WebAudio : public Audio {
+  public:
+    // Carries on what was asked of the audio in place until now (the reserved channels,
+    // the volumes and the looped sounds).
+    void takeOver(const Audio& previous);
+
+    void reserveChannels(int count) override { reserved_ = count; }
+    void setVolume(int channel, double volume) override;
+    // A file the site does not have plays nothing.
+    void play(int channel, const std::string& path, int loops) override;
+    void stop(int channel) override;
+    bool isPlaying(int channel) const override;
+
+    static constexpr int channels = 16;
+
+  private:
+    int reserved_ = 0;
+};
+
+}  // namespace engine::web

@@ -1,0 +1,547 @@
+// The browser's side of the web backend: the canvas, pictures, the font, sound, local
+// storage, links and the input listeners. The module calls the nrjs_ functions; the
+// listeners call the module's nr_ exports. Nothing of the game is here.
+//
+// The site beside the module holds "files.json" (the list of files under "assets/") and
+// "fonts/" (the system font as web fonts).
+
+mergeInto(LibraryManager.library, {
+  $NR__deps: ['malloc'],
+  $NR: {
+    canvas: null,
+    ctx: null,
+    files: null,      // Set of the site's asset paths, once known
+    fontsLoaded: false,
+    preparing: false,
+    ready: false,
+    images: [],       // id -> {img, state: 0 loading, 1 ready, 2 broken}
+    imageIds: {},     // url -> id
+    loading: 0,
+    redraw: false,
+    measure: null,    // a 2D context for measuring texts
+    widths: {},
+    firstCompleteFrame: null,
+    audio: null,      // AudioContext
+    buffers: {},      // url -> {buffer, waiting: [fn]} once asked for
+    channels: {},     // channel -> {gain, source, pending}
+    pointerId: null,
+    lastPointer: [0, 0],
+    guardPushed: false,
+    face: 'NimblerootSans',
+
+    // A copy of a string in the module's memory, for the module to free.
+    toC: function(str) {
+      const size = lengthBytesUTF8(str) + 1;
+      const ptr = _malloc(size);
+      stringToUTF8(str, ptr, size);
+      return ptr;
+    },
+
+    colour: function(r, g, b, a) {
+      const c = function(v) { return Math.round(Math.min(Math.max(v, 0), 1) * 255); };
+      return 'rgba(' + c(r) + ',' + c(g) + ',' + c(b) + ',' + Math.min(Math.max(a, 0), 1) + ')';
+    },
+    font: function(size, bold) {
+      return (bold ? 'bold ' : '') + size + 'px ' + NR.face + ', sans-serif';
+    },
+    // Ascent and height of a line at 256 px, in whole pixels as the window's font library
+    // rounds them, so that a line takes the same room in both.
+    lineMetrics: function(bold) {
+      const key = bold ? 'bold' : 'regular';
+      if (NR.widths[key]) return NR.widths[key];
+      const m = NR.measure;
+      m.font = NR.font(256, bold);
+      const t = m.measureText('Hg');
+      const ascent = Math.ceil(t.fontBoundingBoxAscent || 256 * 0.93);
+      const descent = Math.ceil(t.fontBoundingBoxDescent || 256 * 0.24);
+      return (NR.widths[key] = {ascent: ascent, height: ascent + descent});
+    },
+    prepare: function() {
+      NR.preparing = true;
+      NR.canvas = document.getElementById('canvas');
+      NR.ctx = NR.canvas.getContext('2d');
+      NR.measure = document.createElement('canvas').getContext('2d');
+      const faces = [
+        new FontFace(NR.face, 'url(fonts/DejaVuSans.ttf)'),
+        new FontFace(NR.face, 'url(fonts/DejaVuSans-Bold.ttf)', {weight: 'bold'}),
+      ];
+      const fonts = Promise.all(faces.map(function(f) { return f.load(); })).then(
+          function(loaded) {
+            loaded.forEach(function(f) { document.fonts.add(f); });
+            NR.fontsLoaded = true;
+          },
+          function(e) { console.error('nimbleroot: the web font did not load: ' + e); });
+      const files = fetch('files.json')
+          .then(function(r) {
+            if (!r.ok) throw new Error('HTTP ' + r.status);
+            return r.json();
+          })
+          .then(function(list) { NR.files = new Set(list.assets || []); },
+                function(e) {
+                  console.error('nimbleroot: "files.json" did not load (' + e +
+                                '); every picture is drawn as a placeholder');
+                  NR.files = new Set();
+                });
+      Promise.all([fonts, files]).then(function() { NR.ready = true; });
+    },
+    unlockAudio: function() {
+      if (NR.audio && NR.audio.state === 'suspended') NR.audio.resume();
+    },
+    ensureAudio: function() {
+      if (NR.audio) return NR.audio;
+      const Context = window.AudioContext || window.webkitAudioContext;
+      if (!Context) return null;
+      NR.audio = new Context();
+      return NR.audio;
+    },
+    channel: function(n) {
+      const ctx = NR.ensureAudio();
+      if (!ctx) return null;
+      if (!NR.channels[n]) {
+        const gain = ctx.createGain();
+        gain.connect(ctx.destination);
+        NR.channels[n] = {gain: gain, source: null, pending: null};
+      }
+      return NR.channels[n];
+    },
+    sound: function(url, then) {
+      let entry = NR.buffers[url];
+      if (!entry) {
+        entry = NR.buffers[url] = {buffer: null, failed: false, waiting: []};
+        fetch(url)
+            .then(function(r) {
+              if (!r.ok) throw new Error('HTTP ' + r.status);
+              return r.arrayBuffer();
+            })
+            .then(function(bytes) {
+              return new Promise(function(resolve, reject) {
+                NR.audio.decodeAudioData(bytes, resolve, reject);
+              });
+            })
+            .then(function(buffer) { entry.buffer = buffer; },
+                  function(e) {
+                    entry.failed = true;
+                    console.error('nimbleroot: cannot play "' + url + '": ' + e);
+                  })
+            .then(function() {
+              const waiting = entry.waiting;
+              entry.waiting = [];
+              waiting.forEach(function(fn) { fn(entry); });
+            });
+      }
+      if (entry.buffer || entry.failed) then(entry);
+      else entry.waiting.push(then);
+    },
+    stopChannel: function(c) {
+      c.pending = null;
+      if (c.source) {
+        const s = c.source;
+        c.source = null;
+        s.onended = null;
+        try { s.stop(); } catch (e) { /* never started */ }
+      }
+    },
+    // Canvas pixels of a pointer event.
+    pixels: function(e) {
+      const r = NR.canvas.getBoundingClientRect();
+      const sx = r.width > 0 ? NR.canvas.width / r.width : 1;
+      const sy = r.height > 0 ? NR.canvas.height / r.height : 1;
+      return [(e.clientX - r.left) * sx, (e.clientY - r.top) * sy];
+    },
+    pushGuard: function() {
+      // The browser's back gesture comes back to the game as a history step; Chromium only
+      // honours entries made after the user did something, so it is made on the first touch.
+      if (NR.guardPushed) return;
+      NR.guardPushed = true;
+      history.pushState({nimbleroot: true}, '');
+    },
+  },
+
+  nrjs_ready__deps: ['$NR'],
+  nrjs_ready: function() {
+    if (!NR.preparing) NR.prepare();
+    return NR.ready ? 1 : 0;
+  },
+
+  nrjs_font_loaded__deps: ['$NR'],
+  nrjs_font_loaded: function() { return NR.fontsLoaded ? 1 : 0; },
+
+  // Keeps the canvas as large as the window in device pixels; 1 when its size changed.
+  nrjs_fit_canvas__deps: ['$NR'],
+  nrjs_fit_canvas: function() {
+    const dpr = window.devicePixelRatio || 1;
+    const w = Math.max(1, Math.round(window.innerWidth * dpr));
+    const h = Math.max(1, Math.round(window.innerHeight * dpr));
+    if (NR.canvas.width === w && NR.canvas.height === h) return 0;
+    NR.canvas.width = w;
+    NR.canvas.height = h;
+    return 1;
+  },
+  nrjs_canvas_width__deps: ['$NR'],
+  nrjs_canvas_width: function() { return NR.canvas.width; },
+  nrjs_canvas_height__deps: ['$NR'],
+  nrjs_canvas_height: function() { return NR.canvas.height; },
+
+  nrjs_take_redraw__deps: ['$NR'],
+  nrjs_take_redraw: function() {
+    const r = NR.redraw;
+    NR.redraw = false;
+    return r ? 1 : 0;
+  },
+
+  nrjs_asset_exists__deps: ['$NR'],
+  nrjs_asset_exists: function(path) { return NR.files.has(UTF8ToString(path)) ? 1 : 0; },
+
+  nrjs_console_error: function(message) { console.error(UTF8ToString(message)); },
+
+  nrjs_attach_input__deps: ['$NR'],
+  nrjs_attach_input: function() {
+    const canvas = NR.canvas;
+    canvas.addEventListener('pointerdown', function(e) {
+      e.preventDefault();
+      NR.unlockAudio();
+      NR.pushGuard();
+      if (NR.pointerId !== null || (e.pointerType === 'mouse' && e.button !== 0)) return;
+      NR.pointerId = e.pointerId;
+      try { canvas.setPointerCapture(e.pointerId); } catch (err) { /* not capturable */ }
+      const p = NR.lastPointer = NR.pixels(e);
+      Module['_nr_pointer'](0, p[0], p[1]);
+    });
+    canvas.addEventListener('pointermove', function(e) {
+      if (e.pointerId !== NR.pointerId) return;
+      e.preventDefault();
+      // The browser hands moves over once a frame; the ones in between still count, or a
+      // quick finger would leave what it drags behind.
+      let moves = e.getCoalescedEvents ? e.getCoalescedEvents() : [];
+      if (moves.length === 0) moves = [e];
+      moves.forEach(function(m) {
+        const p = NR.lastPointer = NR.pixels(m);
+        Module['_nr_pointer'](1, p[0], p[1]);
+      });
+    });
+    const lift = function(e) {
+      if (e.pointerId !== NR.pointerId) return;
+      e.preventDefault();
+      NR.pointerId = null;
+      // A cancelled touch ends where it was last seen.
+      const p = e.type === 'pointercancel' ? NR.lastPointer : NR.pixels(e);
+      Module['_nr_pointer'](2, p[0], p[1]);
+    };
+    canvas.addEventListener('pointerup', lift);
+    canvas.addEventListener('pointercancel', lift);
+    // No long-press menu, no double-tap zoom, no scrolling of the page under the finger.
+    canvas.addEventListener('contextmenu', function(e) { e.preventDefault(); });
+    canvas.addEventListener('touchstart', function(e) { e.preventDefault(); }, {passive: false});
+    window.addEventListener('keydown', function(e) {
+      NR.unlockAudio();
+      if (e.key !== 'Escape' && e.key !== 'GoBack' && e.key !== 'BrowserBack') return;
+      e.preventDefault();
+      if (!e.repeat) Module['_nr_back'](1);
+    });
+    window.addEventListener('keyup', function(e) {
+      if (e.key !== 'Escape' && e.key !== 'GoBack' && e.key !== 'BrowserBack') return;
+      e.preventDefault();
+      Module['_nr_back'](0);
+    });
+    window.addEventListener('popstate', function() {
+      if (!NR.guardPushed) return;
+      NR.guardPushed = false;
+      Module['_nr_back'](1);
+      if (Module['_nr_back'](0)) {
+        history.back();  // the game has no use for the key: the browser goes back
+      } else {
+        NR.pushGuard();
+      }
+    });
+    window.nimbleroot = {
+      state: function() { return JSON.parse(UTF8ToString(Module['_nr_state']())); },
+      firstCompleteFrame: function() { return NR.firstCompleteFrame; },
+      // The sound as the browser has it: whether it may play, and the channels playing.
+      sound: function() {
+        const playing = [];
+        for (const n in NR.channels) {
+          if (NR.channels[n].source) playing.push(Number(n));
+        }
+        return {context: NR.audio ? NR.audio.state : 'none', playing: playing};
+      },
+    };
+  },
+
+  // Local storage as the documents folder: one key per file name.
+  nrjs_storage_keys__deps: ['$NR'],
+  nrjs_storage_keys: function() {
+    const keys = [];
+    try {
+      for (let i = 0; i < localStorage.length; ++i) keys.push(localStorage.key(i));
+    } catch (e) {
+      console.error('nimbleroot: local storage cannot be read: ' + e);
+    }
+    return NR.toC(keys.join('\n'));
+  },
+  nrjs_storage_get__deps: ['$NR'],
+  nrjs_storage_get: function(key) {
+    let v = null;
+    try { v = localStorage.getItem(UTF8ToString(key)); } catch (e) { v = null; }
+    return v === null ? 0 : NR.toC(v);
+  },
+  nrjs_storage_set: function(key, value) {
+    try {
+      localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
+      return 1;
+    } catch (e) {
+      console.error('nimbleroot: cannot keep "' + UTF8ToString(key) + '" in local storage: ' + e);
+      return 0;
+    }
+  },
+  nrjs_storage_remove: function(key) {
+    try { localStorage.removeItem(UTF8ToString(key)); } catch (e) { /* nothing kept */ }
+  },
+
+  nrjs_open: function(link) {
+    const url = UTF8ToString(link);
+    if (/^https?:/i.test(url)) {
+      window.open(url, '_blank', 'noopener');
+    } else {
+      window.location.href = url;  // mailto: and sms: go to the phone's own apps
+    }
+  },
+
+  // Drawing. Colours come as four numbers from 0 to 1.
+  nrjs_begin__deps: ['$NR'],
+  nrjs_begin: function() {
+    const c = NR.ctx;
+    c.setTransform(1, 0, 0, 1, 0, 0);
+    c.globalAlpha = 1;
+    c.globalCompositeOperation = 'source-over';
+    c.filter = 'none';
+    c.fillStyle = '#000';
+    c.fillRect(0, 0, NR.canvas.width, NR.canvas.height);
+    c.imageSmoothingEnabled = true;
+    c.imageSmoothingQuality = 'high';
+  },
+  nrjs_item__deps: ['$NR'],
+  nrjs_item: function(a, b, c, d, e, f, alpha, add, clipped, x0, y0, x1, y1) {
+    const ctx = NR.ctx;
+    ctx.save();
+    if (clipped) {
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.beginPath();
+      ctx.rect(x0, y0, x1 - x0, y1 - y0);
+      ctx.clip();
+    }
+    ctx.setTransform(a, b, c, d, e, f);
+    ctx.globalAlpha = Math.min(Math.max(alpha, 0), 1);
+    ctx.globalCompositeOperation = add ? 'lighter' : 'source-over';
+  },
+  nrjs_end_item__deps: ['$NR'],
+  nrjs_end_item: function() { NR.ctx.restore(); },
+  nrjs_end_frame__deps: ['$NR'],
+  nrjs_end_frame: function() {
+    if (NR.firstCompleteFrame === null && NR.loading === 0) {
+      NR.firstCompleteFrame = performance.now();
+    }
+  },
+
+  nrjs_image_id__deps: ['$NR'],
+  nrjs_image_id: function(urlPtr) {
+    const url = UTF8ToString(urlPtr);
+    if (NR.imageIds[url] !== undefined) return NR.imageIds[url];
+    const id = NR.images.length;
+    const entry = {img: new Image(), state: 0};
+    NR.images.push(entry);
+    NR.imageIds[url] = id;
+    NR.loading++;
+    entry.img.onload = function() {
+      entry.state = 1;
+      NR.loading--;
+      NR.redraw = true;
+    };
+    entry.img.onerror = function() {
+      entry.state = 2;
+      NR.loading--;
+      NR.redraw = true;
+      console.error('nimbleroot: cannot decode "' + url + '"; drawn as a placeholder');
+    };
+    entry.img.src = url;
+    return id;
+  },
+  // 0 drawn, 1 still loading (nothing drawn), 2 undecodable (nothing drawn).
+  nrjs_image__deps: ['$NR'],
+  nrjs_image: function(id, w, h, ax, ay, brightness, vignette, sw, sr, sg, sb, sa) {
+    const entry = NR.images[id];
+    if (!entry || entry.state !== 1) return entry && entry.state === 2 ? 2 : 1;
+    const ctx = NR.ctx;
+    const x = -ax * w, y = -ay * h;
+    if (brightness !== 1) ctx.filter = 'brightness(' + brightness + ')';
+    if (vignette > 0) {
+      // Darkened towards the rim where the picture itself is drawn, as on the window.
+      const t = ctx.getTransform();
+      const scale = Math.sqrt(Math.abs(t.a * t.d - t.b * t.c));
+      const pw = Math.max(1, Math.ceil(w * scale)), ph = Math.max(1, Math.ceil(h * scale));
+      const off = document.createElement('canvas');
+      off.width = pw;
+      off.height = ph;
+      const o = off.getContext('2d');
+      o.drawImage(entry.img, 0, 0, pw, ph);
+      o.globalCompositeOperation = 'source-atop';
+      const g = o.createRadialGradient(pw / 2, ph / 2, 0, pw / 2, ph / 2, Math.hypot(pw, ph) / 2);
+      g.addColorStop(0, 'rgba(0,0,0,0)');
+      g.addColorStop(1, 'rgba(0,0,0,' + Math.min(vignette, 1) + ')');
+      o.fillStyle = g;
+      o.fillRect(0, 0, pw, ph);
+      ctx.drawImage(off, x, y, w, h);
+    } else {
+      ctx.drawImage(entry.img, x, y, w, h);
+    }
+    ctx.filter = 'none';
+    if (sw > 0) {
+      ctx.strokeStyle = NR.colour(sr, sg, sb, sa);
+      ctx.lineWidth = sw;
+      ctx.strokeRect(x, y, w, h);
+    }
+    return 0;
+  },
+  nrjs_placeholder__deps: ['$NR'],
+  nrjs_placeholder: function(w, h, ax, ay, brightness, edge) {
+    const ctx = NR.ctx;
+    const x = -ax * w, y = -ay * h;
+    const k = Math.min(0.62 * brightness, 1);
+    ctx.fillStyle = NR.colour(k, k, k, 1);
+    ctx.fillRect(x, y, w, h);
+    ctx.strokeStyle = NR.colour(0.3, 0.3, 0.3, 1);
+    ctx.lineWidth = edge;
+    ctx.strokeRect(x + edge / 2, y + edge / 2, Math.max(w - edge, 0), Math.max(h - edge, 0));
+  },
+
+  nrjs_text__deps: ['$NR'],
+  nrjs_text: function(textPtr, size, bold, cx, cy, r, g, b, a) {
+    const ctx = NR.ctx;
+    const m = NR.lineMetrics(bold);
+    ctx.font = NR.font(size, bold);
+    ctx.textAlign = 'center';
+    ctx.textBaseline = 'alphabetic';
+    ctx.fillStyle = NR.colour(r, g, b, a);
+    ctx.fillText(UTF8ToString(textPtr), cx, cy + (m.ascent - m.height / 2) * size / 256);
+  },
+
+  nrjs_rect__deps: ['$NR'],
+  nrjs_rect: function(w, h, ax, ay, radius, fr, fg, fb, fa, sr, sg, sb, sa, sw) {
+    const ctx = NR.ctx;
+    const x = -ax * w, y = -ay * h;
+    ctx.beginPath();
+    if (radius > 0) {
+      const rr = Math.min(radius, w / 2, h / 2);
+      ctx.moveTo(x + rr, y);
+      ctx.arcTo(x + w, y, x + w, y + h, rr);
+      ctx.arcTo(x + w, y + h, x, y + h, rr);
+      ctx.arcTo(x, y + h, x, y, rr);
+      ctx.arcTo(x, y, x + w, y, rr);
+      ctx.closePath();
+    } else {
+      ctx.rect(x, y, w, h);
+    }
+    if (fa > 0) {
+      ctx.fillStyle = NR.colour(fr, fg, fb, fa);
+      ctx.fill();
+    }
+    if (sw > 0 && sa > 0) {
+      ctx.strokeStyle = NR.colour(sr, sg, sb, sa);
+      ctx.lineWidth = sw;
+      ctx.stroke();
+    }
+  },
+  nrjs_circle__deps: ['$NR'],
+  nrjs_circle: function(radius, fr, fg, fb, fa, sr, sg, sb, sa, sw, vignette) {
+    const ctx = NR.ctx;
+    ctx.beginPath();
+    ctx.arc(0, 0, Math.max(radius, 0), 0, 2 * Math.PI);
+    if (fa > 0) {
+      ctx.fillStyle = NR.colour(fr, fg, fb, fa);
+      ctx.fill();
+      if (vignette > 0 && radius > 0) {
+        const g = ctx.createRadialGradient(0, 0, 0, 0, 0, radius);
+        g.addColorStop(0, 'rgba(0,0,0,0)');
+        g.addColorStop(1, 'rgba(0,0,0,' + Math.min(vignette, 1) + ')');
+        ctx.fillStyle = g;
+        ctx.fill();
+      }
+    }
+    if (sw > 0 && sa > 0) {
+      ctx.strokeStyle = NR.colour(sr, sg, sb, sa);
+      ctx.lineWidth = sw;
+      ctx.stroke();
+    }
+  },
+  // Points as x, y pairs of doubles in the module's memory.
+  nrjs_path__deps: ['$NR'],
+  nrjs_path: function(points, count, closed, fr, fg, fb, fa, sr, sg, sb, sa, sw) {
+    if (count < 2) return;
+    const ctx = NR.ctx;
+    const at = points >> 3;
+    ctx.beginPath();
+    ctx.moveTo(HEAPF64[at], HEAPF64[at + 1]);
+    for (let i = 1; i < count; ++i) ctx.lineTo(HEAPF64[at + 2 * i], HEAPF64[at + 2 * i + 1]);
+    if (closed) ctx.closePath();
+    if (closed && fa > 0) {
+      ctx.fillStyle = NR.colour(fr, fg, fb, fa);
+      ctx.fill();
+    }
+    if (sw > 0 && sa > 0) {
+      ctx.strokeStyle = NR.colour(sr, sg, sb, sa);
+      ctx.lineWidth = sw;
+      ctx.lineJoin = 'miter';
+      ctx.lineCap = 'butt';
+      ctx.stroke();
+    }
+  },
+
+  // The width of a line of text at 256 px.
+  nrjs_measure__deps: ['$NR'],
+  nrjs_measure: function(textPtr, bold) {
+    NR.measure.font = NR.font(256, bold);
+    return NR.measure.measureText(UTF8ToString(textPtr)).width;
+  },
+  nrjs_line_height__deps: ['$NR'],
+  nrjs_line_height: function(bold) { return NR.lineMetrics(bold).height; },
+
+  // Sound: one source at a time per channel, through the channel's gain.
+  nrjs_audio_volume__deps: ['$NR'],
+  nrjs_audio_volume: function(n, volume) {
+    const c = NR.channel(n);
+    if (c) c.gain.gain.value = Math.min(Math.max(volume, 0), 1);
+  },
+  nrjs_audio_play__deps: ['$NR'],
+  nrjs_audio_play: function(n, urlPtr, loops) {
+    const c = NR.channel(n);
+    if (!c) return;
+    NR.stopChannel(c);
+    const url = UTF8ToString(urlPtr);
+    const request = {};
+    c.pending = request;
+    NR.sound(url, function(entry) {
+      if (c.pending !== request) return;  // stopped or replaced meanwhile
+      c.pending = null;
+      if (!entry.buffer) return;
+      const s = NR.audio.createBufferSource();
+      s.buffer = entry.buffer;
+      s.connect(c.gain);
+      if (loops !== 0) s.loop = true;
+      s.onended = function() {
+        if (c.source === s) c.source = null;
+      };
+      c.source = s;
+      s.start();
+      if (loops > 0) s.stop(NR.audio.currentTime + entry.buffer.duration * (loops + 1));
+    });
+  },
+  nrjs_audio_stop__deps: ['$NR'],
+  nrjs_audio_stop: function(n) {
+    const c = NR.channels[n];
+    if (c) NR.stopChannel(c);
+  },
+  nrjs_audio_playing__deps: ['$NR'],
+  nrjs_audio_playing: function(n) {
+    const c = NR.channels[n];
+    return c && (c.source || c.pending) ? 1 : 0;
+  },
+});

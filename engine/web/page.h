@@ -1,0 +1,37 @@
+#pragma once
+
+// The game in a browser page: the canvas, letter-boxed at the device's pixel ratio, input
+// from touch, mouse and the back key, frames on the browser's clock, the documents folder
+// in local storage. main composes the game and the page here.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine::web {
+
+// Whatever keeps the game running; the engine it made is engine::Engine::current().
+class GameHandle {
+  public:
+    virtual ~GameHandle() = default;
+};
+
+struct PageOptions {
+    // Starts every line this backend writes on the console.
+    std::string name = "engine";
+    // The in-memory folder the game's documents live in.
+    std::filesystem::path documents = "/documents";
+    // What the page's nimbleroot.state() answers: a JSON object.
+    std::function<std::string()> state;
+};
+
+using GameStart =
+    std::function<std::unique_ptr<GameHandle>(const std::filesystem::path& documents)>;
+
+// Once the page has its fonts and list of files, restores the documents, starts the game
+// and plays it on the browser's animation frames. Returns at once; the browser runs the
+// page from then on.
+void run(PageOptions options, GameStart start);
+
+}  // namespace engine::web

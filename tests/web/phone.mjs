@@ -1,0 +1,184 @@
+// A phone in Chromium: the built site served on loopback, a portrait viewport with touch
+// at a device pixel ratio of 3, and the game played with the finger at content points.
+
+import {execFileSync} from 'node:child_process';
+import {mkdirSync} from 'node:fs';
+import path from 'node:path';
+import {fileURLToPath} from 'node:url';
+
+import {chromium} from 'playwright-core';
+
+import {serve} from './server.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const repo = path.resolve(here, '../..');
+export const site = process.env.NIMBLEROOT_SITE || path.join(repo, 'build-web/site');
+export const artifacts = process.env.NIMBLEROOT_ARTIFACTS || path.join(repo, 'build-web/artifacts');
+
+export const phone = {
+  viewport: {width: 390, height: 844},
+  deviceScaleFactor: 3,
+  isMobile: true,
+  hasTouch: true,
+};
+
+function chromiumOnPath() {
+  try {
+    return execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser'],
+                        {encoding: 'utf8'}).trim().split('\n')[0];
+  } catch {
+    throw new Error('no chromium on the PATH (Debian package chromium; scripts/install-deps)');
+  }
+}
+
+export async function startBrowser() {
+  mkdirSync(artifacts, {recursive: true});
+  const server = await serve(site);
+  const browser = await chromium.launch({
+    executablePath: chromiumOnPath(),
+    args: ['--disable-gpu', '--disable-dev-shm-usage', '--mute-audio'],
+  });
+  return {server, browser};
+}
+
+// A phone with nothing stored; only the served site is reached, every other request fails.
+export async function newPhone(env, open = true) {
+  const context = await env.browser.newContext(phone);
+  const blocked = [];
+  await context.route((url) => !url.href.startsWith(env.server.url), (route) => {
+    blocked.push(route.request().url());
+    return route.abort();
+  });
+  const page = await context.newPage();
+  const problems = [];
+  page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+  page.on('console', (m) => {
+    if (m.type() === 'error') problems.push(`console: ${m.text()}`);
+  });
+  const p = new Phone(context, page, env.server.url, problems);
+  p.blocked = blocked;
+  if (open) await p.open();
+  return p;
+}
+
+export class Phone {
+  constructor(context, page, url, problems) {
+    this.context = context;
+    this.page = page;
+    this.url = url;
+    this.problems = problems;
+  }
+
+  // Loads (or reloads) the page and waits until the menu is drawn with all its pictures.
+  async open(reload = false) {
+    if (reload) await this.page.reload();
+    else await this.page.goto(this.url);
+    await this.page.waitForFunction(
+        () => window.nimbleroot && window.nimbleroot.firstCompleteFrame() !== null, null,
+        {timeout: 20000});
+    this.box = await this.page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      return {cssW: window.innerWidth, cssH: window.innerHeight, pixelW: c.width,
+              pixelH: c.height};
+    });
+  }
+
+  // The letter-box worked out here on its own: 320 by 480 content, as large as fits, centred.
+  toPage(x, y) {
+    const {cssW, cssH} = this.box;
+    const s = Math.min(cssW / 320, cssH / 480);
+    return {x: (cssW - 320 * s) / 2 + x * s, y: (cssH - 480 * s) / 2 + y * s};
+  }
+  toPixels(x, y) {
+    const p = this.toPage(x, y);
+    const k = this.box.pixelW / this.box.cssW;
+    return {x: Math.round(p.x * k), y: Math.round(p.y * k)};
+  }
+
+  state() { return this.page.evaluate(() => window.nimbleroot.state()); }
+  stored() {
+    return this.page.evaluate(() => {
+      const v = localStorage.getItem('settings.json');
+      return v === null ? null : JSON.parse(v);
+    });
+  }
+
+  async until(what, test, timeout = 5000) {
+    const end = Date.now() + timeout;
+    let s;
+    for (;;) {
+      s = await this.state();
+      if (test(s)) return s;
+      if (Date.now() > end) {
+        throw new Error(`timed out waiting for ${what}; on screen: ${JSON.stringify(s)}`);
+      }
+      await this.page.waitForTimeout(50);
+    }
+  }
+  scene(name, timeout) { return this.until(`scene ${name}`, (s) => s.scene === name, timeout); }
+  showing(image, timeout) {
+    return this.until(image, (s) => s.images.includes(image), timeout);
+  }
+
+  async tap(x, y) {
+    const p = this.toPage(x, y);
+    await this.page.touchscreen.tap(p.x, p.y);
+    await this.page.waitForTimeout(60);
+  }
+
+  // A finger pressed at one point and moved in small steps, a frame apart, to another.
+  async drag(from, to, step = 8) {
+    const cdp = await this.context.newCDPSession(this.page);
+    const touch = (type, p) => cdp.send('Input.dispatchTouchEvent', {
+      type,
+      touchPoints: p ? [{x: p.x, y: p.y, id: 1, radiusX: 4, radiusY: 4, force: 1}] : [],
+    });
+    const n = Math.max(1, Math.ceil(Math.max(Math.abs(to.x - from.x),
+                                             Math.abs(to.y - from.y)) / step));
+    await touch('touchStart', this.toPage(from.x, from.y));
+    for (let i = 1; i <= n; ++i) {
+      const x = from.x + (to.x - from.x) * i / n, y = from.y + (to.y - from.y) * i / n;
+      await touch('touchMove', this.toPage(x, y));
+      await this.page.waitForTimeout(16);
+    }
+    await touch('touchEnd', null);
+    await cdp.detach();
+    await this.page.waitForTimeout(60);
+  }
+
+  // The colour drawn on the canvas at a point given in canvas pixels.
+  pixelAt(px, py) {
+    return this.page.evaluate(([x, y]) => {
+      const c = document.getElementById('canvas');
+      return Array.from(c.getContext('2d').getImageData(x, y, 1, 1).data);
+    }, [px, py]);
+  }
+  pixel(x, y) {
+    const p = this.toPixels(x, y);
+    return this.pixelAt(p.x, p.y);
+  }
+
+  // The colour of a picture file of the site at a point given as fractions of its size.
+  filePixel(file, fx, fy) {
+    return this.page.evaluate(async ([f, u, v]) => {
+      const img = new Image();
+      img.src = f;
+      await img.decode();
+      const c = document.createElement('canvas');
+      c.width = img.naturalWidth;
+      c.height = img.naturalHeight;
+      const ctx = c.getContext('2d');
+      ctx.drawImage(img, 0, 0);
+      return Array.from(ctx.getImageData(Math.floor(u * c.width), Math.floor(v * c.height), 1,
+                                         1).data);
+    }, [file, fx, fy]);
+  }
+
+  screenshot(name) { return this.page.screenshot({path: path.join(artifacts, `${name}.png`)}); }
+  close() { return this.context.close(); }
+}
+
+// How far apart two colours are: the largest difference of a channel.
+export function distance(a, b) {
+  return Math.max(Math.abs(a[0] - b[0]), Math.abs(a[1] - b[1]), Math.abs(a[2] - b[2]));
+}

@@ -1,0 +1,52 @@
+// A tiny static server for the built site, on loopback only.
+
+import {createReadStream} from 'node:fs';
+import {stat} from 'node:fs/promises';
+import {createServer} from 'node:http';
+import path from 'node:path';
+
+const types = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.json': 'application/json',
+  '.wasm': 'application/wasm',
+  '.png': 'image/png',
+  '.jpg': 'image/jpeg',
+  '.jpeg': 'image/jpeg',
+  '.ogg': 'audio/ogg',
+  '.ttf': 'font/ttf',
+};
+
+// Serves root on 127.0.0.1 at a free port; resolves to {url, close()}.
+export async function serve(root) {
+  const base = path.resolve(root);
+  const server = createServer(async (req, res) => {
+    let file;
+    try {
+      const url = new URL(req.url, 'http://127.0.0.1');
+      file = path.join(base, decodeURIComponent(url.pathname));
+      if (file !== base && !file.startsWith(base + path.sep)) throw new Error('outside');
+      if ((await stat(file)).isDirectory()) file = path.join(file, 'index.html');
+      await stat(file);
+    } catch {
+      res.writeHead(404, {'content-type': 'text/plain'}).end('not found\n');
+      return;
+    }
+    res.writeHead(200, {
+      'content-type': types[path.extname(file).toLowerCase()] || 'application/octet-stream',
+      'cache-control': 'no-store',
+    });
+    createReadStream(file).pipe(res);
+  });
+  await new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(0, '127.0.0.1', resolve);
+  });
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    close: () => new Promise((resolve) => {
+      server.closeAllConnections();
+      server.close(resolve);
+    }),
+  };
+}
