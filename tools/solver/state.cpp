@@ -1,0 +1,144 @@
+#include "tools/solver/state.h"
+
+#include <cmath>
+#include <optional>
+
+#include "rooms/framework/panel.h"
+#include "rooms/framework/sorting.h"
+#include "rooms/framework/stateroom.h"
+#include "rooms/framework/utility.h"
+
+namespace solver {
+namespace {
+
+struct Hasher {
+    uint64_t h = 1469598103934665603ull;
+    void bytes(const void* p, size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    }
+    void whole(int64_t v) { bytes(&v, sizeof v); }
+    // Tweens end exactly on their targets, but sums of steps may not: a thousandth of a
+    // unit is well below anything a player could see.
+    void num(double d) { whole(std::llround(d * 1000)); }
+    // A turn of 360 degrees looks like none.
+    void turn(double degrees) {
+        double d = std::fmod(degrees, 360);
+        if (d < 0) d += 360;
+        if (std::llround(d * 1000) == 360000) d = 0;
+        num(d);
+    }
+    void str(const std::string& s) {
+        whole(static_cast<int64_t>(s.size()));
+        bytes(s.data(), s.size());
+    }
+    void color(const engine::Color& c) {
+        num(c.r);
+        num(c.g);
+        num(c.b);
+        num(c.a);
+    }
+};
+
+// A number pad's entry that is not the start of its code fails at enter whatever is typed
+// after it, and enter or clear empties it: all such entries lead to the same states, so
+// they count as one. Nothing for a text that is not a pad's entry.
+std::optional<std::string> padEntry(const engine::Text& text) {
+    if (!text.parent()) return std::nullopt;
+    const auto code = utility::numPadAnswer(*text.parent());
+    if (!code) return std::nullopt;
+    if (code->rfind(text.text, 0) == 0) return text.text;
+    return "a wrong entry";
+}
+
+void addObject(Hasher& h, const engine::DisplayObject& o) {
+    h.whole(static_cast<int>(o.kind()));
+    h.whole(o.isVisible);
+    h.num(o.x);
+    h.num(o.y);
+    h.turn(o.rotation);
+    h.num(o.xScale);
+    h.num(o.yScale);
+    h.num(o.alpha);
+    h.whole(o.selected);
+    h.whole(o.listPos);
+    switch (o.kind()) {
+        case engine::Kind::Image: {
+            const auto& i = static_cast<const engine::Image&>(o);
+            h.str(i.path);
+            // An exposure of strength 0 (a deselected item) looks like no effect at all.
+            const bool none =
+                i.effect.kind == engine::Effect::Kind::None ||
+                (i.effect.kind == engine::Effect::Kind::Exposure && i.effect.amount == 0);
+            if (!none) {
+                h.whole(static_cast<int>(i.effect.kind));
+                h.num(i.effect.amount);
+            }
+            break;
+        }
+        case engine::Kind::Text: {
+            const auto& t = static_cast<const engine::Text&>(o);
+            h.str(padEntry(t).value_or(t.text));
+            h.color(t.color);
+            break;
+        }
+        case engine::Kind::Rect:
+            h.color(static_cast<const engine::Rect&>(o).fill);
+            break;
+        case engine::Kind::Circle:
+            h.color(static_cast<const engine::Circle&>(o).fill);
+            break;
+        case engine::Kind::Polygon:
+            h.color(static_cast<const engine::Polygon&>(o).fill);
+            break;
+        case engine::Kind::Line:
+        case engine::Kind::Group:
+            break;
+    }
+    if (auto sorting = room::sortingOf(o)) h.whole(sorting->correct);
+    if (const auto* panel = dynamic_cast<const room::Panel*>(&o)) h.whole(panel->solved());
+    if (o.kind() == engine::Kind::Group) {
+        const auto& g = static_cast<const engine::Group&>(o);
+        h.whole(static_cast<int64_t>(g.numChildren()));
+        for (const auto& child : g.children()) addObject(h, *child);
+    }
+}
+
+const room::StateRoom* stateRoom(engine::Engine& engine) {
+    return dynamic_cast<const room::StateRoom*>(engine.scenes().current());
+}
+
+}  // namespace
+
+uint64_t stateSignature(engine::Engine& engine) {
+    Hasher h;
+    h.str(engine.scenes().currentName());
+    addObject(h, engine.sceneLayer());
+    if (const room::StateRoom* r = stateRoom(engine)) {
+        for (const auto& [name, value] : r->counters()) {
+            if (value == 0) continue;  // a counter never set reads 0
+            h.str(name);
+            h.whole(value);
+        }
+    }
+    for (const engine::Alert& a : engine.native().alerts()) {
+        h.str(a.title);
+        h.str(a.message);
+        for (const std::string& b : a.buttons) h.str(b);
+    }
+    return h.h;
+}
+
+int statePictureNumber(engine::Engine& engine) {
+    const room::StateRoom* r = stateRoom(engine);
+    return r ? r->currentState() : -1;
+}
+
+std::string describeState(engine::Engine& engine) {
+    const int n = statePictureNumber(engine);
+    if (n < 0) return "the room";
+    if (n == room::door) return "the open door";
+    return "state picture " + std::to_string(n);
+}
+
+}  // namespace solver
