@@ -14,13 +14,20 @@ struct PageGame : engine::web::GameHandle {
 
 PageGame* game = nullptr;
 
+// The driver's dump of what is on screen; its time is the page's clock, which runs on
+// the browser's frames rather than the driver's waits.
+std::string state() {
+    if (!game) return "{}";
+    nlohmann::ordered_json d = game->session.driver().dump();
+    d["time"] = game->session.engine().clock().nowMs();
+    return d.dump();
+}
+
 }  // namespace
 
 int main() {
     engine::web::run(
-        {.name = "nimbleroot",
-         .documents = "/documents",
-         .state = [] { return game ? game->session.driver().dump().dump() : std::string("{}"); }},
+        {.name = "nimbleroot", .documents = "/documents", .state = state},
         [](const std::filesystem::path& documents) {
             auto g = std::make_unique<PageGame>(SessionOptions{documents, "android", true});
             game = g.get();

@@ -174,6 +174,27 @@ export class Phone {
     }, [file, fx, fy]);
   }
 
+  // The rows of canvas pixels, along a column between two content heights, drawn in a
+  // colour that passes the test; as runs in content units ([{from, to}]), those less than
+  // gap apart taken as one.
+  async runsAlong(x, fromY, toY, test, gap = 8) {
+    const a = this.toPixels(x, fromY), b = this.toPixels(x, toY);
+    const column = await this.page.evaluate(([px, y0, y1]) => {
+      const c = document.getElementById('canvas');
+      return Array.from(c.getContext('2d').getImageData(px, y0, 1, y1 - y0).data);
+    }, [a.x, a.y, b.y]);
+    const unit = (b.y - a.y) / (toY - fromY);
+    const runs = [];
+    for (let i = 0; i < column.length / 4; ++i) {
+      if (!test(column.slice(4 * i, 4 * i + 4))) continue;
+      const y = fromY + i / unit;
+      const last = runs[runs.length - 1];
+      if (last && y - last.to < gap) last.to = y;
+      else runs.push({from: y, to: y});
+    }
+    return runs;
+  }
+
   screenshot(name) { return this.page.screenshot({path: path.join(artifacts, `${name}.png`)}); }
   close() { return this.context.close(); }
 }

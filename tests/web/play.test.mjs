@@ -164,15 +164,27 @@ test('room 13 solved by dragging its four pictures onto their zones', async () =
   }
 });
 
-test('the back key: Escape and the browser\'s back lead from the screens to the menu',
-     async () => {
+// Back on the menu, the house interstitial may come up (it is loaded again a second
+// after each close): a person closes it with its button at the top right.
+async function closeInterstitial(phone) {
+  if (!(await phone.state()).interstitial) return false;
+  await phone.tap(296, 24);
+  await phone.until('the interstitial closed', (s) => !s.interstitial);
+  return true;
+}
+
+test('the back key, the interstitial and an alert, drawn and answered by touch', async () => {
   const phone = await newPhone(env);
   try {
     const url = phone.page.url();
     await phone.tap(160, 240);
     await phone.scene('levels');
+    // The advertising client is ready and has an interstitial well before two seconds.
+    await phone.until('two seconds of play', (s) => s.time >= 2000);
     await phone.page.keyboard.press('Escape');
     await phone.scene('menu');
+    await phone.screenshot('interstitial');
+    assert.equal(await closeInterstitial(phone), true, 'the interstitial came up');
 
     await phone.tap(160, 240);
     await phone.scene('levels');
@@ -181,10 +193,41 @@ test('the back key: Escape and the browser\'s back lead from the screens to the 
     await phone.page.goBack({waitUntil: 'commit'}).catch(() => {});
     await phone.scene('menu');
     assert.equal(phone.page.url(), url);
-    await phone.tap(160, 240);  // and again, the gesture still comes to the game
+    await closeInterstitial(phone);
+
+    // The home key's alert: the room darkened under it, its box and its two buttons
+    // drawn where the engine takes their touches.
+    await phone.tap(160, 240);
     await phone.scene('levels');
-    await phone.page.goBack({waitUntil: 'commit'}).catch(() => {});
+    await phone.tap(tile(1).x, tile(1).y);
+    await phone.scene('level1');
+    const before = await phone.pixel(10, 240);
+    await phone.tap(290, 410);  // the home key
+    const s = await phone.until('the alert', (st) => st.alerts.length === 1);
+    assert.deepEqual(s.alerts[0].buttons, ['No, Thanks', 'Yes']);
+    await phone.page.waitForTimeout(100);
+    await phone.screenshot('room1-alert');
+    const shaded = await phone.pixel(10, 240);
+    assert.ok(distance(shaded, before.map((v, i) => (i < 3 ? v * 0.55 : v))) <= 6,
+              `under the shade ${shaded}, before ${before}`);
+    await assertDrawnLike(phone, 30, 225, [247, 247, 245], 'the alert box');
+    const labels = await phone.runsAlong(160, 240, 400, ([r, g, b]) => b - r > 80);
+    assert.equal(labels.length, 2, JSON.stringify(labels));
+    await phone.tap(160, (labels[0].from + labels[0].to) / 2);  // "No, Thanks"
+    await phone.until('the alert closed', (st) => st.alerts.length === 0);
+    assert.equal((await phone.state()).scene, 'level1');
+    await phone.tap(290, 410);
+    await phone.until('the alert', (st) => st.alerts.length === 1);
+    await phone.page.waitForTimeout(100);
+    await phone.tap(160, (labels[1].from + labels[1].to) / 2);  // "Yes"
     await phone.scene('menu');
+    await closeInterstitial(phone);
+
+    // Where no screen takes the key, Escape leaves the game as it is.
+    await phone.page.keyboard.press('Escape');
+    await phone.page.waitForTimeout(200);
+    assert.equal((await phone.state()).scene, 'menu');
+    assert.equal(phone.page.url(), url);
     assert.deepEqual(phone.problems, []);
   } finally {
     await phone.close();
