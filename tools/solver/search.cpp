@@ -5,6 +5,7 @@
 #include <ostream>
 #include <queue>
 #include <sstream>
+#include <stdexcept>
 #include <unordered_map>
 
 #include "rooms/framework/stateroom.h"
@@ -77,7 +78,15 @@ RoomReport solveRoom(int room, const SearchOptions& options) {
 
     std::vector<std::string> start;
     waitWhileMoving(play, start);  // pictures that fall or slide in, at rest first
-    reach(stateSignature(play.engine()), start, {});
+    const uint64_t first = stateSignature(play.engine());
+    // Every state is reached by entering the room again and replaying: that only holds if
+    // the room comes back the same.
+    play.replay(start);
+    if (stateSignature(play.engine()) != first) {
+        throw std::runtime_error("room " + std::to_string(room) +
+                                 " is not the same when it is entered a second time");
+    }
+    reach(first, start, {});
 
     int bestCost = 0;
     while (!queue.empty()) {
@@ -155,6 +164,13 @@ RoomReport solveRoom(int room, const SearchOptions& options) {
     const std::vector<bool> unknown = backwards(open);
     for (size_t i = 0; i < nodes.size(); ++i) {
         if (!good[i] && !unknown[i]) ++report.deadEnds;
+    }
+
+    // The solution, played once more from the room just entered, must still lead on.
+    if (report.solved && (!play.replay(report.solution) || play.where() != Where::NextRoom)) {
+        throw std::runtime_error("room " + std::to_string(room) +
+                                 ": the shortest solution does not open the door when played "
+                                 "again");
     }
 
     report.states = nodes.size();

@@ -46,6 +46,8 @@ struct RoomReport {
     double seconds = 0;
 };
 
+// Throws std::runtime_error when the room cannot be searched: it is not the same when
+// entered twice, or its solution does not replay.
 RoomReport solveRoom(int room, const SearchOptions& options);
 
 // The report's line: "room N: solved in K inputs, S states, D dead ends" with what the

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 
 #include "rooms/framework/panel.h"
 #include "rooms/framework/sorting.h"
@@ -132,13 +133,6 @@ uint64_t stateSignature(engine::Engine& engine) {
 int statePictureNumber(engine::Engine& engine) {
     const room::StateRoom* r = stateRoom(engine);
     return r ? r->currentState() : -1;
-}
-
-std::string describeState(engine::Engine& engine) {
-    const int n = statePictureNumber(engine);
-    if (n < 0) return "the room";
-    if (n == room::door) return "the open door";
-    return "state picture " + std::to_string(n);
 }
 
 }  // namespace solver

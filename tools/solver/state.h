@@ -4,7 +4,6 @@
 // the room's own counts and marks that decide what the next input does.
 
 #include <cstdint>
-#include <string>
 
 #include "engine/engine.h"
 
@@ -17,8 +16,6 @@ namespace solver {
 // so the same state reached on two visits has the same signature.
 uint64_t stateSignature(engine::Engine& engine);
 
-// The room's state picture by number ("state picture 3"), or "the open door", for reports.
-std::string describeState(engine::Engine& engine);
 // The number of the room's visible state picture, 0 for the open door, -1 when the room
 // has no numbered states.
 int statePictureNumber(engine::Engine& engine);

@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+
+#include "app/gamesettings.h"
+#include "app/globals.h"
+#include "app/session.h"
+#include "engine/engine.h"
+#include "engine/headless/script.h"
+#include "play.h"
+#include "rooms/framework/panel.h"
+#include "rooms/framework/sorting.h"
+#include "rooms/framework/stateroom.h"
+#include "rooms/framework/utility.h"
+#include "tools/solver/scripts.h"
+#include "tools/solver/search.h"
+
+namespace {
+
+using namespace room;
+
+// A small room standing in for room 1, built by the case's own function.
+class Fixture : public StateRoom {
+  public:
+    using Build = std::function<void(Fixture&)>;
+    explicit Fixture(Build build) : StateRoom(1), build_(std::move(build)) {}
+
+    using StateRoom::keep;
+    using StateRoom::layer;
+    using StateRoom::layerKeys;
+    using StateRoom::layerPanel;
+    using StateRoom::layerStates;
+    using StateRoom::useOkButton;
+    using StateRoom::useSteps;
+
+    Steps rows;
+    std::function<void(Fixture&)> atDoor;  // instead of going straight on
+
+    // The room's art: `states` state pictures, the bar and the keys, `overlay` (a pad, a
+    // panel) and the door on top; the rows run on the state pictures.
+    void standard(int states, const std::function<void(Fixture&)>& overlay = {}) {
+        std::vector<std::string> files;
+        for (int s = 1; s <= states; ++s) files.push_back(std::to_string(s) + ".png");
+        RoomArt art =
+            roomArt(statePictures("fixture/", files), doorPicture("fixture/door.png"), inventory());
+        keep(art);
+        layerStates(art);
+        layerKeys();
+        layer(std::move(art.inventoryGroup));
+        if (overlay) overlay(*this);
+        layer(std::move(art.doorOpen));
+        useSteps(rows);
+    }
+
+  private:
+    void build() override { build_(*this); }
+    void openDoor() override {
+        if (atDoor) atDoor(*this);
+        leaveToNextRoom();
+    }
+    Build build_;
+};
+
+// Four pictures to sort, sides Left, Right, Right, Left.
+class SortingFixture : public SortingRoom {
+  public:
+    SortingFixture() : SortingRoom(1) {}
+
+  private:
+    void build() override {
+        const Zones zones = {0, 100, 200, 300, 220, 300, 200, 300};
+        buildSortingRoom(
+            roomArt(statePictures("fixture/", {"1.png"}, 360), doorPicture("fixture/door.png", 360),
+                    inventory()),
+            draggableObjects(
+                "fixture/",
+                {{{"a.png", "Left"}, {"b.png", "Right"}, {"c.png", "Right"}, {"d.png", "Left"}}},
+                zones, 110, room::sceneName(1)));
+    }
+};
+
+// The game's scenes, with room 1 replaced.
+engine::SceneRegistry withRoom1(engine::SceneFactory room1) {
+    engine::SceneRegistry scenes = engine::SceneRegistry::global();
+    scenes.add("level1", std::move(room1));
+    return scenes;
+}
+
+engine::SceneFactory fixture(Fixture::Build build) {
+    return [build] { return std::make_unique<Fixture>(build); };
+}
+
+// Plays the commands from room 1 just entered, as the level select enters it, and
+// returns the scene they end on.
+std::string play(const engine::SceneRegistry& scenes, const std::vector<std::string>& commands) {
+    GameSession session({play::freshDataDir("solver-replay"), "android", false, &scenes});
+    gamesettings().lastLevelOpened = 1;
+    globals().levelInPlay = 1;
+    session.engine().scenes().gotoScene("level1");
+    session.engine().settle();
+    for (const std::string& c : commands) {
+        const auto parsed = engine::headless::parseLine(c, 1);
+        EXPECT_TRUE(parsed.command) << c;
+        if (!parsed.command) break;
+        std::ostringstream out;
+        EXPECT_EQ(session.driver().execute(*parsed.command, out), "") << c;
+    }
+    return session.engine().scenes().currentName();
+}
+
+// A panel whose one tap area steps a cell, and the second cell each time the first comes
+// round, like the hands of a clock: the cells do not step alone. Both must show 2.
+PuzzleArt coupledCells() {
+    auto panel = std::make_unique<Panel>(&Globals::level6puzzle1Completed);
+    panel->insert(engine::newImage("assets/screen.png", 280, 188, 160, 200));
+    engine::Rect* a = panel->insert(engine::newRect(110, 220, 50, 50));
+    engine::Rect* b = panel->insert(engine::newRect(210, 220, 50, 50));
+    for (engine::Rect* cell : {a, b}) {
+        cell->listPos = 1;
+        panel->checkField(cell, 2);
+    }
+    auto area = engine::newRect(160, 160, 200, 30);
+    Panel* p = panel.get();
+    area->onTap = [p, a, b](const engine::TapEvent&) {
+        a->listPos = a->listPos % 4 + 1;
+        if (a->listPos == 1) b->listPos = b->listPos % 4 + 1;
+        p->check();
+        return false;
+    };
+    panel->insert(std::move(area));
+    auto ok = engine::newImage("assets/doors/ok.png", 40, 40, 160, 290);
+    ok->isVisible = false;
+    panel->setOkButton(ok.get());
+    return {std::move(panel), std::move(ok)};
+}
+
+const HitRect corner{0, 60, 0, 60};
+
+// What the search reports for rooms that show one thing each, and that every solution it
+// gives plays the room through to the next one.
+TEST(Solver, ReportsWhatEachRoomAllows) {
+    const struct Case {
+        const char* name;
+        engine::SceneFactory room;
+        bool solved;
+        int inputs;
+        size_t deadEnds;
+        std::string line;  // a part of the report line
+        int counterBound = 12;
+    } cases[] = {
+        {"overlapping rows: only the second rectangle's own part leads on", fixture([](Fixture& f) {
+             f.rows = {{1, {0, 250, 0, 250}, always, plain(2)},  // state 2 leads nowhere
+                       {1, {100, 300, 100, 300}, always, plain(3)},
+                       {3, anywhere, always, openDoorStep()}};
+             f.standard(3);
+         }),
+         true, 3, 1, "solved in 3 inputs, 4 states, 1 dead ends"},
+        {"a code read from the pad", fixture([](Fixture& f) {
+             f.rows = {{1, corner, always, keypad()}};
+             f.standard(1,
+                        [](Fixture& r) { r.setNumPad(r.layer(utility::getNumPad("*", "4071"))); });
+         }),
+         true, 7, 0, "(the code read from the pad)"},
+        {"panel fields that step alone are set one by one", fixture([](Fixture& f) {
+             f.rows = {{1, corner, always, openPanel()}};
+             f.standard(1, [](Fixture& r) {
+                 Panel* p = r.layerPanel(
+                     buildPanel({.width = 280,
+                                 .height = 188,
+                                 .y = 200,
+                                 .ok = {160, 260},
+                                 .parts = {TextField{"text1", 110, 200, TextList::Letters, 3},
+                                           TextField{"text2", 210, 200, TextList::Digits0to9, 5}},
+                                 .flag = &Globals::level4puzzle1Completed}));
+                 r.useOkButton(*p, hideState(1) + showDoor());
+             });
+         }),
+         // the corner, "B" in two taps, "3" in four, OK, the door
+         true, 9, 0, "(panel fields searched one by one)"},
+        {"cells that move together are searched tap by tap", fixture([](Fixture& f) {
+             f.rows = {{1, corner, always, openPanel()}};
+             f.standard(1, [](Fixture& r) {
+                 Panel* p = r.layerPanel(coupledCells());
+                 r.useOkButton(*p, hideState(1) + showDoor());
+             });
+         }),
+         // the corner, five taps on the area, OK, the door
+         true, 8, 0, "solved in 8 inputs, "},
+        {"a wrong drop restarts the room: not a dead end",
+         [] { return std::make_unique<SortingFixture>(); }, true, 5, 0, "solved in 5 inputs"},
+        {"a door that never opens", fixture([](Fixture& f) {
+             f.rows = {{1, anywhere, always, plain(2)}};
+             f.standard(2);
+         }),
+         false, 0, 2,
+         "room 1: unsolvable: 2 states, 2 dead ends; reached state pictures 1, 2 of 2, the door "
+         "never opened"},
+        {"a count that runs on without end", fixture([](Fixture& f) {
+             f.rows = {{1, {0, 100, 0, 100}, always, addToCounter("n", 1)},
+                       {1, {200, 300, 0, 100}, counterIs("n", 2), openDoorStep()}};
+             f.standard(1);
+         }),
+         // past 2 the door stays shut: counts 3 and 4 are dead ends, 5 is not searched
+         true, 4, 2, "(counters kept within 4 either way)", 4},
+    };
+    for (const Case& c : cases) {
+        const engine::SceneRegistry scenes = withRoom1(c.room);
+        solver::SearchOptions options;
+        options.play.scenes = &scenes;
+        options.counterBound = c.counterBound;
+        const solver::RoomReport report = solver::solveRoom(1, options);
+        const std::string line = solver::reportLine(report);
+        EXPECT_EQ(report.solved, c.solved) << c.name << ": " << line;
+        EXPECT_EQ(report.inputs, c.inputs) << c.name << ": " << line;
+        EXPECT_EQ(report.deadEnds, c.deadEnds) << c.name << ": " << line;
+        EXPECT_NE(line.find(c.line), std::string::npos) << c.name << ": " << line;
+        if (report.solved) EXPECT_EQ(play(scenes, report.solution), "level2") << c.name;
+    }
+}
+
+// The pad's code is typed on its keys once it has slid in, and the script says so.
+TEST(Solver, TypesTheCodeOnceThePadIsIn) {
+    const engine::SceneRegistry scenes = withRoom1(fixture([](Fixture& f) {
+        f.rows = {{1, corner, always, keypad()}};
+        f.standard(1, [](Fixture& r) { r.setNumPad(r.layer(utility::getNumPad("*", "4071"))); });
+    }));
+    solver::SearchOptions options;
+    options.play.scenes = &scenes;
+    const solver::RoomReport report = solver::solveRoom(1, options);
+    const std::vector<std::string> expected = {"tap 30 30",   "wait 1000",   "tap 235 195",
+                                               "tap 185 301", "tap 185 249", "tap 85 195",
+                                               "tap 207 355", "tap 160 190"};
+    EXPECT_EQ(report.solution, expected);
+    EXPECT_EQ(
+        solver::roomScript(report),
+        "# Room 1 from the moment it is entered to the tap on its open door: 7 inputs, the "
+        "fewest that open it.\n" +
+            [&] {
+                std::string s;
+                for (const std::string& c : expected) s += c + "\n";
+                return s;
+            }());
+}
+
+// An alert the door leaves up is closed by the button that opens nothing.
+TEST(Solver, FindsTheButtonThatOnlyClosesTheDoorsAlert) {
+    const struct {
+        std::vector<std::string> buttons;
+        int closing;
+    } cases[] = {{{"Email", "SMS", "Later"}, 3}, {{"OK"}, 1}, {{"Later", "Email"}, 1}};
+    for (const auto& c : cases) {
+        const engine::SceneRegistry scenes = withRoom1(fixture([c](Fixture& f) {
+            f.rows = {{1, anywhere, always, openDoorStep()}};
+            f.atDoor = [c](Fixture&) {
+                engine::Engine::current().native().showAlert(
+                    "Share", "Tell a friend", c.buttons, [c](int button) {
+                        const std::string& pressed = c.buttons[static_cast<size_t>(button - 1)];
+                        if (pressed != "Later" && pressed != "OK") {
+                            engine::Engine::current().native().showMailPopup("", "", "");
+                        }
+                    });
+            };
+            f.standard(1);
+        }));
+        solver::SearchOptions options;
+        options.play.scenes = &scenes;
+        const solver::RoomReport report = solver::solveRoom(1, options);
+        ASSERT_TRUE(report.solved);
+        const solver::DoorAlert alert = solver::doorAlert(report, options.play);
+        EXPECT_EQ(alert.button, c.closing) << c.buttons.front();
+        EXPECT_EQ(alert.title, "Share");
+    }
+}
+
+}  // namespace
