@@ -1,6 +1,7 @@
 #include "tools/solver/state.h"
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -12,13 +13,10 @@
 namespace solver {
 namespace {
 
+// The state written out as bytes; its hash is the signature.
 struct Hasher {
-    uint64_t h = 1469598103934665603ull;
-    void bytes(const void* p, size_t n) {
-        const auto* b = static_cast<const unsigned char*>(p);
-        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
-    }
-    void whole(int64_t v) { bytes(&v, sizeof v); }
+    std::string bytes;
+    void whole(int64_t v) { bytes.append(reinterpret_cast<const char*>(&v), sizeof v); }
     // Tweens end exactly on their targets, but sums of steps may not: a thousandth of a
     // unit is well below anything a player could see.
     void num(double d) { whole(std::llround(d * 1000)); }
@@ -31,7 +29,7 @@ struct Hasher {
     }
     void str(const std::string& s) {
         whole(static_cast<int64_t>(s.size()));
-        bytes(s.data(), s.size());
+        bytes += s;
     }
     void color(const engine::Color& c) {
         num(c.r);
@@ -127,7 +125,7 @@ uint64_t stateSignature(engine::Engine& engine) {
         h.str(a.message);
         for (const std::string& b : a.buttons) h.str(b);
     }
-    return h.h;
+    return std::hash<std::string>{}(h.bytes);
 }
 
 int statePictureNumber(engine::Engine& engine) {
