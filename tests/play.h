@@ -12,6 +12,7 @@
 #include "app/gamesettings.h"
 #include "app/globals.h"
 #include "app/session.h"
+#include "driver_lines.h"
 #include "engine/headless/script.h"
 
 namespace play {
@@ -34,18 +35,7 @@ class Player {
     engine::Engine& engine() { return session_.engine(); }
 
     // Runs driver commands, one a line; fails the test on a driver error.
-    void run(const std::string& script) {
-        std::istringstream lines(script);
-        std::string line;
-        for (int n = 1; std::getline(lines, line); ++n) {
-            const auto parsed = engine::headless::parseLine(line, n);
-            ASSERT_TRUE(parsed.error.empty()) << line << ": " << parsed.error;
-            if (!parsed.command) continue;
-            std::ostringstream out;
-            const std::string error = session_.driver().execute(*parsed.command, out);
-            ASSERT_TRUE(error.empty()) << line << ": " << error;
-        }
-    }
+    void run(const std::string& script) { play::runDriverLines(session_.driver(), script); }
     void tap(double x, double y) { run("tap " + num(x) + " " + num(y)); }
     void drag(double x1, double y1, double x2, double y2, int moves = 10) {
         run("drag " + num(x1) + " " + num(y1) + " " + num(x2) + " " + num(y2) + " " +

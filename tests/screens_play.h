@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/session.h"
+#include "driver_lines.h"
 #include "engine/engine.h"
 #include "engine/headless/script.h"
 #include "engine/store.h"
@@ -75,18 +76,7 @@ class Game {
     engine::Engine& engine() { return session_->engine(); }
 
     // Runs driver commands, one a line; a driver error fails the test.
-    void run(const std::string& script) {
-        std::istringstream lines(script);
-        std::string line;
-        for (int n = 1; std::getline(lines, line); ++n) {
-            const auto parsed = engine::headless::parseLine(line, n);
-            ASSERT_TRUE(parsed.error.empty()) << line << ": " << parsed.error;
-            if (!parsed.command) continue;
-            std::ostringstream out;
-            const std::string error = session_->driver().execute(*parsed.command, out);
-            ASSERT_TRUE(error.empty()) << line << ": " << error;
-        }
-    }
+    void run(const std::string& script) { play::runDriverLines(session_->driver(), script); }
     void tap(double x, double y) { run("tap " + num(x) + " " + num(y)); }
     void tap(engine::Point p) { tap(p.x, p.y); }
     void drag(double x1, double y1, double x2, double y2) {
