@@ -156,7 +156,9 @@ int main(int argc, char** argv) {
                     alerts.push_back(solver::doorAlert(r, args.search.play));
                 }
                 written =
-                    writeFile(args.wholeGame, solver::wholeGameScript(reports, alerts)) && written;
+                    writeFile(args.wholeGame, solver::wholeGameScript(reports, alerts,
+                                                                      args.search.play.platform)) &&
+                    written;
             }
         }
     } catch (const std::exception& e) {

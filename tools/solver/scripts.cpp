@@ -51,7 +51,7 @@ DoorAlert doorAlert(const RoomReport& report, const PlayOptions& options) {
 }
 
 std::string wholeGameScript(const std::vector<RoomReport>& reports,
-                            const std::vector<DoorAlert>& alerts) {
+                            const std::vector<DoorAlert>& alerts, const std::string& platform) {
     std::ostringstream expect, play;
     int dumps = 0;
     const auto dump = [&](const std::string& what) {
@@ -59,7 +59,9 @@ std::string wholeGameScript(const std::vector<RoomReport>& reports,
         return ++dumps;
     };
 
-    expect << "#! args --headless --script @SCRIPT@ --data-dir @DATA@ --ads off\n";
+    expect << "#! args --headless --script @SCRIPT@ --data-dir @DATA@ --ads off";
+    if (platform != "android") expect << " --platform " << platform;
+    expect << "\n";
     expect << "#! stderr empty\n";
 
     int n = dump("the menu at the first start");
