@@ -2,7 +2,7 @@
 // can reach in each, and writes the shortest solutions as driver scripts.
 //
 //   nimbleroot-solve [ROOM...] [--script DIR] [--whole-game FILE] [--platform android|ios]
-//                    [--max-states N] [--trace]
+//                    [--max-states N] [--counter-bound N] [--trace]
 
 #include <charconv>
 #include <cstdio>
@@ -22,12 +22,15 @@ constexpr int roomCount = 50;
 
 const char* usage =
     "usage: nimbleroot-solve [ROOM...] [--script DIR] [--whole-game FILE]\n"
-    "                        [--platform android|ios] [--max-states N] [--trace]\n"
+    "                        [--platform android|ios] [--max-states N] [--counter-bound N]\n"
+    "                        [--trace]\n"
     "  ROOM               a room number, 1 to 50; all 50 when none is named\n"
     "  --script DIR       writes each solved room's shortest solution to DIR/roomNN.txt\n"
     "  --whole-game FILE  writes the driver script that plays the whole game (all 50 rooms)\n"
     "  --platform NAME    what the platform query answers (default android)\n"
     "  --max-states N     gives up on a room after N states (default 20000)\n"
+    "  --counter-bound N  leaves out states whose room counters lie beyond N either way\n"
+    "                     (default 12)\n"
     "  --trace            writes every state found, with the inputs that reach it\n";
 
 struct Arguments {
@@ -71,6 +74,12 @@ bool readArguments(int argc, char** argv, Arguments& args) {
                 return fail("--platform is android or ios");
             }
             args.search.play.platform = v;
+        } else if (a == "--counter-bound") {
+            long n = 0;
+            if (!value(v) || !wholeNumber(v, n) || n < 0 || n > 1000000) {
+                return fail("--counter-bound needs a whole number from 0 to 1000000");
+            }
+            args.search.counterBound = static_cast<int>(n);
         } else if (a == "--trace") {
             args.search.trace = &std::cerr;
         } else if (a == "--max-states") {
