@@ -174,25 +174,42 @@ export class Phone {
     }, [file, fx, fy]);
   }
 
-  // The rows of canvas pixels, along a column between two content heights, drawn in a
-  // colour that passes the test; as runs in content units ([{from, to}]), those less than
-  // gap apart taken as one.
-  async runsAlong(x, fromY, toY, test, gap = 8) {
-    const a = this.toPixels(x, fromY), b = this.toPixels(x, toY);
-    const column = await this.page.evaluate(([px, y0, y1]) => {
-      const c = document.getElementById('canvas');
-      return Array.from(c.getContext('2d').getImageData(px, y0, 1, y1 - y0).data);
-    }, [a.x, a.y, b.y]);
-    const unit = (b.y - a.y) / (toY - fromY);
+  // The button labels of the open alert, top to bottom, as a person finds them: the rows
+  // of content where the labels' blue is drawn near the middle of the screen.
+  async alertLabels() {
+    const a = this.toPixels(100, 0), b = this.toPixels(220, 480);
+    const rows = await this.page.evaluate(([x0, y0, x1, y1]) => {
+      const w = x1 - x0;
+      const d = document.getElementById('canvas').getContext('2d')
+                    .getImageData(x0, y0, w, y1 - y0).data;
+      const out = [];
+      for (let y = 0; y < y1 - y0; ++y) {
+        for (let x = 0; x < w; x += 2) {
+          const i = 4 * (y * w + x);
+          if (d[i + 2] - d[i] > 80 && d[i + 2] > 150 && d[i + 1] < 120) {
+            out.push(y);
+            break;
+          }
+        }
+      }
+      return out;
+    }, [a.x, a.y, b.x, b.y]);
+    const unit = (b.y - a.y) / 480;
     const runs = [];
-    for (let i = 0; i < column.length / 4; ++i) {
-      if (!test(column.slice(4 * i, 4 * i + 4))) continue;
-      const y = fromY + i / unit;
-      const last = runs[runs.length - 1];
-      if (last && y - last.to < gap) last.to = y;
+    for (const r of rows) {
+      const y = r / unit, last = runs[runs.length - 1];
+      if (last && y - last.to < 8) last.to = y;
       else runs.push({from: y, to: y});
     }
-    return runs;
+    return runs.filter((r) => r.to - r.from > 4).map((r) => (r.from + r.to) / 2);
+  }
+
+  // Presses button n (from 1) of the open alert with the finger.
+  async pressAlert(n) {
+    await this.page.waitForTimeout(100);  // drawn on the next frame
+    const labels = await this.alertLabels();
+    if (labels.length < n) throw new Error(`the alert shows ${labels.length} buttons, not ${n}`);
+    await this.tap(160, labels[n - 1]);
   }
 
   screenshot(name) { return this.page.screenshot({path: path.join(artifacts, `${name}.png`)}); }

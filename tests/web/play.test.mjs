@@ -211,15 +211,13 @@ test('the back key, the interstitial and an alert, drawn and answered by touch',
     assert.ok(distance(shaded, before.map((v, i) => (i < 3 ? v * 0.55 : v))) <= 6,
               `under the shade ${shaded}, before ${before}`);
     await assertDrawnLike(phone, 30, 225, [247, 247, 245], 'the alert box');
-    const labels = await phone.runsAlong(160, 240, 400, ([r, g, b]) => b - r > 80);
-    assert.equal(labels.length, 2, JSON.stringify(labels));
-    await phone.tap(160, (labels[0].from + labels[0].to) / 2);  // "No, Thanks"
+    assert.equal((await phone.alertLabels()).length, 2);
+    await phone.pressAlert(1);  // "No, Thanks"
     await phone.until('the alert closed', (st) => st.alerts.length === 0);
     assert.equal((await phone.state()).scene, 'level1');
     await phone.tap(290, 410);
     await phone.until('the alert', (st) => st.alerts.length === 1);
-    await phone.page.waitForTimeout(100);
-    await phone.tap(160, (labels[1].from + labels[1].to) / 2);  // "Yes"
+    await phone.pressAlert(2);  // "Yes"
     await phone.scene('menu');
     await closeInterstitial(phone);
 

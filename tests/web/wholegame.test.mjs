@@ -1,0 +1,39 @@
+// The whole game in the browser, from a first start through all fifty rooms to the end
+// screen and back to the menu, played by touch from the driver script the room solver
+// made (tests/scripts/whole_game.txt), with that script's own expectations.
+
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import {after, before, test} from 'node:test';
+
+import {newPhone, repo, startBrowser} from './phone.mjs';
+import {play} from './script.mjs';
+
+let env;
+before(async () => { env = await startBrowser(); });
+after(async () => {
+  if (env) {
+    await env.browser.close();
+    await env.server.close();
+  }
+});
+
+test('the whole game plays through by touch', {timeout: 15 * 60 * 1000}, async () => {
+  const phone = await newPhone(env);
+  try {
+    const shot = new Set([5, 15, 27, 40, 53]);  // rooms 3, 13, 25, 38 and the end screen
+    const dumps = await play(phone, path.join(repo, 'tests/scripts/whole_game.txt'),
+                             async (n, s) => {
+                               if (shot.has(n)) await phone.screenshot(`whole-game-${s.scene}`);
+                               // The menu may put up the house interstitial: closed.
+                               if (s.interstitial) await phone.tap(296, 24);
+                             });
+    assert.equal(dumps, 54);
+    const s = await phone.state();
+    assert.equal(s.scene, 'menu');
+    assert.equal((await phone.stored()).lastLevelOpened, 50);
+    assert.deepEqual(phone.problems, []);
+  } finally {
+    await phone.close();
+  }
+});
