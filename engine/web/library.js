@@ -27,6 +27,8 @@ mergeInto(LibraryManager.library, {
     pointerId: null,
     lastPointer: [0, 0],
     guardPushed: false,
+    touched: false,
+    storageFailed: {},  // keys whose saving failed, told once
     face: 'NimblerootSans',
 
     // A copy of a string in the module's memory, for the module to free.
@@ -41,8 +43,12 @@ mergeInto(LibraryManager.library, {
       const c = function(v) { return Math.round(Math.min(Math.max(v, 0), 1) * 255); };
       return 'rgba(' + c(r) + ',' + c(g) + ',' + c(b) + ',' + Math.min(Math.max(a, 0), 1) + ')';
     },
-    font: function(size, bold) {
-      return (bold ? 'bold ' : '') + size + 'px ' + NR.face + ', sans-serif';
+    // The font on a context, laid out glyph by glyph without kerning or ligatures, as the
+    // window's font library measures it.
+    setFont: function(ctx, size, bold) {
+      ctx.font = (bold ? 'bold ' : '') + size + 'px ' + NR.face + ', sans-serif';
+      ctx.fontKerning = 'none';
+      ctx.textRendering = 'optimizeSpeed';
     },
     // Ascent and height of a line at 256 px, in whole pixels as the window's font library
     // rounds them, so that a line takes the same room in both.
@@ -50,7 +56,7 @@ mergeInto(LibraryManager.library, {
       const key = bold ? 'bold' : 'regular';
       if (NR.widths[key]) return NR.widths[key];
       const m = NR.measure;
-      m.font = NR.font(256, bold);
+      NR.setFont(m, 256, bold);
       const t = m.measureText('Hg');
       const ascent = Math.ceil(t.fontBoundingBoxAscent || 256 * 0.93);
       const descent = Math.ceil(t.fontBoundingBoxDescent || 256 * 0.24);
@@ -85,6 +91,7 @@ mergeInto(LibraryManager.library, {
       Promise.all([fonts, files]).then(function() { NR.ready = true; });
     },
     unlockAudio: function() {
+      NR.touched = true;
       if (NR.audio && NR.audio.state === 'suspended') NR.audio.resume();
     },
     ensureAudio: function() {
@@ -232,16 +239,25 @@ mergeInto(LibraryManager.library, {
     // No long-press menu, no double-tap zoom, no scrolling of the page under the finger.
     canvas.addEventListener('contextmenu', function(e) { e.preventDefault(); });
     canvas.addEventListener('touchstart', function(e) { e.preventDefault(); }, {passive: false});
+    // Escape is the back key; the browser's own back (gesture, button or key) comes as a
+    // history step below.
     window.addEventListener('keydown', function(e) {
       NR.unlockAudio();
-      if (e.key !== 'Escape' && e.key !== 'GoBack' && e.key !== 'BrowserBack') return;
+      if (e.key !== 'Escape') return;
       e.preventDefault();
       if (!e.repeat) Module['_nr_back'](1);
     });
     window.addEventListener('keyup', function(e) {
-      if (e.key !== 'Escape' && e.key !== 'GoBack' && e.key !== 'BrowserBack') return;
+      if (e.key !== 'Escape') return;
       e.preventDefault();
       Module['_nr_back'](0);
+    });
+    // A page out of sight is silent, as an app in the background; its clock stops with the
+    // browser's frames.
+    document.addEventListener('visibilitychange', function() {
+      if (!NR.audio) return;
+      if (document.hidden) NR.audio.suspend();
+      else if (NR.touched) NR.audio.resume();
     });
     window.addEventListener('popstate', function() {
       if (!NR.guardPushed) return;
@@ -284,12 +300,16 @@ mergeInto(LibraryManager.library, {
     try { v = localStorage.getItem(UTF8ToString(key)); } catch (e) { v = null; }
     return v === null ? 0 : NR.toC(v);
   },
+  nrjs_storage_set__deps: ['$NR'],
   nrjs_storage_set: function(key, value) {
+    const k = UTF8ToString(key);
     try {
-      localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
+      localStorage.setItem(k, UTF8ToString(value));
+      delete NR.storageFailed[k];
       return 1;
     } catch (e) {
-      console.error('nimbleroot: cannot keep "' + UTF8ToString(key) + '" in local storage: ' + e);
+      if (!NR.storageFailed[k]) console.error('nimbleroot: cannot keep "' + k + '" in local storage: ' + e);
+      NR.storageFailed[k] = true;
       return 0;
     }
   },
@@ -417,7 +437,7 @@ mergeInto(LibraryManager.library, {
   nrjs_text: function(textPtr, size, bold, cx, cy, r, g, b, a) {
     const ctx = NR.ctx;
     const m = NR.lineMetrics(bold);
-    ctx.font = NR.font(size, bold);
+    NR.setFont(ctx, size, bold);
     ctx.textAlign = 'center';
     ctx.textBaseline = 'alphabetic';
     ctx.fillStyle = NR.colour(r, g, b, a);
@@ -498,7 +518,7 @@ mergeInto(LibraryManager.library, {
   // The width of a line of text at 256 px.
   nrjs_measure__deps: ['$NR'],
   nrjs_measure: function(textPtr, bold) {
-    NR.measure.font = NR.font(256, bold);
+    NR.setFont(NR.measure, 256, bold);
     return NR.measure.measureText(UTF8ToString(textPtr)).width;
   },
   nrjs_line_height__deps: ['$NR'],
