@@ -53,7 +53,6 @@ class Page {
     bool mustDraw_ = true;
     bool pointerDown_ = false;
     bool backUnhandled_ = false;
-    Handle sentinel_;
     std::string state_;
 };
 
@@ -131,14 +130,12 @@ bool Page::back(bool down) {
         // The last listener asked: reached only when no screen handled the press, which is
         // when the system's own back action applies.
         bool reached = false;
-        engine_->removeKeyListener(sentinel_);
-        sentinel_ = engine_->addKeyListener([&reached](const KeyEvent& e) {
+        const Handle last = engine_->addKeyListener([&reached](const KeyEvent& e) {
             if (e.down) reached = true;
             return false;
         });
         engine_->key("back", true);
-        engine_->removeKeyListener(sentinel_);
-        sentinel_ = {};
+        engine_->removeKeyListener(last);
         backUnhandled_ = reached;
     } else {
         engine_->key("back", false);

@@ -164,6 +164,23 @@ test('room 13 solved by dragging its four pictures onto their zones', async () =
   }
 });
 
+test('a record in local storage that is not JSON is replaced by the defaults', async () => {
+  const phone = await newPhone(env);
+  try {
+    await phone.page.evaluate(() => localStorage.setItem('settings.json', '{"lastLevelOpened": 9'));
+    await phone.open(true);
+    assert.equal((await phone.state()).scene, 'menu');
+    assert.deepEqual(await phone.stored(), {...settings(1), ratedUsCount: 2});
+    await phone.tap(160, 240);
+    await phone.scene('levels');
+    await assertTile(phone, 1, true);
+    await assertTile(phone, 2, false);
+    assert.deepEqual(phone.problems, []);
+  } finally {
+    await phone.close();
+  }
+});
+
 // Back on the menu, the house interstitial may come up (it is loaded again a second
 // after each close): a person closes it with its button at the top right.
 async function closeInterstitial(phone) {
