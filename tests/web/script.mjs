@@ -14,6 +14,10 @@ export function readScript(file) {
   const commands = [];
   const expected = [];  // {dump, path: [...], value, line}
   readFileSync(file, 'utf8').split('\n').forEach((raw, i) => {
+    const platform = /^#! args .*--platform (\S+)/.exec(raw);
+    if (platform && platform[1] !== 'android') {
+      throw new Error(`${file}:${i + 1}: made for ${platform[1]}; the page plays as android`);
+    }
     const m = /^#! dump (\d+) (.+?) = (.+)$/.exec(raw);
     if (m) {
       const path = m[2].split(' ').map((k) => (/^\d+$/.test(k) ? Number(k) : k));
