@@ -1,12 +1,9 @@
 #include "engine/sdl/renderer.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <unordered_set>
 
-#include "engine/assets.h"
 #include "engine/textmetrics.h"
 
 namespace engine::sdl {
@@ -89,48 +86,27 @@ constexpr uint64_t textKeptFrames = 90;
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, SystemFont* font,
-                   std::vector<std::filesystem::path> assetRoots)
-    : renderer_(renderer), font_(font), roots_(std::move(assetRoots)) {}
+                   std::vector<std::filesystem::path> assetRoots, int decoders)
+    : renderer_(renderer), font_(font), pictures_(renderer, std::move(assetRoots), decoders) {}
 
 Renderer::~Renderer() {
-    for (auto& [key, p] : pictures_) {
-        if (p.texture) SDL_DestroyTexture(p.texture);
-    }
     for (auto& [key, l] : lines_) SDL_DestroyTexture(l.texture);
 }
 
-std::vector<std::string> Renderer::heldImages() const {
-    std::vector<std::string> out;
-    for (const auto& [key, p] : pictures_) {
-        if (p.texture) out.push_back(key.first);
-    }
-    return out;
-}
+std::vector<std::string> Renderer::heldImages() const { return pictures_.held(); }
 
-std::string Renderer::fileOf(const std::string& path) const {
-    for (const auto& [key, p] : pictures_) {
-        if (key.first == path && p.texture) return p.file;
-    }
-    return "";
-}
+std::string Renderer::fileOf(const std::string& path) const { return pictures_.fileOf(path); }
 
-const Renderer::Picture& Renderer::picture(const std::string& path, bool doubleResolution) {
-    const auto key = std::make_pair(path, doubleResolution);
-    if (auto it = pictures_.find(key); it != pictures_.end()) return it->second;
-    Picture& p = pictures_[key];
-    std::filesystem::path file;
-    if (doubleResolution) file = findAsset(doubleResolutionName(path), roots_);
-    if (file.empty()) file = findAsset(path, roots_);
-    if (file.empty()) return p;  // missing: a placeholder, asked for only once
-    SDL_Surface* surface = IMG_Load(file.string().c_str());
-    if (!surface) return p;  // undecodable: the same
-    p.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    SDL_FreeSurface(surface);
-    if (p.texture) {
-        SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
-        p.file = file.string();
+bool Renderer::decodeAhead(const Group& root, double untilMs) {
+    if (treeChanged_) {
+        std::unordered_set<std::string> named;
+        collectPaths(root, named);
+        std::vector<PictureStore::Key> keys;
+        for (const std::string& path : named) keys.emplace_back(path, doubleResolution_);
+        pictures_.decodeAhead(keys);
+        treeChanged_ = false;
     }
-    return p;
+    return pictures_.uploadAhead(untilMs);
 }
 
 const Renderer::TextLine* Renderer::textLine(const std::string& text, int pixelSize, bool bold) {
@@ -155,17 +131,7 @@ const Renderer::TextLine* Renderer::textLine(const std::string& text, int pixelS
     return &(lines_[key] = l);
 }
 
-void Renderer::sweep(const Group& root) {
-    std::unordered_set<std::string> named;
-    collectPaths(root, named);
-    for (auto it = pictures_.begin(); it != pictures_.end();) {
-        if (named.contains(it->first.first)) {
-            ++it;
-            continue;
-        }
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-        it = pictures_.erase(it);
-    }
+void Renderer::sweepTexts() {
     for (auto it = lines_.begin(); it != lines_.end();) {
         if (drawn_ - it->second.lastDrawn <= textKeptFrames) {
             ++it;
@@ -184,6 +150,25 @@ void Renderer::draw(const Group& root, const std::vector<DrawItem>& items,
                     const Viewport& viewport) {
     ++drawn_;
     viewportScale_ = viewport.scale;
+    doubleResolution_ = viewport.scale >= doubleResolutionScale;
+    treeChanged_ = true;
+    // Pictures nothing names any more go first, so that new ones can take their textures.
+    std::unordered_set<std::string> named;
+    collectPaths(root, named);
+    pictures_.keepOnly(named);
+    std::vector<PictureStore::Key> shown;
+    std::unordered_set<std::string> seen;
+    for (const DrawItem& item : items) {
+        if (item.alpha <= 0 || item.object->kind() != Kind::Image) continue;
+        const std::string& path = static_cast<const Image&>(*item.object).path;
+        if (seen.insert(path).second) shown.emplace_back(path, doubleResolution_);
+    }
+    decodesLastFrame_ = pictures_.makeReady(shown);
+    filesLastFrame_.clear();
+    for (const PictureStore::Key& key : shown) {
+        std::string file = pictures_.fileOf(key);
+        if (!file.empty()) filesLastFrame_.push_back(std::move(file));
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -230,7 +215,7 @@ void Renderer::draw(const Group& root, const std::vector<DrawItem>& items,
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
-    sweep(root);
+    sweepTexts();
 }
 
 int Renderer::curvePoints(double radius) const {
@@ -284,22 +269,22 @@ void Renderer::drawImage(const Image& image, const DrawItem& item) {
     const double f = exposureFactor(image.effect);
     const SDL_BlendMode blend =
         image.blendMode == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    const Picture& p = picture(image.path, viewportScale_ >= doubleResolutionScale);
+    SDL_Texture* texture = pictures_.texture({image.path, doubleResolution_});
     const Mesh q = quad(b);
-    if (p.texture) {
+    if (texture) {
         const std::vector<Point> uv = texCoords(q.points, b);
         const double base = std::min(f, 1.0);
-        fillTextured(p.texture, q, uv, {{base, base, base, 1}}, item.alpha, blend);
+        fillTextured(texture, q, uv, {{base, base, base, 1}}, item.alpha, blend);
         // Brighter than the file: the picture added onto itself, a whole pass at a time.
         double extra = f - 1;
         for (int pass = 0; extra > 1e-3 && pass < 8; ++pass, extra -= 1) {
             const double k = std::min(extra, 1.0);
-            fillTextured(p.texture, q, uv, {{k, k, k, 1}}, item.alpha, SDL_BLENDMODE_ADD);
+            fillTextured(texture, q, uv, {{k, k, k, 1}}, item.alpha, SDL_BLENDMODE_ADD);
         }
         if (image.effect.kind == Effect::Kind::Vignette) {
             const Mesh m = boxFan(b);
-            fillTextured(p.texture, m, texCoords(m.points, b),
-                         vignetteShades(m, image.effect.amount), item.alpha, SDL_BLENDMODE_BLEND);
+            fillTextured(texture, m, texCoords(m.points, b), vignetteShades(m, image.effect.amount),
+                         item.alpha, SDL_BLENDMODE_BLEND);
         }
     } else {
         const Color c{placeholderFill.r * f, placeholderFill.g * f, placeholderFill.b * f, 1};

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -17,21 +18,25 @@
 #include "engine/drawlist.h"
 #include "engine/sdl/font.h"
 #include "engine/sdl/letterbox.h"
+#include "engine/sdl/pictures.h"
 #include "engine/sdl/tessellate.h"
 
 namespace engine::sdl {
 
 class Renderer {
   public:
-    // The font may be null: texts are then drawn as faint bars of their size.
+    // The font may be null: texts are then drawn as faint bars of their size. Pictures are
+    // decoded on this many threads besides the caller's.
     Renderer(SDL_Renderer* renderer, SystemFont* font,
-             std::vector<std::filesystem::path> assetRoots);
+             std::vector<std::filesystem::path> assetRoots,
+             int decoders = PictureStore::defaultWorkers());
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Clears the output to black and draws the tree through the viewport. Afterwards the
-    // pictures that no object of the tree names any more (visible or not) are freed.
+    // Clears the output to black and draws the tree through the viewport. First the
+    // pictures that no object of the tree names any more (visible or not) are freed; then
+    // those the frame shows and nobody has decoded yet are decoded, side by side.
     void draw(const Group& root, const Viewport& viewport);
     // The same with the tree's draw list already built.
     void draw(const Group& root, const std::vector<DrawItem>& items, const Viewport& viewport);
@@ -41,20 +46,33 @@ class Renderer {
     // The file a held image was read from; empty for a placeholder or one not held.
     std::string fileOf(const std::string& path) const;
 
+    // Idle time: the pictures the tree holds hidden, at the resolution last drawn, are
+    // decoded on the decoding threads, and those decoded are uploaded until the deadline
+    // (SDL performance-counter milliseconds). True while some are still on their way.
+    bool decodeAhead(const Group& root, double untilMs);
+    // Pictures are still to be decoded ahead or uploaded.
+    bool decodingAhead() const { return treeChanged_ || pictures_.pending(); }
+    // Called on a worker thread when a picture decoded ahead waits to be uploaded.
+    void onDecodedAhead(std::function<void()> wake) { pictures_.onDecoded(std::move(wake)); }
+
+    // What drawing has cost so far, for the benchmarks.
+    uint64_t framesDrawn() const { return drawn_; }
+    // The decodes the last frame had to wait for (none when all was decoded ahead).
+    int decodesLastFrame() const { return decodesLastFrame_; }
+    // The files of the pictures the last frame showed.
+    const std::vector<std::string>& filesLastFrame() const { return filesLastFrame_; }
+    PictureStore::Counts pictureCounts() const { return pictures_.counts(); }
+    Uint32 pictureFormat() const { return pictures_.format(); }
+
   private:
-    struct Picture {
-        SDL_Texture* texture = nullptr;  // null: drawn as a placeholder
-        std::string file;
-    };
     struct TextLine {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         uint64_t lastDrawn = 0;
     };
 
-    const Picture& picture(const std::string& path, bool doubleResolution);
     const TextLine* textLine(const std::string& text, int pixelSize, bool bold);
-    void sweep(const Group& root);
+    void sweepTexts();
 
     void drawImage(const Image& image, const DrawItem& item);
     void drawText(const Text& text, const DrawItem& item);
@@ -73,10 +91,13 @@ class Renderer {
 
     SDL_Renderer* renderer_;
     SystemFont* font_;
-    std::vector<std::filesystem::path> roots_;
-    std::map<std::pair<std::string, bool>, Picture> pictures_;
+    PictureStore pictures_;
     std::map<std::tuple<std::string, int, bool>, TextLine> lines_;
     uint64_t drawn_ = 0;
+    int decodesLastFrame_ = 0;
+    std::vector<std::string> filesLastFrame_;
+    bool doubleResolution_ = false;  // as last drawn
+    bool treeChanged_ = false;       // drawn since idle time last looked at the tree
     // The one being drawn: object coordinates to output pixels, and its pixel scale.
     Transform toPixels_;
     double pixelScale_ = 1;

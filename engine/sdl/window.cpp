@@ -69,6 +69,15 @@ bool WindowLoop::open(std::string& error) {
         return false;
     }
     painter_ = std::make_unique<Renderer>(renderer_, systemFont(), assetRoots());
+    // A picture decoded ahead wakes the loop, to be uploaded before the next frame.
+    if (wakeEvent_ == 0) wakeEvent_ = SDL_RegisterEvents(1);
+    if (wakeEvent_ != static_cast<Uint32>(-1)) {
+        painter_->onDecodedAhead([type = wakeEvent_] {
+            SDL_Event e{};
+            e.type = type;
+            SDL_PushEvent(&e);
+        });
+    }
     nextFrameMs_ = nowMs() + Clock::frameMs;
     return true;
 }
@@ -242,7 +251,9 @@ bool WindowLoop::drawIfChanged() {
 }
 
 void WindowLoop::step() {
-    const double wait = std::max(0.0, nextFrameMs_ - nowMs());
+    // A frame owed to the window (the first one above all) does not wait for the clock.
+    const bool owed = mustDraw_ && engine_;
+    const double wait = owed ? 0 : std::max(0.0, nextFrameMs_ - nowMs());
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(wait)))) {
         handle(e);
@@ -250,7 +261,10 @@ void WindowLoop::step() {
     }
     if (finished_) return;
     runDueFrames();
-    if (!finished_) drawIfChanged();
+    if (finished_) return;
+    drawIfChanged();
+    // Idle time until the next frame is due: what the tree holds hidden is made ready.
+    if (engine_ && painter_) painter_->decodeAhead(engine_->stage(), nextFrameMs_ - 4);
 }
 
 int run(const WindowOptions& options, const std::function<std::unique_ptr<GameHandle>()>& start) {
@@ -283,18 +297,20 @@ int run(const WindowOptions& options, const std::function<std::unique_ptr<GameHa
             std::cerr << options.name << ": cannot open the window: " << error << "\n";
             status = 1;
         } else {
+            std::unique_ptr<GameHandle> game = start();
+            Engine& engine = Engine::current();
+            loop.attach(engine);
+            // The first frame goes first. The sound device, slow to look for, then takes
+            // over what the game has asked of the sound so far (the menu's music).
+            loop.step();
             std::unique_ptr<MixerAudio> audio = MixerAudio::open(assetRoots(), error);
             if (!audio) {
                 std::cerr << options.name << ": no audio device (" << error
                           << "); playing without sound\n";
-            }
-            std::unique_ptr<GameHandle> game = start();
-            Engine& engine = Engine::current();
-            if (audio) {
+            } else {
                 audio->takeOver(engine.audio());
                 engine.setAudio(std::move(audio));
             }
-            loop.attach(engine);
             while (!loop.finished()) loop.step();
             // The game and its engine (with the audio device) go before the window.
             loop.detach();

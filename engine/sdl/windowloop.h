@@ -45,6 +45,8 @@ class WindowLoop {
 
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
+    // The loop's renderer, once open.
+    const Renderer* painter() const { return painter_.get(); }
     // Where the content lands in the drawn pixels, and in window coordinates (events).
     Viewport drawViewport() const;
     Viewport inputViewport() const;
@@ -71,6 +73,7 @@ class WindowLoop {
     bool mustDraw_ = true;
     uint64_t drawnSignature_ = 0;
     double nextFrameMs_ = 0;
+    Uint32 wakeEvent_ = 0;
     Pointer pointer_ = Pointer::None;
     SDL_FingerID finger_ = 0;
 };

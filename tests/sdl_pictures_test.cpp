@@ -1,0 +1,171 @@
+// Pictures decoded ahead in idle time, side by side, and let go of with their scene: what
+// the renderer then draws, read back from its pixels.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/sdl/pictures.h"
+#include "engine/sdl/renderer.h"
+#include "engine/sdl/windowloop.h"
+#include "sdl_pixels.h"
+
+using sdltest::pixel;
+using sdltest::Rgb;
+
+namespace {
+
+// A software renderer on a surface, drawing at one pixel a unit.
+struct Canvas {
+    Canvas(std::vector<std::filesystem::path> roots, int decoders)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, 320, 480, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer(SDL_CreateSoftwareRenderer(surface.get())),
+          painter(std::make_unique<engine::sdl::Renderer>(renderer, nullptr, std::move(roots),
+                                                          decoders)) {}
+    ~Canvas() {
+        painter.reset();
+        SDL_DestroyRenderer(renderer);
+    }
+    Rgb at(int x, int y) const { return pixel(*surface, x, y); }
+    void draw(const engine::Group& root) {
+        painter->draw(root, engine::sdl::Viewport{});
+        SDL_RenderPresent(renderer);
+    }
+    // Idle time until nothing is left to decode ahead (bounded, should it never end).
+    void idle(const engine::Group& root) {
+        for (int turn = 0; turn < 2000; ++turn) {
+            if (!painter->decodeAhead(root, engine::sdl::PictureStore::nowMs() + 5)) return;
+            SDL_Delay(1);
+        }
+        ADD_FAILURE() << "pictures were still being decoded ahead";
+    }
+    bool holds(const std::string& path) const {
+        const auto held = painter->heldImages();
+        return std::find(held.begin(), held.end(), path) != held.end();
+    }
+    sdltest::Surface surface;
+    SDL_Renderer* renderer;
+    std::unique_ptr<engine::sdl::Renderer> painter;
+};
+
+const Rgb red{255, 0, 0}, green{0, 200, 0}, blue{0, 0, 255};
+
+}  // namespace
+
+// A state picture held hidden is decoded in idle time, so the tap that shows it needs no
+// decode on its frame; a missing one stays a placeholder. The same with decoding threads
+// and without (the idle time of the renderer's own thread then does it).
+TEST(SdlPictures, HiddenPicturesAreDecodedAheadAndShownWithoutADecode) {
+    const auto dir = sdltest::tempDir("ahead");
+    sdltest::writePng(dir / "assets/room.png", 40, 40, red);
+    sdltest::writePng(dir / "assets/state2.png", 40, 40, green);
+    for (int decoders : {0, 3}) {
+        Canvas canvas({dir}, decoders);
+        engine::Group root;
+        root.insert(engine::newImage("assets/room.png", 40, 40, 50, 50));
+        auto* state2 = root.insert(engine::newImage("assets/state2.png", 40, 40, 150, 50));
+        auto* missing = root.insert(engine::newImage("assets/not-there.png", 40, 40, 250, 50));
+        state2->isVisible = false;
+        missing->isVisible = false;
+        canvas.draw(root);
+        canvas.idle(root);
+        EXPECT_TRUE(canvas.holds("assets/state2.png")) << decoders << " decoders";
+        EXPECT_FALSE(canvas.holds("assets/not-there.png")) << decoders << " decoders";
+
+        state2->isVisible = true;
+        missing->isVisible = true;
+        canvas.draw(root);
+        EXPECT_EQ(canvas.painter->decodesLastFrame(), 0) << decoders << " decoders";
+        EXPECT_TRUE(canvas.at(150, 50).near(green)) << decoders << " decoders";
+        EXPECT_TRUE(canvas.at(50, 50).near(red)) << decoders << " decoders";
+        EXPECT_TRUE(canvas.at(250, 50).near({158, 158, 158})) << "the placeholder";
+    }
+}
+
+// A frame that shows many pictures nobody decoded yet decodes them side by side, and each
+// lands where it belongs.
+TEST(SdlPictures, ManyNewPicturesOfOneFrameAreEachDrawnRight) {
+    const auto dir = sdltest::tempDir("many");
+    const Rgb colours[] = {red, green, blue, {255, 255, 0}, {0, 255, 255}, {255, 0, 255}};
+    for (int i = 0; i < 12; ++i) {
+        sdltest::writePng(dir / ("assets/p" + std::to_string(i) + ".png"), 30, 30, colours[i % 6]);
+    }
+    Canvas canvas({dir}, 3);
+    engine::Group root;
+    for (int i = 0; i < 12; ++i) {
+        root.insert(engine::newImage("assets/p" + std::to_string(i) + ".png", 30, 30,
+                                     30 + 40 * (i % 6), 40 + 60 * (i / 6)));
+    }
+    canvas.draw(root);
+    for (int i = 0; i < 12; ++i) {
+        const int x = 30 + 40 * (i % 6), y = 40 + 60 * (i / 6);
+        EXPECT_TRUE(canvas.at(x, y).near(colours[i % 6])) << "picture " << i;
+    }
+}
+
+// A picture whose scene goes while it is still being decoded ahead is not kept, and the
+// texture a destroyed scene lets go of shows the next picture, not the old one.
+TEST(SdlPictures, WhatAGoneSceneHeldIsLetGoAndItsTexturesShowTheNewPictures) {
+    const auto dir = sdltest::tempDir("gone");
+    sdltest::writePng(dir / "assets/old.png", 40, 40, red);
+    sdltest::writePng(dir / "assets/hidden.png", 40, 40, blue);
+    sdltest::writePng(dir / "assets/new.png", 40, 40, green);
+    Canvas canvas({dir}, 2);
+    engine::Group root;
+    auto* scene = root.insert(engine::newGroup());
+    scene->insert(engine::newImage("assets/old.png", 40, 40, 100, 100));
+    scene->insert(engine::newImage("assets/hidden.png", 40, 40, 200, 100))->isVisible = false;
+    canvas.draw(root);
+    canvas.painter->decodeAhead(root, 0);  // the hidden one is on its way
+    root.clear();                          // the scene is destroyed
+    auto* next = root.insert(engine::newGroup());
+    next->insert(engine::newImage("assets/new.png", 40, 40, 100, 100));
+    canvas.draw(root);
+    canvas.idle(root);
+    EXPECT_EQ(canvas.painter->heldImages(), (std::vector<std::string>{"assets/new.png"}));
+    EXPECT_TRUE(canvas.at(100, 100).near(green));
+    EXPECT_TRUE(canvas.at(200, 100).near({0, 0, 0}));
+}
+
+// The window's loop uses its idle time: a picture the screen holds hidden is decoded and
+// uploaded before anything shows it.
+TEST(SdlPictures, TheWindowDecodesHiddenPicturesWhileIdle) {
+    const auto dir = sdltest::tempDir("window-ahead");
+    sdltest::writePng(dir / "assets/shown.png", 40, 40, red);
+    sdltest::writePng(dir / "assets/later.png", 40, 40, green);
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0) << SDL_GetError();
+    }
+    const char* before = std::getenv("NIMBLEROOT_ASSETS");
+    const std::string saved = before ? before : "";
+    setenv("NIMBLEROOT_ASSETS", dir.c_str(), 1);
+    {
+        engine::Engine eng;
+        eng.sceneLayer().insert(engine::newImage("assets/shown.png", 40, 40, 50, 50));
+        eng.sceneLayer().insert(engine::newImage("assets/later.png", 40, 40, 150, 50))->isVisible =
+            false;
+        engine::sdl::WindowLoop loop(
+            {.title = "test", .name = "test", .width = 320, .height = 480});
+        std::string error;
+        ASSERT_TRUE(loop.open(error)) << error;
+        loop.attach(eng);
+        loop.step();
+        for (int turn = 0; turn < 300 && loop.painter()->decodingAhead(); ++turn) loop.step();
+        const auto held = loop.painter()->heldImages();
+        EXPECT_NE(std::find(held.begin(), held.end(), "assets/later.png"), held.end());
+        loop.detach();
+    }
+    if (before)
+        setenv("NIMBLEROOT_ASSETS", saved.c_str(), 1);
+    else
+        unsetenv("NIMBLEROOT_ASSETS");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
