@@ -1,0 +1,87 @@
+// Idle: the game in a window left alone, 10 s on the menu from its first frame, then 10 s
+// in room 1 from its first frame (entered by the play icon and its tile); the CPU time
+// the game and the display server ($NIMBLEROOT_XVFB_PID, when bench/run gives it) spend
+// meanwhile, against the wall time. Nothing is drawn when nothing changes.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "bench/figures.h"
+#include "bench/windowgame.h"
+
+namespace {
+
+constexpr double stillMs = 10000;
+
+struct Still {
+    double wallS = 0, cpuS = 0;
+    uint64_t frames = 0;
+};
+
+int displayServer() {
+    const char* pid = std::getenv("NIMBLEROOT_XVFB_PID");
+    return pid ? std::atoi(pid) : 0;
+}
+
+double cpuNow() {
+    const int server = displayServer();
+    return bench::cpuSeconds() + (server > 0 ? bench::cpuSecondsOf(server) : 0);
+}
+
+// Leaves the game alone for a while and says what that cost.
+Still leaveAlone(bench::WindowGame& game) {
+    const double t = engine::sdl::PictureStore::nowMs(), cpu = cpuNow();
+    const uint64_t frames = game.painter().framesDrawn();
+    game.runFor(stillMs);
+    return {(engine::sdl::PictureStore::nowMs() - t) / 1000, cpuNow() - cpu,
+            game.painter().framesDrawn() - frames};
+}
+
+Still menu, room;
+
+void idle(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto data = bench::freshDir("idle");
+        bench::WindowGame game({.dataDir = data, .adsOn = true});
+        menu = leaveAlone(game);
+        game.press(160, 240);  // play
+        game.release(160, 240);
+        game.runFor(300);
+        game.press(55, 135);  // tile 1
+        game.release(55, 135);
+        if (game.scene() != "level1") {
+            state.SkipWithError(("the tile led to \"" + game.scene() + "\"").c_str());
+            break;
+        }
+        room = leaveAlone(game);
+        state.SetIterationTime(menu.wallS + room.wallS);
+        state.counters["cpu_s"] = menu.cpuS + room.cpuS;
+        state.counters["frames_drawn"] = static_cast<double>(menu.frames + room.frames);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (!bench::startVideo("bench_idle")) return 1;
+    benchmark::RegisterBenchmark("idle", idle)
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kSecond);
+    benchmark::RunSpecifiedBenchmarks();
+    const double wall = menu.wallS + room.wallS;
+    if (wall <= 0) return 1;
+    std::fprintf(stderr,
+                 "idle: menu %.3f CPU s in %.1f s (%llu frames drawn), room 1 %.3f CPU s in "
+                 "%.1f s (%llu frames drawn)%s\n",
+                 menu.cpuS, menu.wallS, static_cast<unsigned long long>(menu.frames), room.cpuS,
+                 room.wallS, static_cast<unsigned long long>(room.frames),
+                 displayServer() > 0 ? ", display server included" : "");
+    bench::printFigure("idle", (menu.cpuS + room.cpuS) / wall, 0.01);
+    benchmark::Shutdown();
+    SDL_Quit();
+    return 0;
+}
