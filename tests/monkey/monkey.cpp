@@ -93,15 +93,15 @@ void Run::record(const std::string& line) {
 
 engine::Point Run::anywhere() { return {between(-8.0, 328.0), between(-8.0, 488.0)}; }
 
-engine::Point Run::pointOnHotspot(bool& found) {
+// A point on a touchable object, or anywhere when there is none.
+engine::Point Run::pointOnHotspot() {
     engine::Engine& e = session_->engine();
     const std::string scene = e.scenes().currentName();
     std::vector<Hotspot> spots;
     for (const Hotspot& h : findHotspots(e.sceneLayer())) {
         if (!leadsNowhere(*h.object, scene)) spots.push_back(h);
     }
-    found = !spots.empty();
-    if (!found) return anywhere();
+    if (spots.empty()) return anywhere();
     std::vector<double> weights;
     for (const Hotspot& h : spots) weights.push_back(h.weight);
     const Hotspot& h =
@@ -109,23 +109,16 @@ engine::Point Run::pointOnHotspot(bool& found) {
     return {between(h.area.xMin, h.area.xMax), between(h.area.yMin, h.area.yMax)};
 }
 
-std::string Run::tapOnHotspotOrAnywhere() {
-    bool found = false;
-    return at("tap", pointOnHotspot(found));
-}
-
 std::string Run::dragFromHotspot() {
-    bool found = false;
-    const engine::Point from = pointOnHotspot(found);
-    const engine::Point to = chance(0.5) ? pointOnHotspot(found) : anywhere();
+    const engine::Point from = pointOnHotspot();
+    const engine::Point to = chance(0.5) ? pointOnHotspot() : anywhere();
     return "drag " + fixed(from.x) + " " + fixed(from.y) + " " + fixed(to.x) + " " + fixed(to.y) +
            " " + std::to_string(between(1, 12));
 }
 
 // A finger that takes its time: down, a few moves a frame or more apart, up.
 void Run::queueSlowDrag() {
-    bool found = false;
-    engine::Point p = pointOnHotspot(found);
+    engine::Point p = pointOnHotspot();
     queued_.push_back(at("down", p));
     const int moves = between(0, 6);
     const double step = chance(0.5) ? 2 : 30;  // within the tap slop, or a real drag
@@ -156,7 +149,7 @@ std::string Run::nextInput() {
     static const double weights[] = {40, 8, 10, 5, 5, 4, 14};
     switch (std::discrete_distribution<int>(std::begin(weights), std::end(weights))(random_)) {
         case TapSpot:
-            return tapOnHotspotOrAnywhere();
+            return at("tap", pointOnHotspot());
         case TapAnywhere:
             return at("tap", anywhere());
         case DragSpot:

@@ -46,7 +46,6 @@ class Run {
   private:
     void startSession();
     std::string nextInput();
-    std::string tapOnHotspotOrAnywhere();
     std::string dragFromHotspot();
     void queueSlowDrag();
     void record(const std::string& line);
@@ -55,7 +54,7 @@ class Run {
     bool chance(double p);
     double between(double lo, double hi);
     int between(int lo, int hi);
-    engine::Point pointOnHotspot(bool& found);
+    engine::Point pointOnHotspot();
     engine::Point anywhere();
 
     uint64_t seed_;
