@@ -151,13 +151,42 @@ std::vector<const void*> glance(room::RoomScene& scene, engine::Engine& engine) 
     return out;
 }
 
+// The room's items as the bar shows them, each larger and named, on one shot; none when
+// the room has no items.
+std::vector<Shot> items(room::RoomScene& scene, engine::sdl::Offscreen& offscreen) {
+    if (!scene.inventoryGroup()) return {};
+    std::vector<const engine::Image*> found;
+    for (const auto& child : scene.inventoryGroup()->children()) {
+        if (child->kind() == engine::Kind::Image) {
+            found.push_back(static_cast<const engine::Image*>(child.get()));
+        }
+    }
+    if (found.empty()) return {};
+    engine::Group root;
+    constexpr int across = 3;
+    constexpr double size = 80, pitchX = 105, pitchY = 120;
+    for (size_t i = 0; i < found.size(); ++i) {
+        const double x = 55 + static_cast<double>(i % across) * pitchX;
+        const double y = 70 + static_cast<double>(i / across) * pitchY;
+        root.insert(engine::newImage(found[i]->path, size, size, x, y));
+        auto label = engine::newText(found[i]->name, x, y + size / 2 + 12, 11);
+        label->color = {0.9, 0.9, 0.9, 1};
+        root.insert(std::move(label));
+    }
+    std::vector<Shot> shots;
+    shots.push_back({copyOf(offscreen.draw(root)),
+                     "items: " + std::to_string(found.size()) + " in the bar's pictures"});
+    return shots;
+}
+
 // Each layer hidden at entry that is not a state picture (the close-ups, panels, the
-// number pad, pictures a room shows later), shown alone over the room as it is entered.
+// pictures and marks a room shows later), shown alone over the room as it is entered.
 std::vector<Shot> hiddenLayers(room::RoomScene& scene, engine::sdl::Offscreen& offscreen,
                                engine::Engine& engine) {
     std::vector<Shot> shots;
     for (engine::DisplayObject* layer : layers(scene)) {
         if (layer->isVisible || isStatePicture(scene, layer)) continue;
+        if (layer->kind() == engine::Kind::Line) continue;  // a matching room's every link
         layer->isVisible = true;
         shots.push_back({copyOf(offscreen.draw(engine.stage())), "hidden: " + describe(*layer)});
         layer->isVisible = false;
@@ -321,6 +350,8 @@ int main(int argc, char** argv) {
             std::vector<std::vector<Shot>> parts;
             parts.push_back(statePictures(*scene, *shots, play.engine()));
             parts.push_back(hiddenLayers(*scene, *shots, play.engine()));
+            for (Shot& shot : items(*scene, *shots))
+                parts.back().insert(parts.back().begin(), std::move(shot));
             if (report.solved) parts.push_back(playedFrames(play, report, *shots, parts[0]));
             const std::string title =
                 "Room " + std::to_string(n) +
@@ -334,7 +365,7 @@ int main(int argc, char** argv) {
                 return 2;
             }
             std::cout << file.string() << ": " << parts[0].size() << " state pictures, "
-                      << parts[1].size() << " hidden layers, "
+                      << parts[1].size() << " items and hidden layers, "
                       << (parts.size() > 2 ? parts[2].size() : 0) << " frames played"
                       << (report.solved ? "" : " (the room is not solved)") << std::endl;
             if (!report.solved) status = 1;
