@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -131,6 +132,36 @@ TEST(SdlPictures, WhatAGoneSceneHeldIsLetGoAndItsTexturesShowTheNewPictures) {
     EXPECT_EQ(canvas.painter->heldImages(), (std::vector<std::string>{"assets/new.png"}));
     EXPECT_TRUE(canvas.at(100, 100).near(green));
     EXPECT_TRUE(canvas.at(200, 100).near({0, 0, 0}));
+}
+
+// A picture without transparency covers what is beneath it at full opacity and lets it
+// through at half, whether drawn pixel for pixel or scaled.
+TEST(SdlPictures, OpaquePicturesCoverOnlyAtFullOpacity) {
+    const auto dir = sdltest::tempDir("opaque");
+    std::filesystem::create_directories(dir / "assets");
+    sdltest::Surface rgb(SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 24, SDL_PIXELFORMAT_RGB24));
+    SDL_FillRect(rgb.get(), nullptr, SDL_MapRGB(rgb->format, 0, 200, 0));
+    ASSERT_EQ(IMG_SavePNG(rgb.get(), (dir / "assets/plain.png").c_str()), 0);
+    Canvas canvas({dir}, 1);
+    engine::Group root;
+    root.insert(engine::newRect(160, 240, 320, 480))->fill = {1, 0, 0, 1};
+    struct Case {
+        double x, size, alpha;
+        Rgb seen;
+    } cases[] = {
+        {50, 40, 1, green},
+        {120, 40, 0.5, {128, 100, 0}},  // pixel for pixel
+        {200, 57, 1, green},
+        {270, 57, 0.5, {128, 100, 0}},  // scaled
+    };
+    for (const Case& c : cases)
+        root.insert(engine::newImage("assets/plain.png", c.size, c.size, c.x, 100))->alpha =
+            c.alpha;
+    canvas.draw(root);
+    for (const Case& c : cases) {
+        EXPECT_TRUE(canvas.at(static_cast<int>(c.x), 100).near(c.seen))
+            << c.x << ": " << canvas.at(static_cast<int>(c.x), 100);
+    }
 }
 
 // The window's loop uses its idle time: a picture the screen holds hidden is decoded and

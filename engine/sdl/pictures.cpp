@@ -14,8 +14,13 @@ namespace {
 constexpr int mappedFrom = 256 * 1024;
 }  // namespace
 
-SDL_Surface* decodePicture(const std::filesystem::path& file, Uint32 format) {
+SDL_Surface* decodePicture(const std::filesystem::path& file, Uint32 format, bool* opaque) {
     SDL_Surface* decoded = IMG_Load(file.string().c_str());
+    if (opaque) {
+        // A palette may carry transparency of its own: only plain colour counts.
+        *opaque = decoded && decoded->format->Amask == 0 && !decoded->format->palette &&
+                  !SDL_HasColorKey(decoded);
+    }
     if (!decoded || decoded->format->format == format) return decoded;
     // Converted here, off the renderer's thread, so that uploading is a plain copy.
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, format, 0);
@@ -57,7 +62,7 @@ PictureStore::~PictureStore() {
     for (std::thread& t : workers_) t.join();
     for (auto& [key, e] : entries_) {
         if (e.surface) SDL_FreeSurface(e.surface);
-        if (e.texture) SDL_DestroyTexture(e.texture);
+        if (e.shown.texture) SDL_DestroyTexture(e.shown.texture);
     }
     freeSpares(true);
 }
@@ -72,16 +77,16 @@ double PictureStore::nowMs() {
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-SDL_Texture* PictureStore::texture(const Key& key) const {
+PictureStore::Texture PictureStore::texture(const Key& key) const {
     const std::lock_guard lock(mutex_);
     auto it = entries_.find(key);
-    return it == entries_.end() ? nullptr : it->second.texture;
+    return it == entries_.end() ? Texture{} : it->second.shown;
 }
 
 std::string PictureStore::fileOf(const std::string& path) const {
     const std::lock_guard lock(mutex_);
     for (const auto& [key, e] : entries_) {
-        if (key.first == path && e.texture) return e.file;
+        if (key.first == path && e.shown.texture) return e.file;
     }
     return "";
 }
@@ -89,14 +94,14 @@ std::string PictureStore::fileOf(const std::string& path) const {
 std::string PictureStore::fileOf(const Key& key) const {
     const std::lock_guard lock(mutex_);
     auto it = entries_.find(key);
-    return it != entries_.end() && it->second.texture ? it->second.file : "";
+    return it != entries_.end() && it->second.shown.texture ? it->second.file : "";
 }
 
 std::vector<std::string> PictureStore::held() const {
     const std::lock_guard lock(mutex_);
     std::vector<std::string> out;
     for (const auto& [key, e] : entries_) {
-        if (e.texture) out.push_back(key.first);
+        if (e.shown.texture) out.push_back(key.first);
     }
     return out;
 }
@@ -131,7 +136,8 @@ void PictureStore::decode(std::unique_lock<std::mutex>& lock, const Key& key, En
     std::filesystem::path file;
     if (key.second) file = findAsset(doubleResolutionName(key.first), roots_);
     if (file.empty()) file = findAsset(key.first, roots_);
-    SDL_Surface* surface = file.empty() ? nullptr : decodePicture(file, format_);
+    bool opaque = false;
+    SDL_Surface* surface = file.empty() ? nullptr : decodePicture(file, format_, &opaque);
     lock.lock();
     if (!file.empty()) ++counts_.decoded;
     auto it = entries_.find(key);
@@ -143,6 +149,7 @@ void PictureStore::decode(std::unique_lock<std::mutex>& lock, const Key& key, En
     Entry& e = it->second;
     e.stage = Stage::Decoded;
     e.surface = surface;
+    e.opaque = opaque;
     e.file = surface ? file.string() : "";
     if (e.ahead && !file.empty()) ++counts_.decodedAhead;
     decoded_.notify_all();
@@ -179,9 +186,10 @@ void PictureStore::upload(Entry& entry) {
         t = nullptr;
     }
     if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    const int w = s->w, h = s->h;
     SDL_FreeSurface(s);
     lock.lock();
-    entry.texture = t;
+    entry.shown = {t, w, h, entry.opaque};
     if (!t) entry.file.clear();
     if (t) ++counts_.uploaded;
     if (t && reused) ++counts_.reused;
@@ -198,7 +206,7 @@ void PictureStore::keepOnly(const std::unordered_set<std::string>& named) {
                 continue;
             }
             if (it->second.surface) SDL_FreeSurface(it->second.surface);
-            if (it->second.texture) letGo.push_back(it->second.texture);
+            if (it->second.shown.texture) letGo.push_back(it->second.shown.texture);
             it = entries_.erase(it);  // one being decoded is dropped when its decode ends
         }
         std::erase_if(queue_, [this](const Key& k) { return !entries_.contains(k); });

@@ -24,8 +24,10 @@
 namespace engine::sdl {
 
 // Reads an image file into a new surface of the given pixel format; null when the file
-// cannot be read or decoded. Safe on any thread.
-SDL_Surface* decodePicture(const std::filesystem::path& file, Uint32 format);
+// cannot be read or decoded. Tells, if asked, whether the file has no transparency at
+// all. Safe on any thread.
+SDL_Surface* decodePicture(const std::filesystem::path& file, Uint32 format,
+                           bool* opaque = nullptr);
 
 class PictureStore {
   public:
@@ -48,8 +50,13 @@ class PictureStore {
     // A sensible number of decoding threads for this machine.
     static int defaultWorkers();
 
-    // The texture of a picture made ready; null for a placeholder or one not ready.
-    SDL_Texture* texture(const Key& key) const;
+    struct Texture {
+        SDL_Texture* texture = nullptr;  // null for a placeholder or one not ready
+        int w = 0, h = 0;
+        bool opaque = false;  // no pixel lets through what is beneath
+    };
+    // The texture of a picture made ready.
+    Texture texture(const Key& key) const;
     // The file a ready picture was read from; empty for a placeholder or one not held.
     std::string fileOf(const std::string& path) const;
     std::string fileOf(const Key& key) const;
@@ -84,7 +91,8 @@ class PictureStore {
         bool ahead = true;    // asked for by idle time only, so far
         uint64_t ticket = 0;  // tells a decode of this entry from one of a dropped twin
         SDL_Surface* surface = nullptr;
-        SDL_Texture* texture = nullptr;
+        bool opaque = false;
+        Texture shown;
         std::string file;
     };
     struct Spare {

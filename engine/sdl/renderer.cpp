@@ -78,6 +78,16 @@ void collectPaths(const DisplayObject& o, std::unordered_set<std::string>& out) 
     for (const auto& c : static_cast<const Group&>(o).children()) collectPaths(*c, out);
 }
 
+// The box lands on whole pixels, one texture pixel to one output pixel, upright.
+bool pixelForPixel(const Transform& t, const Bounds& b, int w, int h) {
+    constexpr double e = 1e-6;
+    const Point corner = t.apply({b.xMin, b.yMin});
+    return t.b == 0 && t.c == 0 && t.a > 0 && t.d > 0 &&
+           std::abs(t.a * (b.xMax - b.xMin) - w) < e && std::abs(t.d * (b.yMax - b.yMin) - h) < e &&
+           std::abs(corner.x - std::round(corner.x)) < e &&
+           std::abs(corner.y - std::round(corner.y)) < e;
+}
+
 constexpr Color placeholderFill{0.62, 0.62, 0.62, 1};
 constexpr Color placeholderEdge{0.3, 0.3, 0.3, 1};
 // Text textures not drawn for this many frames are let go.
@@ -269,12 +279,19 @@ void Renderer::drawImage(const Image& image, const DrawItem& item) {
     const double f = exposureFactor(image.effect);
     const SDL_BlendMode blend =
         image.blendMode == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    SDL_Texture* texture = pictures_.texture({image.path, doubleResolution_});
+    const PictureStore::Texture picture = pictures_.texture({image.path, doubleResolution_});
+    SDL_Texture* texture = picture.texture;
     const Mesh q = quad(b);
     if (texture) {
         const std::vector<Point> uv = texCoords(q.points, b);
         const double base = std::min(f, 1.0);
-        fillTextured(texture, q, uv, {{base, base, base, 1}}, item.alpha, blend);
+        // Drawn pixel for pixel, nothing filters; drawn opaque, nothing beneath is read.
+        SDL_SetTextureScaleMode(texture, pixelForPixel(toPixels_, b, picture.w, picture.h)
+                                             ? SDL_ScaleModeNearest
+                                             : SDL_ScaleModeLinear);
+        const bool covers = picture.opaque && item.alpha >= 1 && image.blendMode == Blend::Normal;
+        fillTextured(texture, q, uv, {{base, base, base, 1}}, item.alpha,
+                     covers ? SDL_BLENDMODE_NONE : blend);
         // Brighter than the file: the picture added onto itself, a whole pass at a time.
         double extra = f - 1;
         for (int pass = 0; extra > 1e-3 && pass < 8; ++pass, extra -= 1) {
