@@ -89,6 +89,24 @@ TEST(SdlPictures, HiddenPicturesAreDecodedAheadAndShownWithoutADecode) {
     }
 }
 
+// A picture outside the output (a pad waiting to slide in) does not hold up the frame: it
+// is decoded in idle time and is ready when it comes in.
+TEST(SdlPictures, PicturesOutsideTheOutputWaitForIdleTime) {
+    const auto dir = sdltest::tempDir("outside");
+    sdltest::writePng(dir / "assets/pad.png", 60, 60, blue);
+    Canvas canvas({dir}, 1);
+    engine::Group root;
+    auto* pad = root.insert(engine::newImage("assets/pad.png", 60, 60, 160, 600));
+    canvas.draw(root);
+    EXPECT_FALSE(canvas.holds("assets/pad.png"));
+    canvas.idle(root);
+    EXPECT_TRUE(canvas.holds("assets/pad.png"));
+    pad->y = 240;
+    canvas.draw(root);
+    EXPECT_EQ(canvas.painter->decodesLastFrame(), 0);
+    EXPECT_TRUE(canvas.at(160, 240).near(blue));
+}
+
 // A frame that shows many pictures nobody decoded yet decodes them side by side, and each
 // lands where it belongs.
 TEST(SdlPictures, ManyNewPicturesOfOneFrameAreEachDrawnRight) {

@@ -78,6 +78,21 @@ void collectPaths(const DisplayObject& o, std::unordered_set<std::string>& out) 
     for (const auto& c : static_cast<const Group&>(o).children()) collectPaths(*c, out);
 }
 
+// Some of a picture, outline included, lands on the output of w by h pixels. One that
+// does not (a pad waiting to slide in) is neither decoded for the frame nor drawn.
+bool reachesOutput(const DrawItem& item, const Transform& toPixels, int w, int h) {
+    const auto& image = static_cast<const Image&>(*item.object);
+    Bounds b = item.transform.then(toPixels).applyToBox(
+        grown(item.object->localBounds(), image.strokeWidth));
+    if (item.clipped) {
+        const Bounds c = toPixels.applyToBox(item.clip);
+        b = {std::max(b.xMin, c.xMin), std::max(b.yMin, c.yMin), std::min(b.xMax, c.xMax),
+             std::min(b.yMax, c.yMax)};
+    }
+    return b.xMin < w && b.yMin < h && b.xMax > 0 && b.yMax > 0 && b.xMin < b.xMax &&
+           b.yMin < b.yMax;
+}
+
 // The box lands on whole pixels, one texture pixel to one output pixel, upright.
 bool pixelForPixel(const Transform& t, const Bounds& b, int w, int h) {
     constexpr double e = 1e-6;
@@ -166,10 +181,16 @@ void Renderer::draw(const Group& root, const std::vector<DrawItem>& items,
     std::unordered_set<std::string> named;
     collectPaths(root, named);
     pictures_.keepOnly(named);
+    const Transform vp{viewport.scale, 0, 0, viewport.scale, viewport.offsetX, viewport.offsetY};
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    const auto offOutput = [&](const DrawItem& item) {
+        return item.object->kind() == Kind::Image && !reachesOutput(item, vp, outW, outH);
+    };
     std::vector<PictureStore::Key> shown;
     std::unordered_set<std::string> seen;
     for (const DrawItem& item : items) {
-        if (item.alpha <= 0 || item.object->kind() != Kind::Image) continue;
+        if (item.alpha <= 0 || item.object->kind() != Kind::Image || offOutput(item)) continue;
         const std::string& path = static_cast<const Image&>(*item.object).path;
         if (seen.insert(path).second) shown.emplace_back(path, doubleResolution_);
     }
@@ -183,9 +204,8 @@ void Renderer::draw(const Group& root, const std::vector<DrawItem>& items,
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    const Transform vp{viewport.scale, 0, 0, viewport.scale, viewport.offsetX, viewport.offsetY};
     for (const DrawItem& item : items) {
-        if (item.alpha <= 0) continue;
+        if (item.alpha <= 0 || offOutput(item)) continue;
         toPixels_ = item.transform.then(vp);
         const Transform& t = item.transform;
         pixelScale_ = viewport.scale * std::sqrt(std::abs(t.a * t.d - t.b * t.c));
