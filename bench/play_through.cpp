@@ -86,6 +86,7 @@ struct PlayResult {
     int stateChanges = 0;         // taps that showed a picture not shown before
     int stateChangeMax = 0;       // the most decodes on one of their frames
     int stateChangeDecoding = 0;  // how many of them decoded anything
+    double aheadMsMost = 0;       // the longest a new screen took to have all decoded ahead
     uint64_t decodedAhead = 0, decoded = 0;
     double menuFirstMb = 0, menuAfterMb = 0, peakMb = 0;
     std::string endScene;
@@ -140,7 +141,10 @@ PlayResult play(const Script& script) {
                 if (d > 0) ++r.stateChangeDecoding;
             }
         }
+        const double t = engine::sdl::PictureStore::nowMs();
         game.settle(inputGapMs);
+        if (game.scene() != before)
+            r.aheadMsMost = std::max(r.aheadMsMost, engine::sdl::PictureStore::nowMs() - t);
     }
     r.endScene = game.scene();
     // Back to the menu the way a player goes, if the script ends elsewhere.
@@ -287,10 +291,11 @@ int main(int argc, char** argv) {
     } else {
         std::fprintf(stderr,
                      "play-through of %s ended on \"%s\": %d taps showed new pictures, %d of "
-                     "them decoding on their frame; %llu pictures decoded, %llu of them ahead\n",
+                     "them decoding on their frame; %llu pictures decoded, %llu of them ahead; "
+                     "a new screen had everything decoded within %.0f ms at most\n",
                      scriptFile.c_str(), result.endScene.c_str(), result.stateChanges,
                      result.stateChangeDecoding, static_cast<unsigned long long>(result.decoded),
-                     static_cast<unsigned long long>(result.decodedAhead));
+                     static_cast<unsigned long long>(result.decodedAhead), result.aheadMsMost);
         std::fprintf(stderr,
                      "memory: play-through peak %.1f MB, heaviest room %d at %.1f MB; menu "
                      "%.1f MB first, %.1f MB after\n",
