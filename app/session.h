@@ -19,7 +19,7 @@ struct SessionOptions {
 };
 
 class GameSession {
-public:
+  public:
     // Starts the game: the menu is on screen when the constructor returns.
     explicit GameSession(const SessionOptions& options);
     ~GameSession();
@@ -29,7 +29,7 @@ public:
     engine::headless::Driver& driver() { return *driver_; }
     void setScreenshot(std::function<std::string(const std::string&)> screenshot);
 
-private:
+  private:
     engine::JsonStore store_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::headless::Driver> driver_;

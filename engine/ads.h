@@ -17,7 +17,7 @@ struct AdsEvent {
 using AdsListener = std::function<void(const AdsEvent&)>;
 
 class AdsClient {
-public:
+  public:
     virtual ~AdsClient() = default;
     // Starts the client; readiness comes later through the listener, never inside init.
     virtual void init(const std::string& appId, const std::string& signature, bool autoCache,
@@ -31,7 +31,7 @@ public:
 // background, shown full screen until its close button is pressed, the next one loaded
 // after that.
 class HouseAdsClient : public AdsClient {
-public:
+  public:
     HouseAdsClient(Clock& clock, Interstitial& screen);
     void init(const std::string& appId, const std::string& signature, bool autoCache,
               AdsListener listener) override;
@@ -43,7 +43,7 @@ public:
     static constexpr double loadMs = 1000;
     static constexpr const char* providerName = "house";
 
-private:
+  private:
     Clock& clock_;
     Interstitial& screen_;
     AdsListener listener_;

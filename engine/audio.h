@@ -8,7 +8,7 @@
 namespace engine {
 
 class Audio {
-public:
+  public:
     virtual ~Audio() = default;
     virtual void reserveChannels(int count) = 0;
     virtual void setVolume(int channel, double volume) = 0;
@@ -21,13 +21,15 @@ public:
 // Keeps what would be heard: a looped sound plays until stopped, a single one is over
 // at once.
 class RecordingAudio : public Audio {
-public:
+  public:
     void reserveChannels(int count) override { reserved = count; }
     void setVolume(int channel, double volume) override { volumes[channel] = volume; }
     void play(int channel, const std::string& path, int loops) override {
         ++plays[path];
-        if (loops != 0) looping[channel] = path;
-        else looping.erase(channel);
+        if (loops != 0)
+            looping[channel] = path;
+        else
+            looping.erase(channel);
     }
     void stop(int channel) override { looping.erase(channel); }
     bool isPlaying(int channel) const override { return looping.contains(channel); }

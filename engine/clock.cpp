@@ -51,8 +51,8 @@ void blend(DisplayObject& o, const TweenTo& from, const TweenTo& to, double k) {
 
 Handle Clock::tween(DisplayObject& target, const TweenTo& to, double durationMs, Easing easing,
                     std::function<void()> onComplete) {
-    Tween tw{target.lifetime(), &target, to, {}, nowMs(), durationMs, easing,
-             std::move(onComplete)};
+    Tween tw{target.lifetime(), &target,    to,     {},
+             nowMs(),           durationMs, easing, std::move(onComplete)};
     capture(target, to, tw.from);
     const uint64_t id = nextId_++;
     tweens_.emplace(id, std::move(tw));

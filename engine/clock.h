@@ -28,7 +28,7 @@ struct TweenTo {
 };
 
 class Clock {
-public:
+  public:
     static constexpr double frameMs = 1000.0 / 30.0;
 
     double nowMs() const { return static_cast<double>(frames_) * frameMs; }
@@ -51,7 +51,7 @@ public:
     // Advances one frame: tweens, then timers, then frame listeners.
     void step();
 
-private:
+  private:
     struct Tween {
         std::weak_ptr<void> alive;
         DisplayObject* target;

@@ -132,8 +132,7 @@ Bounds Polygon::localBounds() const {
 
 std::unique_ptr<Group> newGroup() { return std::make_unique<Group>(); }
 
-std::unique_ptr<Image> newImage(std::string path, double width, double height, double x,
-                                double y) {
+std::unique_ptr<Image> newImage(std::string path, double width, double height, double x, double y) {
     auto img = std::make_unique<Image>(std::move(path), width, height);
     img->x = x;
     img->y = y;

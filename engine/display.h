@@ -32,7 +32,7 @@ struct Effect {
 };
 
 class DisplayObject {
-public:
+  public:
     explicit DisplayObject(Kind kind);
     virtual ~DisplayObject();
     DisplayObject(const DisplayObject&) = delete;
@@ -73,7 +73,7 @@ public:
     // A token that expires when the object is destroyed, for holders that may outlive it.
     std::weak_ptr<void> lifetime() const { return lifetime_; }
 
-private:
+  private:
     friend class Group;
     Kind kind_;
     Group* parent_ = nullptr;
@@ -81,7 +81,7 @@ private:
 };
 
 class Group : public DisplayObject {
-public:
+  public:
     Group();
     ~Group() override;
 
@@ -103,13 +103,13 @@ public:
 
     Bounds localBounds() const override;
 
-private:
+  private:
     void adopt(std::unique_ptr<DisplayObject> child);
     std::vector<std::unique_ptr<DisplayObject>> children_;
 };
 
 class Image : public DisplayObject {
-public:
+  public:
     Image(std::string path, double width, double height);
     std::string path;
     double width, height;
@@ -120,7 +120,7 @@ public:
 };
 
 class Text : public DisplayObject {
-public:
+  public:
     Text(std::string text, double fontSize, bool bold = false);
     std::string text;
     double fontSize;
@@ -131,7 +131,7 @@ public:
 };
 
 class Rect : public DisplayObject {
-public:
+  public:
     Rect(double width, double height, double cornerRadius = 0);
     double width, height, cornerRadius;
     Color fill{1, 1, 1, 1};
@@ -141,7 +141,7 @@ public:
 };
 
 class Circle : public DisplayObject {
-public:
+  public:
     explicit Circle(double radius);
     double radius;
     Color fill{1, 1, 1, 1};
@@ -153,7 +153,7 @@ public:
 
 // A line through points given in its own coordinates.
 class Line : public DisplayObject {
-public:
+  public:
     explicit Line(std::vector<Point> points);
     std::vector<Point> points;
     Color strokeColor{0.1, 0.1, 0.1, 1};
@@ -164,7 +164,7 @@ public:
 // A closed polygon; its vertices are centred on their own bounding box, as the
 // position of the polygon is the centre of that box.
 class Polygon : public DisplayObject {
-public:
+  public:
     explicit Polygon(const std::vector<Point>& vertices);
     std::vector<Point> vertices;
     Color fill{1, 1, 1, 1};

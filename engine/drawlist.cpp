@@ -7,8 +7,8 @@
 namespace engine {
 namespace {
 
-void walk(const DisplayObject& o, const Transform& parent, double alpha, bool clipped,
-          Bounds clip, std::vector<DrawItem>& out) {
+void walk(const DisplayObject& o, const Transform& parent, double alpha, bool clipped, Bounds clip,
+          std::vector<DrawItem>& out) {
     if (!o.isVisible) return;
     const Transform t = o.localTransform().then(parent);
     const double a = alpha * o.alpha;

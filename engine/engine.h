@@ -22,7 +22,7 @@ namespace engine {
 using KeyListener = std::function<bool(const KeyEvent&)>;
 
 class Engine {
-public:
+  public:
     explicit Engine(const SceneRegistry& registry = SceneRegistry::global());
     ~Engine();
     Engine(const Engine&) = delete;
@@ -69,7 +69,7 @@ public:
 
     static constexpr double tapSlop = 5;
 
-private:
+  private:
     struct Finger {
         bool down = false;
         double xStart = 0, yStart = 0;

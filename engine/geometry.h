@@ -40,9 +40,12 @@ struct Transform {
 
     Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Transform then(const Transform& outer) const {
-        return {outer.a * a + outer.c * b,         outer.b * a + outer.d * b,
-                outer.a * c + outer.c * d,         outer.b * c + outer.d * d,
-                outer.a * tx + outer.c * ty + outer.tx, outer.b * tx + outer.d * ty + outer.ty};
+        return {outer.a * a + outer.c * b,
+                outer.b * a + outer.d * b,
+                outer.a * c + outer.c * d,
+                outer.b * c + outer.d * d,
+                outer.a * tx + outer.c * ty + outer.tx,
+                outer.b * tx + outer.d * ty + outer.ty};
     }
     Bounds applyToBox(const Bounds& box) const;
     static Transform translateRotateScale(double x, double y, double degrees, double sx, double sy);

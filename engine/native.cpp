@@ -5,8 +5,8 @@ namespace engine {
 void Native::showAlert(std::string title, std::string message, std::vector<std::string> buttons,
                        AlertCallback callback) {
     if (buttons.size() > 3) buttons.resize(3);
-    alerts_.push_back({std::move(title), std::move(message), std::move(buttons),
-                       std::move(callback)});
+    alerts_.push_back(
+        {std::move(title), std::move(message), std::move(buttons), std::move(callback)});
     ++revision_;
 }
 

@@ -29,7 +29,7 @@ struct Opened {
 using OpenHandler = std::function<void(const Opened&)>;
 
 class Native {
-public:
+  public:
     // Alerts do not block: the caller goes on at once; the callback runs when a button
     // is pressed. Up to three buttons.
     void showAlert(std::string title, std::string message, std::vector<std::string> buttons,
@@ -52,7 +52,7 @@ public:
     std::string platform = "android";  // "android" or "ios"
     bool statusBarHidden = false;
 
-private:
+  private:
     void open(Opened o);
     std::vector<Alert> alerts_;
     uint64_t revision_ = 0;

@@ -39,8 +39,8 @@ void AlertOverlay::sync() {
     titleText->wrapWidth = textWidth;
     titleText->color = {0.1, 0.1, 0.1, 1};
     group_.insert(std::move(titleText));
-    auto messageText = newText(top->message, contentWidth / 2,
-                               topY + 30 + title.height + message.height / 2, 14);
+    auto messageText =
+        newText(top->message, contentWidth / 2, topY + 30 + title.height + message.height / 2, 14);
     messageText->wrapWidth = textWidth;
     messageText->color = {0.2, 0.2, 0.2, 1};
     group_.insert(std::move(messageText));
@@ -69,11 +69,12 @@ void AlertOverlay::touchEnded(double x, double y) {
 
 Interstitial::Interstitial(Group& layer) : group_(*layer.insert(newGroup())) {
     group_.isVisible = false;
-    auto backdrop = newRect(contentWidth / 2, contentHeight / 2, contentWidth * 2, contentHeight * 2);
+    auto backdrop =
+        newRect(contentWidth / 2, contentHeight / 2, contentWidth * 2, contentHeight * 2);
     backdrop->fill = {0, 0, 0, 1};
     group_.insert(std::move(backdrop));
-    group_.insert(newImage(picture, contentWidth, contentHeight, contentWidth / 2,
-                           contentHeight / 2));
+    group_.insert(
+        newImage(picture, contentWidth, contentHeight, contentWidth / 2, contentHeight / 2));
     auto close = newCircle(closeCentre.x, closeCentre.y, 14);
     close->fill = {0.1, 0.1, 0.1, 0.85};
     close->strokeColor = {1, 1, 1, 1};

@@ -11,7 +11,7 @@
 namespace engine {
 
 class AlertOverlay {
-public:
+  public:
     AlertOverlay(Group& layer, Native& native);
     // Rebuilds the drawn alerts when the open alerts changed.
     void sync();
@@ -21,7 +21,7 @@ public:
     static constexpr double boxWidth = 270;
     static constexpr double buttonHeight = 40;
 
-private:
+  private:
     struct ButtonArea {
         Bounds bounds;
         int index;
@@ -33,7 +33,7 @@ private:
 };
 
 class Interstitial {
-public:
+  public:
     explicit Interstitial(Group& layer);
     void show(std::function<void()> onClose);
     bool isUp() const { return group_.isVisible; }
@@ -43,7 +43,7 @@ public:
     static constexpr Point closeCentre{296, 24};
     static constexpr double closeReach = 24;
 
-private:
+  private:
     Group& group_;
     std::function<void()> onClose_;
 };

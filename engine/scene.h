@@ -13,7 +13,7 @@
 namespace engine {
 
 class Scene {
-public:
+  public:
     virtual ~Scene() = default;
 
     // Lifecycle, in the order it runs: created once when the scene is built; willShow and
@@ -29,7 +29,7 @@ public:
     Group& view() { return *view_; }
     const std::string& sceneName() const { return name_; }
 
-private:
+  private:
     friend class SceneManager;
     std::string name_;
     Group* view_ = nullptr;  // owned by the manager's layer
@@ -39,13 +39,13 @@ using SceneFactory = std::function<std::unique_ptr<Scene>()>;
 
 // The scenes a program can go to, by name; filled before the engine starts.
 class SceneRegistry {
-public:
+  public:
     static SceneRegistry& global();
     void add(const std::string& name, SceneFactory factory);
     const SceneFactory* find(const std::string& name) const;
     std::vector<std::string> names() const;
 
-private:
+  private:
     std::map<std::string, SceneFactory> factories_;
 };
 
@@ -57,7 +57,7 @@ struct SceneRegistration {
 };
 
 class SceneManager {
-public:
+  public:
     SceneManager(Group& layer, const SceneRegistry& registry);
     ~SceneManager();
 
@@ -73,7 +73,7 @@ public:
     bool isBuilt(const std::string& name) const { return built_.contains(name); }
     std::vector<std::string> builtNames() const;
 
-private:
+  private:
     void change(const std::string& name);
     void destroy(const std::string& name);
 

@@ -12,7 +12,7 @@
 namespace engine {
 
 class JsonStore {
-public:
+  public:
     explicit JsonStore(std::filesystem::path directory);
 
     // Writes the record whole: to a temporary file beside the target, flushed to disk,
@@ -35,7 +35,7 @@ public:
     // stack, so load refuses it.
     static constexpr int maxDepth = 64;
 
-private:
+  private:
     std::filesystem::path directory_;
     WriteHook writeHook_;
 };

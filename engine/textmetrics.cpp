@@ -8,7 +8,7 @@ namespace {
 
 // Close to the system font's advance widths, for when no font file is at hand.
 class EstimatedMetrics : public FontMetrics {
-public:
+  public:
     double lineWidth(const std::string& text, double fontSize, bool bold) const override {
         size_t glyphs = 0;
         for (unsigned char c : text) glyphs += (c & 0xC0) != 0x80;

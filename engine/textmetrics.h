@@ -16,7 +16,7 @@ struct TextBlock {
 };
 
 class FontMetrics {
-public:
+  public:
     virtual ~FontMetrics() = default;
     // Width of one line of text at a font size in content units.
     virtual double lineWidth(const std::string& text, double fontSize, bool bold) const = 0;

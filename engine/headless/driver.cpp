@@ -86,8 +86,10 @@ std::string Driver::execute(const Command& cmd, std::ostream& out) {
 nlohmann::ordered_json Driver::dump() const {
     nlohmann::ordered_json d;
     const double ms = std::round(timeMs_ * 1000) / 1000;
-    if (ms == std::floor(ms)) d["time"] = static_cast<int64_t>(ms);
-    else d["time"] = ms;
+    if (ms == std::floor(ms))
+        d["time"] = static_cast<int64_t>(ms);
+    else
+        d["time"] = ms;
     d["scene"] = engine_.scenes().currentName();
     d["levelInPlay"] = nullptr;
     d["settings"] = nlohmann::ordered_json::object();

@@ -21,7 +21,7 @@ struct DriverHooks {
 };
 
 class Driver {
-public:
+  public:
     Driver(Engine& engine, DriverHooks hooks);
 
     // Runs the script; returns the exit status (0, or 2 after an error on err).
@@ -36,7 +36,7 @@ public:
     double timeMs() const { return timeMs_; }
     void wait(double ms);
 
-private:
+  private:
     Engine& engine_;
     DriverHooks hooks_;
     double timeMs_ = 0;

@@ -9,9 +9,9 @@
 namespace engine::headless {
 
 struct Command {
-    std::string name;              // "tap", "down", "move", "up", "drag", "key", "wait", ...
-    std::vector<double> numbers;   // coordinates, milliseconds, button
-    std::string word;              // the key name, or the screenshot file
+    std::string name;             // "tap", "down", "move", "up", "drag", "key", "wait", ...
+    std::vector<double> numbers;  // coordinates, milliseconds, button
+    std::string word;             // the key name, or the screenshot file
     int lineNumber = 0;
 };
 
