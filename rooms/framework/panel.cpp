@@ -151,32 +151,32 @@ struct PartBuilder {
 
 }  // namespace
 
-PuzzleArt buildPanel(const PanelSpec& spec) {
-    auto panel = std::make_unique<Panel>(spec.flag);
-    panel->insert(engine::newImage("assets/screen.png", spec.width, spec.height, 160, spec.y));
+PuzzleArt buildPanel(const PanelSpec& plan) {
+    auto panel = std::make_unique<Panel>(plan.flag);
+    panel->insert(engine::newImage("assets/screen.png", plan.width, plan.height, 160, plan.y));
     PartBuilder builder{*panel};
-    for (const PanelPart& part : spec.parts) std::visit(builder, part);
-    auto ok = engine::newImage("assets/doors/ok.png", 40, 40, spec.ok.x, spec.ok.y);
+    for (const PanelPart& part : plan.parts) std::visit(builder, part);
+    auto ok = engine::newImage("assets/doors/ok.png", 40, 40, plan.ok.x, plan.ok.y);
     ok->isVisible = false;
     panel->setOkButton(ok.get());
     return {std::move(panel), std::move(ok)};
 }
 
-std::unique_ptr<Panel> buildSwitches(const SwitchSpec& spec) {
-    auto group = std::make_unique<Panel>(spec.flag);
+std::unique_ptr<Panel> buildSwitches(const SwitchSpec& plan) {
+    auto group = std::make_unique<Panel>(plan.flag);
     group->isVisible = true;
     std::vector<engine::Polygon*> arrows;
-    for (const ArrowSwitch& s : spec.switches) {
-        auto arrow = engine::newPolygon(s.arrow.x, s.arrow.y, spec.arrow);
+    for (const ArrowSwitch& s : plan.switches) {
+        auto arrow = engine::newPolygon(s.arrow.x, s.arrow.y, plan.arrow);
         arrow->fill = s.color;
-        arrow->rotation = spec.rotation;
+        arrow->rotation = plan.rotation;
         arrow->listPos = 1;
         group->checkField(arrow.get(), s.target);
         arrows.push_back(group->insert(std::move(arrow)));
     }
     Panel* p = group.get();
-    for (size_t i = 0; i < spec.switches.size(); ++i) {
-        const ArrowSwitch& s = spec.switches[i];
+    for (size_t i = 0; i < plan.switches.size(); ++i) {
+        const ArrowSwitch& s = plan.switches[i];
         auto area = engine::newRect(s.area.x, s.area.y, s.width, s.height);
         area->name = s.name;
         area->alpha = 0.01;

@@ -115,7 +115,7 @@ struct PuzzleArt {
     std::unique_ptr<Panel> panel;
     std::unique_ptr<engine::Image> ok;
 };
-PuzzleArt buildPanel(const PanelSpec& spec);
+PuzzleArt buildPanel(const PanelSpec& plan);
 
 // Arrow switches standing in a room, without a backdrop or OK button: each arrow turns a
 // further quarter turn clockwise on a tap on the invisible area laid over it (drawn at
@@ -136,6 +136,6 @@ struct SwitchSpec {
     std::optional<bool> Globals::*flag;
 };
 // One visible group: the arrows, then the tap areas above them.
-std::unique_ptr<Panel> buildSwitches(const SwitchSpec& spec);
+std::unique_ptr<Panel> buildSwitches(const SwitchSpec& plan);
 
 }  // namespace room

@@ -154,36 +154,39 @@ void checkOption(const Element& e, const std::string& key, const std::string& va
 
 // Checks an element against its kind's entry in the vocabulary.
 void checkElement(const Element& e, const std::map<std::string, Macro>& macros) {
-    const ShapeSpec* spec = findShape(e.kind);
-    if (!spec) throw DescriptionError(e.where, "unknown element \"" + e.kind + "\"");
-    const std::string usage = " (" + std::string(spec->usage) + ")";
+    const ShapeSpec* shapeInfo = findShape(e.kind);
+    if (!shapeInfo) throw DescriptionError(e.where, "unknown element \"" + e.kind + "\"");
+    const std::string usage = " (" + std::string(shapeInfo->usage) + ")";
     const int n = static_cast<int>(e.numbers.size());
-    bool countOk = spec->maxNumbers < 0
-                       ? n >= spec->minNumbers && (n - spec->minNumbers) % spec->numberStep == 0
-                       : n >= spec->minNumbers && n <= spec->maxNumbers;
+    bool countOk =
+        shapeInfo->maxNumbers < 0
+            ? n >= shapeInfo->minNumbers && (n - shapeInfo->minNumbers) % shapeInfo->numberStep == 0
+            : n >= shapeInfo->minNumbers && n <= shapeInfo->maxNumbers;
     if (!countOk) {
-        std::string expected =
-            spec->maxNumbers < 0 ? std::to_string(spec->minNumbers) + " or more numbers"
-            : spec->minNumbers == spec->maxNumbers
-                ? std::to_string(spec->minNumbers) + plural(spec->minNumbers, " number", " numbers")
-                : std::to_string(spec->minNumbers) + " to " + std::to_string(spec->maxNumbers) +
-                      " numbers";
-        if (spec->maxNumbers < 0 && spec->numberStep == 2) expected += " in pairs";
+        std::string expected = shapeInfo->maxNumbers < 0
+                                   ? std::to_string(shapeInfo->minNumbers) + " or more numbers"
+                               : shapeInfo->minNumbers == shapeInfo->maxNumbers
+                                   ? std::to_string(shapeInfo->minNumbers) +
+                                         plural(shapeInfo->minNumbers, " number", " numbers")
+                                   : std::to_string(shapeInfo->minNumbers) + " to " +
+                                         std::to_string(shapeInfo->maxNumbers) + " numbers";
+        if (shapeInfo->maxNumbers < 0 && shapeInfo->numberStep == 2) expected += " in pairs";
         throw DescriptionError(
             e.where, e.kind + " needs " + expected + ", got " + std::to_string(n) + usage);
     }
-    bool anyWord = std::find(spec->words.begin(), spec->words.end(), "*") != spec->words.end();
+    bool anyWord =
+        std::find(shapeInfo->words.begin(), shapeInfo->words.end(), "*") != shapeInfo->words.end();
     int freeWords = 0;
     for (const auto& w : e.words) {
-        bool known = w == "flip" ||
-                     std::find(spec->words.begin(), spec->words.end(), w) != spec->words.end();
+        bool known = w == "flip" || std::find(shapeInfo->words.begin(), shapeInfo->words.end(),
+                                              w) != shapeInfo->words.end();
         if (known) continue;
         if (anyWord && freeWords == 0) {
             ++freeWords;
             continue;
         }
         std::vector<std::string_view> allowed;
-        for (auto a : spec->words)
+        for (auto a : shapeInfo->words)
             if (a != "*") allowed.push_back(a);
         allowed.push_back("flip");
         throw DescriptionError(e.where, "unknown word \"" + w + "\" for " + e.kind +
@@ -192,19 +195,20 @@ void checkElement(const Element& e, const std::map<std::string, Macro>& macros) 
     if (anyWord && freeWords == 0)
         throw DescriptionError(e.where, e.kind + " needs a name" + usage);
     const int s = static_cast<int>(e.strings.size());
-    if (s < spec->minStrings || s > spec->maxStrings)
+    if (s < shapeInfo->minStrings || s > shapeInfo->maxStrings)
         throw DescriptionError(e.where, e.kind + " needs " +
-                                            (spec->minStrings == spec->maxStrings
-                                                 ? std::to_string(spec->minStrings)
-                                                 : std::to_string(spec->minStrings) + " to " +
-                                                       std::to_string(spec->maxStrings)) +
-                                            " quoted " + plural(spec->maxStrings, "text", "texts") +
+                                            (shapeInfo->minStrings == shapeInfo->maxStrings
+                                                 ? std::to_string(shapeInfo->minStrings)
+                                                 : std::to_string(shapeInfo->minStrings) + " to " +
+                                                       std::to_string(shapeInfo->maxStrings)) +
+                                            " quoted " +
+                                            plural(shapeInfo->maxStrings, "text", "texts") +
                                             ", got " + std::to_string(s) + usage);
     for (const auto& [key, value] : e.options) {
         const OptionType* type = nullptr;
         for (const auto& [name, t] : commonOptions())
             if (name == key) type = &t;
-        for (const auto& [name, t] : spec->options)
+        for (const auto& [name, t] : shapeInfo->options)
             if (name == key) type = &t;
         if (!type)
             throw DescriptionError(e.where, "unknown option \"" + key + "\" for " + e.kind + usage);
@@ -215,7 +219,7 @@ void checkElement(const Element& e, const std::map<std::string, Macro>& macros) 
             if (w != "flip" && !macros.count(w))
                 throw DescriptionError(e.where, "no shape \"" + w + "\" defined above");
     }
-    if (spec->geometry == Geometry::Box && n >= 4 &&
+    if (shapeInfo->geometry == Geometry::Box && n >= 4 &&
         (e.numbers[0] >= e.numbers[1] || e.numbers[2] >= e.numbers[3]))
         throw DescriptionError(
             e.where, e.kind + " rectangle is written x1 x2 y1 y2 with x1 < x2 and y1 < y2" + usage);

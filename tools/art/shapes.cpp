@@ -1475,8 +1475,8 @@ void Painter::drawAll(const std::vector<Element>& elements) {
 }
 
 void Painter::draw(const Element& e) {
-    const ShapeSpec* spec = findShape(e.kind);
-    if (!spec || !spec->draw) return;
+    const ShapeSpec* shapeInfo = findShape(e.kind);
+    if (!shapeInfo || !shapeInfo->draw) return;
     if (++depth_ > 32) throw DescriptionError(e.where, "shapes used inside each other too deeply");
     cairo_save(cr_);
     cairo_new_path(cr_);
@@ -1487,7 +1487,7 @@ void Painter::draw(const Element& e) {
     if (rotate != 0 || flip) {
         double px = 0, py = 0;
         const auto& n = e.numbers;
-        switch (spec->geometry) {
+        switch (shapeInfo->geometry) {
             case Geometry::Box:
                 px = (n[0] + n[1]) / 2, py = (n[2] + n[3]) / 2;
                 break;
@@ -1504,7 +1504,7 @@ void Painter::draw(const Element& e) {
         if (flip) cairo_scale(cr_, -1, 1);
         cairo_translate(cr_, -px, -py);
     }
-    spec->draw(*this, e);
+    shapeInfo->draw(*this, e);
     if (alpha < 1) {
         cairo_pop_group_to_source(cr_);
         cairo_paint_with_alpha(cr_, std::max(0.0, alpha));
