@@ -26,6 +26,10 @@ class Scene {
     virtual void didHide() {}
     virtual void destroyed() {}
 
+    // The scenes a player is likely to go to from this one, whose first frames a backend
+    // may make ready in idle time.
+    virtual std::vector<std::string> scenesAhead() const { return {}; }
+
     Group& view() { return *view_; }
     const std::string& sceneName() const { return name_; }
 

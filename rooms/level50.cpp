@@ -90,6 +90,8 @@ class Room : public StateRoom {
         useItemReactions(reactions);
     }
 
+    std::vector<std::string> scenesAhead() const override { return {"postgameselfpromo"}; }
+
     // The way out of the game: to the end screen, with nothing saved.
     void openDoor() override {
         sfx::playTouchSound();

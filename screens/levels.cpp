@@ -50,6 +50,14 @@ class LevelsScene : public engine::Scene {
 
     void destroyed() override { scroll_ = nullptr; }
 
+    // A new player's first room, and the furthest a returning one has reached.
+    std::vector<std::string> scenesAhead() const override {
+        std::vector<std::string> ahead{"level1"};
+        if (const int last = gamesettings().lastLevelOpened; last > 1)
+            ahead.push_back("level" + std::to_string(last));
+        return ahead;
+    }
+
   private:
     void buildGrid(engine::Group& grid) {
         const int lastOpen = gamesettings().lastLevelOpened;

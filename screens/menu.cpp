@@ -107,6 +107,8 @@ class MenuScene : public engine::Scene {
 
     void destroyed() override { share_ = nullptr; }
 
+    std::vector<std::string> scenesAhead() const override { return {"levels"}; }
+
   private:
     engine::Group* share_ = nullptr;
 };

@@ -68,6 +68,8 @@ class EndScene : public engine::Scene {
 
     void destroyed() override { icons_ = {}; }
 
+    std::vector<std::string> scenesAhead() const override { return {"menu"}; }
+
   private:
     std::array<engine::Image*, 2> icons_{};
 };

@@ -153,6 +153,10 @@ void RoomScene::hideRoomPictures() {
     for (engine::DisplayObject* o : largeViews_) o->isVisible = false;
 }
 
+std::vector<std::string> RoomScene::scenesAhead() const {
+    return {room::sceneName(globals().levelInPlay.value_or(number_) + 1)};
+}
+
 void RoomScene::openDoor() { leaveToNextRoom(); }
 
 void RoomScene::leaveToNextRoom() {

@@ -52,6 +52,8 @@ class RoomScene : public engine::Scene {
     void willHide() override;
     void didHide() override;
     void destroyed() override;
+    // The next room, the one its door leads to.
+    std::vector<std::string> scenesAhead() const override;
 
     int number() const { return number_; }
     bool inputEnabled() const { return input_; }
