@@ -1,6 +1,8 @@
 // Room entry: from the tap on an open door to the next room's first drawn frame, in a
 // window at "@2x", for every room (room 1 from its tile on the level select), beside the
 // time it takes to decode just the pictures that frame shows, one after the other, alone.
+// The screen before has had its idle time, in which it makes the next room's first frame
+// ready: how many of the frame's pictures it held before the tap is printed too.
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +23,8 @@ namespace {
 struct Sample {
     double entryMs = 0;
     double decodeShownMs = 0;  // every picture the frame shows
-    double decodeNewMs = 0;    // those of them that were not held before the tap
+    int shown = 0;
+    int heldBefore = 0;  // of those, the ones held before the tap
     int decodes = 0;
 };
 
@@ -93,16 +96,16 @@ void roomEntry(benchmark::State& state, int n) {
             state.SkipWithError(("the tap led to \"" + game->scene() + "\"").c_str());
             break;
         }
-        Sample s{t1 - t0, 0, 0, game->painter().decodesLastFrame()};
+        Sample s{.entryMs = t1 - t0, .decodes = game->painter().decodesLastFrame()};
         for (const std::string& file : game->painter().filesLastFrame()) {
-            const double ms = decodeAlone(file);
-            s.decodeShownMs += ms;
+            s.decodeShownMs += decodeAlone(file);
+            ++s.shown;
             const bool wasHeld =
                 std::any_of(heldBefore.begin(), heldBefore.end(), [&](const std::string& path) {
                     return file.ends_with(path) ||
                            file.ends_with(engine::sdl::doubleResolutionName(path));
                 });
-            if (!wasHeld) s.decodeNewMs += ms;
+            if (wasHeld) ++s.heldBefore;
         }
         samples[n].push_back(s);
         state.SetIterationTime(s.entryMs / 1000);
@@ -140,37 +143,38 @@ int main(int argc, char** argv) {
         game = nullptr;
     }
     // Each room by the medians of its samples; the figure is the slowest room.
-    double worst = 0, worstNew = 0;
-    int worstRoom = 0, rooms = 0;
+    double worst = 0;
+    int worstRoom = 0, rooms = 0, roomsAllHeld = 0;
     for (const auto& [n, list] : samples) {
-        std::vector<double> entry, shown, fresh;
-        int decodes = 0;
+        std::vector<double> entry, shown;
+        int decodes = 0, pictures = 0, heldLeast = -1;
         for (const Sample& s : list) {
             entry.push_back(s.entryMs);
             shown.push_back(s.decodeShownMs);
-            fresh.push_back(s.decodeNewMs);
             decodes = std::max(decodes, s.decodes);
+            pictures = std::max(pictures, s.shown);
+            heldLeast = heldLeast < 0 ? s.heldBefore : std::min(heldLeast, s.heldBefore);
         }
         if (bench::median(shown) <= 0) {
             std::fprintf(stderr, "room %2d: its first frame showed no picture file\n", n);
             return 1;
         }
         const double ratio = bench::median(entry) / bench::median(shown);
-        const double ratioNew = bench::median(entry) / std::max(bench::median(fresh), 1e-3);
         std::fprintf(stderr,
-                     "room %2d: entry %6.2f ms, decoding what it shows %6.2f ms (%.2f), "
-                     "what was not held %6.2f ms (%.2f), %d decodes\n",
-                     n, bench::median(entry), bench::median(shown), ratio, bench::median(fresh),
-                     ratioNew, decodes);
+                     "room %2d: entry %6.2f ms, decoding what it shows %6.2f ms (%.2f); "
+                     "%d of its %d pictures held before the tap, at most %d decodes\n",
+                     n, bench::median(entry), bench::median(shown), ratio, heldLeast, pictures,
+                     decodes);
         ++rooms;
+        if (heldLeast == pictures) ++roomsAllHeld;
         if (ratio > worst) {
             worst = ratio;
             worstRoom = n;
         }
-        worstNew = std::max(worstNew, ratioNew);
     }
-    std::fprintf(stderr, "rooms timed: %d; slowest: room %d; against new pictures only: %.2f\n",
-                 rooms, worstRoom, worstNew);
+    std::fprintf(stderr,
+                 "rooms timed: %d; slowest: room %d; every picture held ahead in %d of them\n",
+                 rooms, worstRoom, roomsAllHeld);
     if (rooms > 0) bench::printFigure("room entry", worst, 1.25);
     benchmark::Shutdown();
     SDL_Quit();

@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/firstframes.h"
 #include "engine/sdl/pictures.h"
 #include "engine/sdl/renderer.h"
 #include "engine/sdl/windowloop.h"
@@ -54,6 +56,51 @@ struct Canvas {
     SDL_Renderer* renderer;
     std::unique_ptr<engine::sdl::Renderer> painter;
 };
+
+// SDL's video without a display, for a window loop, finding the game's files in a folder.
+struct WindowVideo {
+    explicit WindowVideo(const std::filesystem::path& assets) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        up = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+        if (!up) {
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+            up = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+        }
+        const char* before = std::getenv("NIMBLEROOT_ASSETS");
+        if (before) saved = before;
+        hadAssets = before != nullptr;
+        setenv("NIMBLEROOT_ASSETS", assets.c_str(), 1);
+    }
+    ~WindowVideo() {
+        if (hadAssets)
+            setenv("NIMBLEROOT_ASSETS", saved.c_str(), 1);
+        else
+            unsetenv("NIMBLEROOT_ASSETS");
+        if (up) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+    WindowVideo(const WindowVideo&) = delete;
+    WindowVideo& operator=(const WindowVideo&) = delete;
+    bool up = false;
+    bool hadAssets = false;
+    std::string saved;
+};
+
+// A window on the engine, drawn once and then left idle until nothing is left to decode
+// ahead; null, with the reason in error, when it does not open.
+std::unique_ptr<engine::sdl::WindowLoop> idleWindow(engine::Engine& eng, std::string& error) {
+    auto loop = std::make_unique<engine::sdl::WindowLoop>(
+        engine::sdl::WindowOptions{.title = "test", .name = "test", .width = 320, .height = 480});
+    if (!loop->open(error)) return nullptr;
+    loop->attach(eng);
+    loop->step();
+    for (int turn = 0; turn < 300 && loop->painter()->decodingAhead(); ++turn) loop->step();
+    return loop;
+}
+
+bool holds(const engine::sdl::WindowLoop& loop, const std::string& path) {
+    const auto held = loop.painter()->heldImages();
+    return std::find(held.begin(), held.end(), path) != held.end();
+}
 
 const Rgb red{255, 0, 0}, green{0, 200, 0}, blue{0, 0, 255};
 
@@ -188,33 +235,99 @@ TEST(SdlPictures, TheWindowDecodesHiddenPicturesWhileIdle) {
     const auto dir = sdltest::tempDir("window-ahead");
     sdltest::writePng(dir / "assets/shown.png", 40, 40, red);
     sdltest::writePng(dir / "assets/later.png", 40, 40, green);
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0) << SDL_GetError();
-    }
-    const char* before = std::getenv("NIMBLEROOT_ASSETS");
-    const std::string saved = before ? before : "";
-    setenv("NIMBLEROOT_ASSETS", dir.c_str(), 1);
+    const WindowVideo video(dir);
+    ASSERT_TRUE(video.up) << SDL_GetError();
     {
         engine::Engine eng;
         eng.sceneLayer().insert(engine::newImage("assets/shown.png", 40, 40, 50, 50));
         eng.sceneLayer().insert(engine::newImage("assets/later.png", 40, 40, 150, 50))->isVisible =
             false;
-        engine::sdl::WindowLoop loop(
-            {.title = "test", .name = "test", .width = 320, .height = 480});
         std::string error;
-        ASSERT_TRUE(loop.open(error)) << error;
-        loop.attach(eng);
-        loop.step();
-        for (int turn = 0; turn < 300 && loop.painter()->decodingAhead(); ++turn) loop.step();
-        const auto held = loop.painter()->heldImages();
-        EXPECT_NE(std::find(held.begin(), held.end(), "assets/later.png"), held.end());
-        loop.detach();
+        const auto loop = idleWindow(eng, error);
+        ASSERT_TRUE(loop) << error;
+        EXPECT_TRUE(holds(*loop, "assets/later.png"));
+        loop->detach();
     }
-    if (before)
-        setenv("NIMBLEROOT_ASSETS", saved.c_str(), 1);
-    else
-        unsetenv("NIMBLEROOT_ASSETS");
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+// Pictures ahead (the first frame of a scene likely to come next) are decoded in idle time
+// after the tree's own, held while asked for, and let go of once not.
+TEST(SdlPictures, PicturesAheadAreHeldWhileAskedFor) {
+    const auto dir = sdltest::tempDir("pictures-ahead");
+    sdltest::writePng(dir / "assets/here.png", 40, 40, red);
+    sdltest::writePng(dir / "assets/next.png", 40, 40, green);
+    sdltest::writePng(dir / "assets/other.png", 40, 40, blue);
+    Canvas canvas({dir}, 2);
+    engine::Group root;
+    root.insert(engine::newImage("assets/here.png", 40, 40, 50, 50));
+    canvas.painter->setPicturesAhead({"assets/next.png"});
+    canvas.draw(root);
+    canvas.idle(root);
+    EXPECT_TRUE(canvas.holds("assets/next.png"));
+
+    canvas.painter->setPicturesAhead({"assets/other.png"});
+    canvas.idle(root);
+    EXPECT_FALSE(canvas.holds("assets/next.png")) << "no longer asked for";
+    EXPECT_TRUE(canvas.holds("assets/other.png"));
+
+    // The next scene comes: what was ahead is on screen without a decode.
+    root.clear();
+    root.insert(engine::newImage("assets/other.png", 40, 40, 100, 100));
+    canvas.draw(root);
+    EXPECT_EQ(canvas.painter->decodesLastFrame(), 0);
+    EXPECT_TRUE(canvas.at(100, 100).near(blue));
+    EXPECT_FALSE(canvas.holds("assets/here.png"));
+}
+
+namespace {
+
+// A scene of one picture, which says which scene is likely to come after it.
+class Still : public engine::Scene {
+  public:
+    Still(std::string picture, std::vector<std::string> ahead)
+        : picture_(std::move(picture)), ahead_(std::move(ahead)) {}
+    void created() override { view().insert(engine::newImage(picture_, 40, 40, 160, 240)); }
+    std::vector<std::string> scenesAhead() const override { return ahead_; }
+
+  private:
+    std::string picture_;
+    std::vector<std::string> ahead_;
+};
+
+}  // namespace
+
+// The window reads the table of first frames from the assets and, while a scene is on
+// screen, makes ready the first frame of the scene it says comes next: going there then
+// needs no decode.
+TEST(SdlPictures, TheWindowMakesTheNextScenesFirstFrameReady) {
+    const auto dir = sdltest::tempDir("window-next-scene");
+    sdltest::writePng(dir / "assets/here.png", 40, 40, red);
+    sdltest::writePng(dir / "assets/there.png", 40, 40, green);
+    std::ofstream(dir / engine::FirstFrames::file) << "here\tassets/here.png\n"
+                                                   << "there\tassets/there.png\n";
+    const WindowVideo video(dir);
+    ASSERT_TRUE(video.up) << SDL_GetError();
+    {
+        engine::SceneRegistry scenes;
+        scenes.add("here", [] {
+            return std::make_unique<Still>("assets/here.png", std::vector<std::string>{"there"});
+        });
+        scenes.add("there", [] {
+            return std::make_unique<Still>("assets/there.png", std::vector<std::string>{});
+        });
+        engine::Engine eng(scenes);
+        eng.scenes().gotoScene("here");
+        eng.settle();
+        std::string error;
+        const auto loop = idleWindow(eng, error);
+        ASSERT_TRUE(loop) << error;
+        EXPECT_TRUE(holds(*loop, "assets/there.png"));
+
+        eng.scenes().gotoScene("there");
+        eng.settle();
+        loop->step();
+        EXPECT_EQ(loop->painter()->filesLastFrame().size(), 1u);
+        EXPECT_EQ(loop->painter()->decodesLastFrame(), 0);
+        loop->detach();
+    }
 }

@@ -122,12 +122,23 @@ std::vector<std::string> Renderer::heldImages() const { return pictures_.held();
 
 std::string Renderer::fileOf(const std::string& path) const { return pictures_.fileOf(path); }
 
+void Renderer::setPicturesAhead(std::vector<std::string> paths) {
+    if (paths == picturesAhead_) return;
+    picturesAhead_ = std::move(paths);
+    treeChanged_ = true;
+}
+
 bool Renderer::decodeAhead(const Group& root, double untilMs) {
     if (treeChanged_) {
         std::unordered_set<std::string> named;
         collectPaths(root, named);
         std::vector<PictureStore::Key> keys;
         for (const std::string& path : named) keys.emplace_back(path, doubleResolution_);
+        // The tree's own first: they are the ones a tap can show next.
+        for (const std::string& path : picturesAhead_) {
+            if (named.insert(path).second) keys.emplace_back(path, doubleResolution_);
+        }
+        pictures_.keepOnly(named);
         pictures_.decodeAhead(keys);
         treeChanged_ = false;
     }
@@ -178,7 +189,7 @@ void Renderer::draw(const Group& root, const std::vector<DrawItem>& items,
     doubleResolution_ = viewport.scale >= doubleResolutionScale;
     treeChanged_ = true;
     // Pictures nothing names any more go first, so that new ones can take their textures.
-    std::unordered_set<std::string> named;
+    std::unordered_set<std::string> named(picturesAhead_.begin(), picturesAhead_.end());
     collectPaths(root, named);
     pictures_.keepOnly(named);
     const Transform vp{viewport.scale, 0, 0, viewport.scale, viewport.offsetX, viewport.offsetY};

@@ -35,7 +35,8 @@ class Renderer {
     Renderer& operator=(const Renderer&) = delete;
 
     // Clears the output to black and draws the tree through the viewport. First the
-    // pictures that no object of the tree names any more (visible or not) are freed; then
+    // pictures that no object of the tree names any more (visible or not), nor the
+    // pictures ahead, are freed; then
     // those the frame shows and nobody has decoded yet are decoded, side by side.
     void draw(const Group& root, const Viewport& viewport);
     // The same with the tree's draw list already built.
@@ -46,9 +47,13 @@ class Renderer {
     // The file a held image was read from; empty for a placeholder or one not held.
     std::string fileOf(const std::string& path) const;
 
-    // Idle time: the pictures the tree holds hidden, at the resolution last drawn, are
-    // decoded on the decoding threads, and those decoded are uploaded until the deadline
-    // (SDL performance-counter milliseconds). True while some are still on their way.
+    // Pictures to hold besides the tree's: the first frames of the scenes likely to come
+    // next. Decoded ahead after the tree's own, and let go of once no longer asked for.
+    void setPicturesAhead(std::vector<std::string> paths);
+    // Idle time: the pictures the tree holds hidden, then those ahead, at the resolution
+    // last drawn, are decoded on the decoding threads, and those decoded are uploaded
+    // until the deadline (SDL performance-counter milliseconds). True while some are
+    // still on their way.
     bool decodeAhead(const Group& root, double untilMs);
     // Pictures are still to be decoded ahead or uploaded.
     bool decodingAhead() const { return treeChanged_ || pictures_.pending(); }
@@ -97,7 +102,8 @@ class Renderer {
     int decodesLastFrame_ = 0;
     std::vector<std::string> filesLastFrame_;
     bool doubleResolution_ = false;  // as last drawn
-    bool treeChanged_ = false;       // drawn since idle time last looked at the tree
+    std::vector<std::string> picturesAhead_;
+    bool treeChanged_ = false;  // drawn, or new pictures ahead, since idle time last looked
     // The one being drawn: object coordinates to output pixels, and its pixel scale.
     Transform toPixels_;
     double pixelScale_ = 1;

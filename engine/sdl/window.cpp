@@ -69,6 +69,11 @@ bool WindowLoop::open(std::string& error) {
         return false;
     }
     painter_ = std::make_unique<Renderer>(renderer_, systemFont(), assetRoots());
+    std::string unreadable;
+    firstFrames_ = FirstFrames::load(assetRoots(), unreadable);
+    if (!unreadable.empty()) {
+        std::cerr << options_.name << ": " << unreadable << "; scenes are not made ready ahead\n";
+    }
     // A picture decoded ahead wakes the loop, to be uploaded before the next frame.
     if (wakeEvent_ == 0) wakeEvent_ = SDL_RegisterEvents(1);
     if (wakeEvent_ != static_cast<Uint32>(-1)) {
@@ -247,7 +252,19 @@ bool WindowLoop::drawIfChanged() {
     SDL_RenderPresent(renderer_);
     drawnSignature_ = signature;
     mustDraw_ = false;
+    painter_->setPicturesAhead(picturesAhead());
     return true;
+}
+
+std::vector<std::string> WindowLoop::picturesAhead() const {
+    std::vector<std::string> paths;
+    const Scene* scene = engine_ ? engine_->scenes().current() : nullptr;
+    if (!scene) return paths;
+    for (const std::string& next : scene->scenesAhead()) {
+        const std::vector<std::string>& pictures = firstFrames_.of(next);
+        paths.insert(paths.end(), pictures.begin(), pictures.end());
+    }
+    return paths;
 }
 
 void WindowLoop::step() {

@@ -9,8 +9,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
+#include "engine/firstframes.h"
 #include "engine/sdl/letterbox.h"
 #include "engine/sdl/renderer.h"
 #include "engine/sdl/window.h"
@@ -62,11 +64,14 @@ class WindowLoop {
     void keyEvent(const SDL_KeyboardEvent& key, bool down);
     void takeScreenshot();
     double nowMs() const;
+    // The first-frame pictures of the scenes the one on screen is likely to lead to.
+    std::vector<std::string> picturesAhead() const;
 
     WindowOptions options_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<Renderer> painter_;
+    FirstFrames firstFrames_;
     Engine* engine_ = nullptr;
     std::function<std::string(const std::string&)> screenshot_;
     bool finished_ = false;
