@@ -14,7 +14,7 @@
 #include "app/globals.h"
 #include "bench/figures.h"
 #include "bench/windowgame.h"
-#include "engine/sdl/letterbox.h"
+#include "engine/letterbox.h"
 #include "engine/sdl/pictures.h"
 #include "rooms/framework/roomscene.h"
 
@@ -103,7 +103,7 @@ void roomEntry(benchmark::State& state, int n) {
             const bool wasHeld =
                 std::any_of(heldBefore.begin(), heldBefore.end(), [&](const std::string& path) {
                     return file.ends_with(path) ||
-                           file.ends_with(engine::sdl::doubleResolutionName(path));
+                           file.ends_with(engine::doubleResolutionName(path));
                 });
             if (wasHeld) ++s.heldBefore;
         }

@@ -18,7 +18,7 @@
 #include "bench/figures.h"
 #include "bench/process.h"
 #include "bench/windowgame.h"
-#include "engine/sdl/letterbox.h"
+#include "engine/letterbox.h"
 #include "engine/sdl/windowloop.h"
 
 namespace {
@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
     engine::sdl::WindowLoop::fitToScreen(usable.w, usable.h, w, h);
     SDL_Quit();
     const std::filesystem::path game = NIMBLEROOT_BINARY;
-    const bool sharp = engine::sdl::letterbox(w, h).scale >= engine::sdl::doubleResolutionScale;
+    const bool sharp = engine::letterbox(w, h).scale >= engine::doubleResolutionScale;
     const std::filesystem::path background =
         game.parent_path() / (sharp ? "assets/background@2x.jpg" : "assets/background.jpg");
     workDir = bench::freshDir("startup");

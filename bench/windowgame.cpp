@@ -50,7 +50,7 @@ bool WindowGame::settle(double maxMs) {
 }
 
 void WindowGame::pushButton(Uint32 type, double x, double y) {
-    const engine::sdl::Viewport v = loop_->inputViewport();
+    const engine::Viewport v = loop_->inputViewport();
     const engine::Point p = v.toPixels({x, y});
     SDL_Event e{};
     e.type = type;

@@ -182,7 +182,7 @@ TEST(ArtComplete, WholeGamePlayThroughNeverDrawsAPlaceholder) {
     std::set<std::string> scenes;
     const auto drawAndCheck = [&](const std::string& after) {
         engine::Group& stage = session.engine().stage();
-        canvas.painter->draw(stage, engine::sdl::Viewport{});
+        canvas.painter->draw(stage, engine::Viewport{});
         scenes.insert(session.engine().scenes().currentName());
         for (const engine::DrawItem& item : engine::buildDrawList(stage)) {
             if (item.object->kind() != engine::Kind::Image || !engine::onScreen(item)) continue;

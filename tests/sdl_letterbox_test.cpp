@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/sdl/letterbox.h"
+#include "engine/letterbox.h"
 #include "engine/sdl/windowloop.h"
 
-using engine::sdl::letterbox;
+using engine::letterbox;
 
 // A window point lands on the content point under it, bars left and right or above and
 // below; points on the bars fall outside the content area.
@@ -37,7 +37,7 @@ TEST(SdlLetterbox, ScaleIsTheLargestThatShowsAllContent) {
         {480, 1000, 1.5, 0, 140}, {160, 240, 0.5, 0, 0}, {0, 0, 1, 0, 0},
     };
     for (const Case& c : cases) {
-        const engine::sdl::Viewport v = letterbox(c.w, c.h);
+        const engine::Viewport v = letterbox(c.w, c.h);
         EXPECT_DOUBLE_EQ(v.scale, c.scale) << c.w << "x" << c.h;
         EXPECT_DOUBLE_EQ(v.offsetX, c.offsetX) << c.w << "x" << c.h;
         EXPECT_DOUBLE_EQ(v.offsetY, c.offsetY) << c.w << "x" << c.h;
@@ -55,7 +55,7 @@ TEST(SdlLetterbox, DoubleResolutionNames) {
         {"assets/noextension", "assets/noextension@2x"},
         {"assets/.hidden", "assets/.hidden@2x"},
     };
-    for (const Case& c : cases) EXPECT_EQ(engine::sdl::doubleResolutionName(c.path), c.twice);
+    for (const Case& c : cases) EXPECT_EQ(engine::doubleResolutionName(c.path), c.twice);
 }
 
 // The default window is portrait, 480 by 720 where that fits, smaller where it does not.

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/sdl/links.h"
+#include "engine/links.h"
 
+using engine::linkFor;
 using engine::Opened;
-using engine::sdl::linkFor;
 
 // Every part of a mail is percent-encoded, so that nothing in a subject or body can end
 // its part or start another.

@@ -37,7 +37,7 @@ struct Canvas {
     }
     Rgb at(int x, int y) const { return pixel(*surface, x, y); }
     void draw(const engine::Group& root) {
-        painter->draw(root, engine::sdl::Viewport{});
+        painter->draw(root, engine::Viewport{});
         SDL_RenderPresent(renderer);
     }
     // Idle time until nothing is left to decode ahead (bounded, should it never end).

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "engine/assets.h"
-#include "engine/sdl/letterbox.h"
+#include "engine/letterbox.h"
 
 namespace engine::sdl {
 namespace {

@@ -16,8 +16,8 @@
 
 #include "engine/display.h"
 #include "engine/drawlist.h"
+#include "engine/letterbox.h"
 #include "engine/sdl/font.h"
-#include "engine/sdl/letterbox.h"
 #include "engine/sdl/pictures.h"
 #include "engine/sdl/tessellate.h"
 

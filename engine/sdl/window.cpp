@@ -9,9 +9,9 @@
 
 #include "engine/assets.h"
 #include "engine/drawlist.h"
+#include "engine/links.h"
 #include "engine/sdl/audio.h"
 #include "engine/sdl/font.h"
-#include "engine/sdl/links.h"
 #include "engine/sdl/offscreen.h"
 #include "engine/sdl/quiet.h"
 #include "engine/sdl/windowloop.h"

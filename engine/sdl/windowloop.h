@@ -13,7 +13,7 @@
 
 #include "engine/engine.h"
 #include "engine/firstframes.h"
-#include "engine/sdl/letterbox.h"
+#include "engine/letterbox.h"
 #include "engine/sdl/renderer.h"
 #include "engine/sdl/window.h"
 

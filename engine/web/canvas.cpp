@@ -33,8 +33,8 @@ void path(const std::vector<Point>& points, bool closed, const Color& fill, cons
 }  // namespace
 
 std::string CanvasPainter::fileFor(const std::string& path, double viewportScale) {
-    if (viewportScale >= sdl::doubleResolutionScale) {
-        const std::string sharp = sdl::doubleResolutionName(path);
+    if (viewportScale >= doubleResolutionScale) {
+        const std::string sharp = doubleResolutionName(path);
         if (nrjs_asset_exists(sharp.c_str())) return sharp;
     }
     return nrjs_asset_exists(path.c_str()) ? path : "";
@@ -46,7 +46,7 @@ int CanvasPainter::imageId(const std::string& file) {
     return ids_[file] = nrjs_image_id(file.c_str());
 }
 
-void CanvasPainter::draw(const std::vector<DrawItem>& items, const sdl::Viewport& viewport) {
+void CanvasPainter::draw(const std::vector<DrawItem>& items, const Viewport& viewport) {
     viewportScale_ = viewport.scale;
     nrjs_begin();
     const Transform vp{viewport.scale, 0, 0, viewport.scale, viewport.offsetX, viewport.offsetY};

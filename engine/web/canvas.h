@@ -9,7 +9,7 @@
 
 #include "engine/display.h"
 #include "engine/drawlist.h"
-#include "engine/sdl/letterbox.h"
+#include "engine/letterbox.h"
 
 namespace engine::web {
 
@@ -17,7 +17,7 @@ class CanvasPainter {
   public:
     // Clears the canvas to black and draws the items through the viewport (content to
     // canvas pixels).
-    void draw(const std::vector<DrawItem>& items, const sdl::Viewport& viewport);
+    void draw(const std::vector<DrawItem>& items, const Viewport& viewport);
 
     // The file a picture is read from: the "@2x" one when the content is drawn at least
     // twice its size and the site has it; empty when the site has neither.

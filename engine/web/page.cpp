@@ -7,8 +7,8 @@
 
 #include "engine/drawlist.h"
 #include "engine/engine.h"
-#include "engine/sdl/letterbox.h"
-#include "engine/sdl/links.h"
+#include "engine/letterbox.h"
+#include "engine/links.h"
 #include "engine/web/audio.h"
 #include "engine/web/canvas.h"
 #include "engine/web/documents.h"
@@ -71,7 +71,7 @@ void Page::startGame(double nowMs) {
     engine_->setAudio(std::move(audio));
     Native& native = engine_->native();
     native.setOpenHandler([this, &native](const Opened& o) {
-        const std::string link = sdl::linkFor(o, native.platform);
+        const std::string link = linkFor(o, native.platform);
         if (linkAllowed(link)) {
             nrjs_open(link.c_str());
         } else {
@@ -102,7 +102,7 @@ bool Page::tick(double nowMs) {
     const std::vector<DrawItem> items = buildDrawList(engine_->stage());
     const uint64_t signature = drawSignature(items);
     if (mustDraw_ || signature != drawnSignature_) {
-        painter_.draw(items, sdl::letterbox(nrjs_canvas_width(), nrjs_canvas_height()));
+        painter_.draw(items, letterbox(nrjs_canvas_width(), nrjs_canvas_height()));
         drawnSignature_ = signature;
         mustDraw_ = false;
     }
@@ -111,7 +111,7 @@ bool Page::tick(double nowMs) {
 
 void Page::pointer(int phase, double px, double py) {
     if (!engine_) return;
-    const Point c = sdl::letterbox(nrjs_canvas_width(), nrjs_canvas_height()).toContent(px, py);
+    const Point c = letterbox(nrjs_canvas_width(), nrjs_canvas_height()).toContent(px, py);
     if (phase == 0) {
         pointerDown_ = true;
         engine_->touchDown(c.x, c.y);

@@ -1,6 +1,6 @@
-#include "engine/sdl/links.h"
+#include "engine/links.h"
 
-namespace engine::sdl {
+namespace engine {
 
 std::string percentEncode(std::string_view text, std::string_view keep) {
     static constexpr char hex[] = "0123456789ABCDEF";
@@ -42,4 +42,4 @@ std::string linkFor(const Opened& o, const std::string& platform) {
     return o.url;
 }
 
-}  // namespace engine::sdl
+}  // namespace engine

@@ -1,13 +1,13 @@
 #pragma once
 
-// What the desktop is asked to open for a link or popup of the game. No SDL here.
+// What the desktop is asked to open for a link or popup of the game. Shared by every backend.
 
 #include <string>
 #include <string_view>
 
 #include "engine/native.h"
 
-namespace engine::sdl {
+namespace engine {
 
 // Every byte but the unreserved ones (letters, digits, "-._~") and those in keep as %XX.
 std::string percentEncode(std::string_view text, std::string_view keep = "");
@@ -17,4 +17,4 @@ std::string percentEncode(std::string_view text, std::string_view keep = "");
 // identifiers ("android" or "ios").
 std::string linkFor(const Opened& opened, const std::string& platform);
 
-}  // namespace engine::sdl
+}  // namespace engine

@@ -1,8 +1,8 @@
-#include "engine/sdl/letterbox.h"
+#include "engine/letterbox.h"
 
 #include <algorithm>
 
-namespace engine::sdl {
+namespace engine {
 
 Viewport letterbox(double width, double height) {
     if (width <= 0 || height <= 0) return {};
@@ -19,4 +19,4 @@ std::string doubleResolutionName(const std::string& path) {
     return path.substr(0, dot) + "@2x" + path.substr(dot);
 }
 
-}  // namespace engine::sdl
+}  // namespace engine

@@ -1,13 +1,13 @@
 #pragma once
 
 // Fitting the 320 by 480 content onto a window: the scale, the bars, and the way back from
-// a window point to a content point. No SDL here.
+// a window point to a content point. Shared by every backend.
 
 #include <string>
 
 #include "engine/geometry.h"
 
-namespace engine::sdl {
+namespace engine {
 
 // pixel = content * scale + offset
 struct Viewport {
@@ -30,4 +30,4 @@ std::string doubleResolutionName(const std::string& path);
 // The double-resolution variant is used once content is drawn at least this large.
 inline constexpr double doubleResolutionScale = 2;
 
-}  // namespace engine::sdl
+}  // namespace engine
