@@ -16,6 +16,10 @@ class Audio {
     virtual void play(int channel, const std::string& path, int loops) = 0;
     virtual void stop(int channel) = 0;
     virtual bool isPlaying(int channel) const = 0;
+
+    // Asks of this device what the game asked before it was there, of an audio that only
+    // recorded: the channels reserved, the volumes, the loops still playing.
+    void takeOver(const Audio& previous);
 };
 
 // Keeps what would be heard: a looped sound plays until stopped, a single one is over
@@ -39,5 +43,13 @@ class RecordingAudio : public Audio {
     std::map<std::string, int> plays;
     std::map<int, std::string> looping;
 };
+
+inline void Audio::takeOver(const Audio& previous) {
+    const auto* recorded = dynamic_cast<const RecordingAudio*>(&previous);
+    if (!recorded) return;
+    if (recorded->reserved > 0) reserveChannels(recorded->reserved);
+    for (const auto& [channel, volume] : recorded->volumes) setVolume(channel, volume);
+    for (const auto& [channel, path] : recorded->looping) play(channel, path, -1);
+}
 
 }  // namespace engine

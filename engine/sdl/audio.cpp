@@ -44,14 +44,6 @@ MixerAudio::~MixerAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void MixerAudio::takeOver(const Audio& previous) {
-    const auto* recorded = dynamic_cast<const RecordingAudio*>(&previous);
-    if (!recorded) return;
-    if (recorded->reserved > 0) reserveChannels(recorded->reserved);
-    for (const auto& [channel, volume] : recorded->volumes) setVolume(channel, volume);
-    for (const auto& [channel, path] : recorded->looping) play(channel, path, -1);
-}
-
 void MixerAudio::reserveChannels(int count) { Mix_ReserveChannels(std::clamp(count, 0, channels)); }
 
 void MixerAudio::setVolume(int channel, double volume) {

@@ -24,11 +24,6 @@ class MixerAudio : public Audio {
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;
 
-    // Carries on what was asked of the audio in place until now (the reserved channels,
-    // the volumes and the looped sounds), so that sound asked for before the device was
-    // handed over is heard.
-    void takeOver(const Audio& previous);
-
     void reserveChannels(int count) override;
     void setVolume(int channel, double volume) override;
     // A file that is missing or that this platform cannot decode plays nothing.

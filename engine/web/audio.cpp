@@ -7,14 +7,6 @@ namespace {
 bool valid(int channel) { return channel >= 1 && channel <= WebAudio::channels; }
 }  // namespace
 
-void WebAudio::takeOver(const Audio& previous) {
-    const auto* recorded = dynamic_cast<const RecordingAudio*>(&previous);
-    if (!recorded) return;
-    if (recorded->reserved > 0) reserveChannels(recorded->reserved);
-    for (const auto& [channel, volume] : recorded->volumes) setVolume(channel, volume);
-    for (const auto& [channel, path] : recorded->looping) play(channel, path, -1);
-}
-
 void WebAudio::setVolume(int channel, double volume) {
     if (valid(channel)) nrjs_audio_volume(channel, volume);
 }

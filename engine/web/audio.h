@@ -12,10 +12,6 @@ namespace engine::web {
 
 class WebAudio : public Audio {
   public:
-    // Carries on what was asked of the audio in place until now (the reserved channels,
-    // the volumes and the looped sounds).
-    void takeOver(const Audio& previous);
-
     void reserveChannels(int count) override { reserved_ = count; }
     void setVolume(int channel, double volume) override;
     // A file the site does not have plays nothing.
