@@ -1,6 +1,6 @@
 // The broken key room: find the key's two halves and the glue, open the tube, mend the key.
 
-#include "app/globals.h"
+#include "app/share.h"
 #include "engine/engine.h"
 #include "rooms/framework/stateroom.h"
 #include "rooms/framework/utility.h"
@@ -91,14 +91,6 @@ void hideCloseUps(StateRoom& r) {
     for (const std::string& c : zoomNames) r.object(c).isVisible = false;
 }
 
-void answerShare(int button) {
-    const Globals& g = globals();
-    const std::string body = g.gameRecommText + g.googlePlayLink + " - " + g.iTunesLink;
-    engine::Native& native = engine::Engine::current().native();
-    if (button == 1) native.showMailPopup("", "Game Recommendation", body);
-    if (button == 2) native.showSmsPopup(body);
-}
-
 // Any of the three close-ups closes all three, without a sound.
 const Effect closeAll = [](StateRoom& r, const Tap&) { hideCloseUps(r); };
 
@@ -130,7 +122,7 @@ class Room : public StateRoom {
     void openDoor() override {
         engine::Engine::current().native().showAlert(
             "Share our Game", "Consider sharing our game with your friends and family.",
-            {"Email", "SMS", "Later"}, answerShare);
+            {"Email", "SMS", "Later"}, share::answerShare);
         leaveToNextRoom();
     }
 };

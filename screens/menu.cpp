@@ -6,6 +6,7 @@
 #include "app/gamesettings.h"
 #include "app/globals.h"
 #include "app/sfx.h"
+#include "app/share.h"
 #include "engine/engine.h"
 #include "screens/artassets.h"
 
@@ -62,14 +63,9 @@ void countVisit() {
 }
 
 void showSharePrompt() {
-    now().native().showAlert(
-        "Share our Game", "Take a second to share our game with your contacts, Thank you :)",
-        {"Email", "SMS", "Later"}, [](int button) {
-            const Globals& g = globals();
-            const std::string body = g.gameRecommText + g.googlePlayLink + " - " + g.iTunesLink;
-            if (button == 1) now().native().showMailPopup("", "Game Recommendation", body);
-            if (button == 2) now().native().showSmsPopup(body);
-        });
+    now().native().showAlert("Share our Game",
+                             "Take a second to share our game with your contacts, Thank you :)",
+                             {"Email", "SMS", "Later"}, share::answerShare);
 }
 
 class MenuScene : public engine::Scene {
