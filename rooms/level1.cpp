@@ -1,7 +1,6 @@
 // The bulb room: count the lit bulbs and type the number on the keypad.
 
 #include "rooms/framework/keypadroom.h"
-#include "rooms/framework/utility.h"
 
 namespace level1art {
 using namespace room;
@@ -24,17 +23,8 @@ const Steps steps = {
     {1, {25, 75, 100, 170}, always, keypad()},  // the keypad drawn at the left
 };
 
-class Room : public KeypadRoom {
-  public:
-    using KeypadRoom::KeypadRoom;
-
-  private:
-    void build() override {
-        buildKeypadRoom(
-            roomArt(level1art::getMainRoom(), level1art::getDoorOpen(), level1art::getBriefcase()),
-            utility::getNumPad("*", answer), steps);
-    }
-};
-
-const RoomRegistration<Room> registration{1};
+const RoomRegistration<KeypadRoom> registration{
+    1, KeypadPlan{.art = {level1art::getMainRoom, level1art::getDoorOpen, level1art::getBriefcase},
+                  .answer = answer,
+                  .steps = steps}};
 }  // namespace level1

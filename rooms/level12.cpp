@@ -1,7 +1,6 @@
 // The wheel room: flip the switch, read the wheel's new colours, set them in the triangle.
 
-#include "rooms/framework/panel.h"
-#include "rooms/framework/stateroom.h"
+#include "rooms/framework/panelroom.h"
 
 namespace level12art {
 using namespace room;
@@ -41,26 +40,11 @@ const Steps steps = {
     {2, panelSpot, always, openPanel()},  // the switch does not turn back
 };
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    bool cancelsBeforeLeaving() const override { return true; }
-    void build() override {
-        auto art = roomArt(level12art::getMainRoom(), level12art::getDoorOpen(),
-                           level12art::getBriefcase());
-        auto puzzle = level12art::getPuzzle();
-        keep(art);
-        layerStates(art);
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        Panel* panel = layerPanel(std::move(puzzle));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-        useOkButton(*panel, hideState(1) + showDoor());
-    }
-};
-
-const RoomRegistration<Room> registration{12};
+const RoomRegistration<PanelRoom> registration{
+    12,
+    PanelPlan{.art = {level12art::getMainRoom, level12art::getDoorOpen, level12art::getBriefcase},
+              .getPuzzle = level12art::getPuzzle,
+              .steps = steps,
+              .onSolved = hideState(1) + showDoor(),
+              .cancelsBeforeLeaving = true}};
 }  // namespace level12

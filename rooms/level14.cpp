@@ -31,18 +31,10 @@ using namespace room;
 // left zone (x1, x2, y1, y2), right zone (x1, x2, y1, y2)
 const Zones zones = {0, 100, 170, 300, 230, 320, 170, 300};
 
-class Room : public SortingRoom {
-  public:
-    using SortingRoom::SortingRoom;
-
-  private:
-    bool cancelsBeforeLeaving() const override { return true; }
-    void build() override {
-        buildSortingRoom(roomArt(level14art::getMainRoom(), level14art::getDoorOpen(),
-                                 level14art::getBriefcase()),
-                         level14art::getDraggableObj(zones));
-    }
-};
-
-const RoomRegistration<Room> registration{14};
+const RoomRegistration<PlainSortingRoom> registration{
+    14,
+    SortingPlan{.art = {level14art::getMainRoom, level14art::getDoorOpen, level14art::getBriefcase},
+                .getDraggableObj = level14art::getDraggableObj,
+                .zones = zones,
+                .cancelsBeforeLeaving = true}};
 }  // namespace level14

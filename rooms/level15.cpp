@@ -32,17 +32,9 @@ using namespace room;
 // left zone (x1, x2, y1, y2), right zone (x1, x2, y1, y2)
 const Zones zones = {0, 100, 150, 250, 230, 320, 150, 250};
 
-class Room : public SortingRoom {
-  public:
-    using SortingRoom::SortingRoom;
-
-  private:
-    void build() override {
-        buildSortingRoom(roomArt(level15art::getMainRoom(), level15art::getDoorOpen(),
-                                 level15art::getBriefcase()),
-                         level15art::getDraggableObj(zones));
-    }
-};
-
-const RoomRegistration<Room> registration{15};
+const RoomRegistration<PlainSortingRoom> registration{
+    15,
+    SortingPlan{.art = {level15art::getMainRoom, level15art::getDoorOpen, level15art::getBriefcase},
+                .getDraggableObj = level15art::getDraggableObj,
+                .zones = zones}};
 }  // namespace level15

@@ -1,7 +1,6 @@
 // The prime room: the primes on the wall run in order; type the one that completes them.
 
 #include "rooms/framework/keypadroom.h"
-#include "rooms/framework/utility.h"
 
 namespace level19art {
 using namespace room;
@@ -24,17 +23,9 @@ const Steps steps = {
     {1, {25, 90, 120, 190}, always, keypad()},  // the keypad drawn at the left
 };
 
-class Room : public KeypadRoom {
-  public:
-    using KeypadRoom::KeypadRoom;
-
-  private:
-    void build() override {
-        buildKeypadRoom(roomArt(level19art::getMainRoom(), level19art::getDoorOpen(),
-                                level19art::getBriefcase()),
-                        utility::getNumPad("*", answer), steps);
-    }
-};
-
-const RoomRegistration<Room> registration{19};
+const RoomRegistration<KeypadRoom> registration{
+    19,
+    KeypadPlan{.art = {level19art::getMainRoom, level19art::getDoorOpen, level19art::getBriefcase},
+               .answer = answer,
+               .steps = steps}};
 }  // namespace level19

@@ -1,7 +1,6 @@
 // The gallery: count the pictures on the walls and type the number on the keypad.
 
 #include "rooms/framework/keypadroom.h"
-#include "rooms/framework/utility.h"
 
 namespace level2art {
 using namespace room;
@@ -24,17 +23,8 @@ const Steps steps = {
     {1, {25, 90, 120, 190}, always, keypad()},  // the keypad drawn at the left
 };
 
-class Room : public KeypadRoom {
-  public:
-    using KeypadRoom::KeypadRoom;
-
-  private:
-    void build() override {
-        buildKeypadRoom(
-            roomArt(level2art::getMainRoom(), level2art::getDoorOpen(), level2art::getBriefcase()),
-            utility::getNumPad("*", answer), steps);
-    }
-};
-
-const RoomRegistration<Room> registration{2};
+const RoomRegistration<KeypadRoom> registration{
+    2, KeypadPlan{.art = {level2art::getMainRoom, level2art::getDoorOpen, level2art::getBriefcase},
+                  .answer = answer,
+                  .steps = steps}};
 }  // namespace level2

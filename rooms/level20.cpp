@@ -1,7 +1,6 @@
 // The upside-down room: turn the picture above the door, set its colours in the cross.
 
-#include "rooms/framework/panel.h"
-#include "rooms/framework/stateroom.h"
+#include "rooms/framework/panelroom.h"
 
 namespace level20art {
 using namespace room;
@@ -43,25 +42,10 @@ const Steps steps = {
     {2, panelSpot, always, openPanel()},
 };
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    void build() override {
-        auto art = roomArt(level20art::getMainRoom(), level20art::getDoorOpen(),
-                           level20art::getBriefcase());
-        auto puzzle = level20art::getPuzzle();
-        keep(art);
-        layerStates(art);
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        Panel* panel = layerPanel(std::move(puzzle));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-        useOkButton(*panel, hideState(1) + showDoor());
-    }
-};
-
-const RoomRegistration<Room> registration{20};
+const RoomRegistration<PanelRoom> registration{
+    20,
+    PanelPlan{.art = {level20art::getMainRoom, level20art::getDoorOpen, level20art::getBriefcase},
+              .getPuzzle = level20art::getPuzzle,
+              .steps = steps,
+              .onSolved = hideState(1) + showDoor()}};
 }  // namespace level20

@@ -1,7 +1,6 @@
 // The mirror room: take the mirror, put it in its frame, read the colours it shows.
 
-#include "rooms/framework/panel.h"
-#include "rooms/framework/stateroom.h"
+#include "rooms/framework/panelroom.h"
 
 namespace level22art {
 using namespace room;
@@ -44,25 +43,11 @@ const Steps steps = {
     {3, panelSpot, always, openPanel()},
 };
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    void build() override {
-        auto art = roomArt(level22art::getMainRoom(), level22art::getDoorOpen(),
-                           level22art::getBriefcase());
-        auto puzzle = level22art::getPuzzle();
-        keep(art);
-        layerStates(art);
-        Panel* panel = layerPanel(std::move(puzzle));
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-        useOkButton(*panel, hideState(3) + showDoor());
-    }
-};
-
-const RoomRegistration<Room> registration{22};
+const RoomRegistration<PanelRoom> registration{
+    22,
+    PanelPlan{.art = {level22art::getMainRoom, level22art::getDoorOpen, level22art::getBriefcase},
+              .getPuzzle = level22art::getPuzzle,
+              .steps = steps,
+              .onSolved = hideState(3) + showDoor(),
+              .panelLayer = PanelLayer::underKeys}};
 }  // namespace level22

@@ -31,18 +31,10 @@ using namespace room;
 // left zone (x1, x2, y1, y2), right zone (x1, x2, y1, y2)
 const Zones zones = {50, 120, 175, 300, 200, 260, 175, 300};
 
-class Room : public SortingRoom {
-  public:
-    using SortingRoom::SortingRoom;
-
-  private:
-    bool cancelsBeforeLeaving() const override { return true; }
-    void build() override {
-        buildSortingRoom(roomArt(level24art::getMainRoom(), level24art::getDoorOpen(),
-                                 level24art::getBriefcase()),
-                         level24art::getDraggableObj(zones));
-    }
-};
-
-const RoomRegistration<Room> registration{24};
+const RoomRegistration<PlainSortingRoom> registration{
+    24,
+    SortingPlan{.art = {level24art::getMainRoom, level24art::getDoorOpen, level24art::getBriefcase},
+                .getDraggableObj = level24art::getDraggableObj,
+                .zones = zones,
+                .cancelsBeforeLeaving = true}};
 }  // namespace level24

@@ -31,18 +31,10 @@ using namespace room;
 // left zone (x1, x2, y1, y2), right zone (x1, x2, y1, y2)
 const Zones zones = {0, 100, 150, 350, 230, 320, 200, 340};
 
-class Room : public SortingRoom {
-  public:
-    using SortingRoom::SortingRoom;
-
-  private:
-    bool cancelsBeforeLeaving() const override { return true; }
-    void build() override {
-        buildSortingRoom(roomArt(level25art::getMainRoom(), level25art::getDoorOpen(),
-                                 level25art::getBriefcase()),
-                         level25art::getDraggableObj(zones));
-    }
-};
-
-const RoomRegistration<Room> registration{25};
+const RoomRegistration<PlainSortingRoom> registration{
+    25,
+    SortingPlan{.art = {level25art::getMainRoom, level25art::getDoorOpen, level25art::getBriefcase},
+                .getDraggableObj = level25art::getDraggableObj,
+                .zones = zones,
+                .cancelsBeforeLeaving = true}};
 }  // namespace level25

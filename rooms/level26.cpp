@@ -30,18 +30,8 @@ MatchingArt getObjects(const Column& left, const Column& right) {
 namespace level26 {
 using namespace room;
 
-class Room : public MatchingRoom {
-  public:
-    using MatchingRoom::MatchingRoom;
-
-  private:
-    void build() override {
-        auto art = roomArt(level26art::getMainRoom(), level26art::getDoorOpen(),
-                           level26art::getBriefcase());
-        keep(art);
-        layerMatchingRoom(art, level26art::getObjects(leftColumn, rightColumn));
-    }
-};
-
-const RoomRegistration<Room> registration{26};
+const RoomRegistration<MatchingRoom> registration{
+    26, MatchingPlan{
+            .art = {level26art::getMainRoom, level26art::getDoorOpen, level26art::getBriefcase},
+            .getObjects = level26art::getObjects}};
 }  // namespace level26

@@ -30,19 +30,9 @@ MatchingArt getObjects(const Column& left, const Column& right) {
 namespace level28 {
 using namespace room;
 
-class Room : public MatchingRoom {
-  public:
-    using MatchingRoom::MatchingRoom;
-
-  private:
-    bool cancelsBeforeLeaving() const override { return true; }
-    void build() override {
-        auto art = roomArt(level28art::getMainRoom(), level28art::getDoorOpen(),
-                           level28art::getBriefcase());
-        keep(art);
-        layerMatchingRoom(art, level28art::getObjects(leftColumn, rightColumn));
-    }
-};
-
-const RoomRegistration<Room> registration{28};
+const RoomRegistration<MatchingRoom> registration{
+    28, MatchingPlan{
+            .art = {level28art::getMainRoom, level28art::getDoorOpen, level28art::getBriefcase},
+            .getObjects = level28art::getObjects,
+            .cancelsBeforeLeaving = true}};
 }  // namespace level28

@@ -31,23 +31,22 @@ using namespace room;
 // left zone (x1, x2, y1, y2), right zone (x1, x2, y1, y2)
 const Zones zones = {0, 100, 100, 300, 230, 320, 100, 300};
 
-class Room : public SortingRoom {
+class Room : public PlainSortingRoom {
   public:
-    using SortingRoom::SortingRoom;
+    using PlainSortingRoom::PlainSortingRoom;
 
   private:
-    bool cancelsBeforeLeaving() const override { return true; }
     // On Android the sponsors' alert comes first; the room goes on at once.
     void openDoor() override {
         showSponsorsAlertOnAndroid();
         leaveToNextRoom();
     }
-    void build() override {
-        buildSortingRoom(roomArt(level29art::getMainRoom(), level29art::getDoorOpen(),
-                                 level29art::getBriefcase()),
-                         level29art::getDraggableObj(zones));
-    }
 };
 
-const RoomRegistration<Room> registration{29};
+const RoomRegistration<Room> registration{
+    29,
+    SortingPlan{.art = {level29art::getMainRoom, level29art::getDoorOpen, level29art::getBriefcase},
+                .getDraggableObj = level29art::getDraggableObj,
+                .zones = zones,
+                .cancelsBeforeLeaving = true}};
 }  // namespace level29

@@ -31,17 +31,9 @@ using namespace room;
 // left zone (x1, x2, y1, y2), right zone (x1, x2, y1, y2)
 const Zones zones = {0, 140, 200, 300, 150, 300, 225, 350};
 
-class Room : public SortingRoom {
-  public:
-    using SortingRoom::SortingRoom;
-
-  private:
-    void build() override {
-        buildSortingRoom(roomArt(level30art::getMainRoom(), level30art::getDoorOpen(),
-                                 level30art::getBriefcase()),
-                         level30art::getDraggableObj(zones));
-    }
-};
-
-const RoomRegistration<Room> registration{30};
+const RoomRegistration<PlainSortingRoom> registration{
+    30,
+    SortingPlan{.art = {level30art::getMainRoom, level30art::getDoorOpen, level30art::getBriefcase},
+                .getDraggableObj = level30art::getDraggableObj,
+                .zones = zones}};
 }  // namespace level30

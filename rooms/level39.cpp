@@ -1,7 +1,6 @@
 // The block room: each block shows a number and its multiples; type the missing number.
 
 #include "rooms/framework/keypadroom.h"
-#include "rooms/framework/utility.h"
 
 namespace level39art {
 using namespace room;
@@ -24,17 +23,9 @@ const Steps steps = {
     {1, {25, 75, 100, 170}, always, keypad()},  // the keypad drawn at the left
 };
 
-class Room : public KeypadRoom {
-  public:
-    using KeypadRoom::KeypadRoom;
-
-  private:
-    void build() override {
-        buildKeypadRoom(roomArt(level39art::getMainRoom(), level39art::getDoorOpen(),
-                                level39art::getBriefcase()),
-                        utility::getNumPad("*", answer), steps);
-    }
-};
-
-const RoomRegistration<Room> registration{39};
+const RoomRegistration<KeypadRoom> registration{
+    39,
+    KeypadPlan{.art = {level39art::getMainRoom, level39art::getDoorOpen, level39art::getBriefcase},
+               .answer = answer,
+               .steps = steps}};
 }  // namespace level39

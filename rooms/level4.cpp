@@ -1,7 +1,6 @@
 // The lion room: take the brush, paint the lion on the canvas, spell its name on the panel.
 
-#include "rooms/framework/panel.h"
-#include "rooms/framework/stateroom.h"
+#include "rooms/framework/panelroom.h"
 
 namespace level4art {
 using namespace room;
@@ -41,25 +40,10 @@ const Steps steps = {
     {3, panelSpot, always, openPanel()},
 };
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    void build() override {
-        auto art =
-            roomArt(level4art::getMainRoom(), level4art::getDoorOpen(), level4art::getBriefcase());
-        auto puzzle = level4art::getPuzzle();
-        keep(art);
-        layerStates(art);
-        Panel* panel = layerPanel(std::move(puzzle));
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-        useOkButton(*panel, hideState(3) + showDoor());
-    }
-};
-
-const RoomRegistration<Room> registration{4};
+const RoomRegistration<PanelRoom> registration{
+    4, PanelPlan{.art = {level4art::getMainRoom, level4art::getDoorOpen, level4art::getBriefcase},
+                 .getPuzzle = level4art::getPuzzle,
+                 .steps = steps,
+                 .onSolved = hideState(3) + showDoor(),
+                 .panelLayer = PanelLayer::underKeys}};
 }  // namespace level4

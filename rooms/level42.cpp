@@ -30,18 +30,8 @@ MatchingArt getObjects(const Column& left, const Column& right) {
 namespace level42 {
 using namespace room;
 
-class Room : public MatchingRoom {
-  public:
-    using MatchingRoom::MatchingRoom;
-
-  private:
-    void build() override {
-        auto art = roomArt(level42art::getMainRoom(), level42art::getDoorOpen(),
-                           level42art::getBriefcase());
-        keep(art);
-        layerMatchingRoom(art, level42art::getObjects(leftColumn, rightColumn));
-    }
-};
-
-const RoomRegistration<Room> registration{42};
+const RoomRegistration<MatchingRoom> registration{
+    42, MatchingPlan{
+            .art = {level42art::getMainRoom, level42art::getDoorOpen, level42art::getBriefcase},
+            .getObjects = level42art::getObjects}};
 }  // namespace level42

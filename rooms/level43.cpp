@@ -1,7 +1,6 @@
 // The lever room: a lever any touch switches, and four letters on the panel.
 
-#include "rooms/framework/panel.h"
-#include "rooms/framework/stateroom.h"
+#include "rooms/framework/panelroom.h"
 
 namespace level43art {
 using namespace room;
@@ -41,9 +40,9 @@ const Steps steps = {
     {2, elsewhere, always, plain(1)},  // and off
 };
 
-class Room : public StateRoom {
+class Room : public PanelRoom {
   public:
-    using StateRoom::StateRoom;
+    using PanelRoom::PanelRoom;
 
   private:
     // The sponsors' alert first on Android; the door goes on at once.
@@ -51,20 +50,13 @@ class Room : public StateRoom {
         showSponsorsAlertOnAndroid();
         leaveToNextRoom();
     }
-    void build() override {
-        auto art = roomArt(level43art::getMainRoom(), level43art::getDoorOpen(),
-                           level43art::getBriefcase());
-        auto puzzle = level43art::getPuzzle();
-        keep(art);
-        layerStates(art);
-        layerKeys();
-        Panel* panel = layerPanel(std::move(puzzle));
-        layer(std::move(art.inventoryGroup));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-        useOkButton(*panel, hideState(1) + hideState(2) + showDoor());
-    }
 };
 
-const RoomRegistration<Room> registration{43};
+const RoomRegistration<Room> registration{
+    43,
+    PanelPlan{.art = {level43art::getMainRoom, level43art::getDoorOpen, level43art::getBriefcase},
+              .getPuzzle = level43art::getPuzzle,
+              .steps = steps,
+              .onSolved = hideState(1) + hideState(2) + showDoor(),
+              .panelLayer = PanelLayer::underInventory}};
 }  // namespace level43

@@ -1,7 +1,6 @@
 // The basketball room: put the ball in the net to reach the panel, spell the country.
 
-#include "rooms/framework/panel.h"
-#include "rooms/framework/stateroom.h"
+#include "rooms/framework/panelroom.h"
 
 namespace level45art {
 using namespace room;
@@ -39,25 +38,11 @@ const Steps steps = {
     {3, {30, 90, 140, 200}, always, openPanel()},                             // reachable only now
 };
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    void build() override {
-        auto art = roomArt(level45art::getMainRoom(), level45art::getDoorOpen(),
-                           level45art::getBriefcase());
-        auto puzzle = level45art::getPuzzle();
-        keep(art);
-        layerStates(art);
-        layerKeys();
-        Panel* panel = layerPanel(std::move(puzzle));
-        layer(std::move(art.inventoryGroup));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-        useOkButton(*panel, hideState(3) + showDoor());
-    }
-};
-
-const RoomRegistration<Room> registration{45};
+const RoomRegistration<PanelRoom> registration{
+    45,
+    PanelPlan{.art = {level45art::getMainRoom, level45art::getDoorOpen, level45art::getBriefcase},
+              .getPuzzle = level45art::getPuzzle,
+              .steps = steps,
+              .onSolved = hideState(3) + showDoor(),
+              .panelLayer = PanelLayer::underInventory}};
 }  // namespace level45

@@ -1,7 +1,6 @@
 // The letter room: the room's clue names one letter, set on a one-field panel.
 
-#include "rooms/framework/panel.h"
-#include "rooms/framework/stateroom.h"
+#include "rooms/framework/panelroom.h"
 
 namespace level6art {
 using namespace room;
@@ -32,25 +31,9 @@ const Steps steps = {
     {1, {25, 90, 130, 200}, always, openPanel()},
 };
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    void build() override {
-        auto art =
-            roomArt(level6art::getMainRoom(), level6art::getDoorOpen(), level6art::getBriefcase());
-        auto puzzle = level6art::getPuzzle();
-        keep(art);
-        layerStates(art);
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        Panel* panel = layerPanel(std::move(puzzle));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-        useOkButton(*panel, hideState(1) + showDoor());
-    }
-};
-
-const RoomRegistration<Room> registration{6};
+const RoomRegistration<PanelRoom> registration{
+    6, PanelPlan{.art = {level6art::getMainRoom, level6art::getDoorOpen, level6art::getBriefcase},
+                 .getPuzzle = level6art::getPuzzle,
+                 .steps = steps,
+                 .onSolved = hideState(1) + showDoor()}};
 }  // namespace level6

@@ -1,7 +1,6 @@
 // The colour room: "Not White" asks for the one digit that is not the white one.
 
-#include "rooms/framework/panel.h"
-#include "rooms/framework/stateroom.h"
+#include "rooms/framework/panelroom.h"
 
 namespace level8art {
 using namespace room;
@@ -33,25 +32,9 @@ const Steps steps = {
     {1, {225, 310, 140, 210}, always, openPanel()},
 };
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    void build() override {
-        auto art =
-            roomArt(level8art::getMainRoom(), level8art::getDoorOpen(), level8art::getBriefcase());
-        auto puzzle = level8art::getPuzzle();
-        keep(art);
-        layerStates(art);
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        Panel* panel = layerPanel(std::move(puzzle));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-        useOkButton(*panel, hideState(1) + showDoor());
-    }
-};
-
-const RoomRegistration<Room> registration{8};
+const RoomRegistration<PanelRoom> registration{
+    8, PanelPlan{.art = {level8art::getMainRoom, level8art::getDoorOpen, level8art::getBriefcase},
+                 .getPuzzle = level8art::getPuzzle,
+                 .steps = steps,
+                 .onSolved = hideState(1) + showDoor()}};
 }  // namespace level8

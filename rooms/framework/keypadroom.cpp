@@ -1,16 +1,18 @@
 #include "rooms/framework/keypadroom.h"
 
+#include "rooms/framework/utility.h"
+
 namespace room {
 
-void KeypadRoom::buildKeypadRoom(RoomArt art, std::unique_ptr<engine::Group> numPad,
-                                 const Steps& steps) {
+void KeypadRoom::build() {
+    RoomArt art = roomArt(plan_.art);
     keep(art);
     layerStates(art);
     layerKeys();
     layer(std::move(art.inventoryGroup));
-    setNumPad(layer(std::move(numPad)));
+    setNumPad(layer(utility::getNumPad("*", plan_.answer)));
     layer(std::move(art.doorOpen));
-    useSteps(steps);
+    useSteps(plan_.steps);
 }
 
 }  // namespace room

@@ -157,7 +157,10 @@ void MatchingRoom::didShow() {
     RoomScene::didShow();
 }
 
-void MatchingRoom::layerMatchingRoom(RoomArt& art, MatchingArt objects) {
+void MatchingRoom::build() {
+    RoomArt art = roomArt(plan_.art);
+    keep(art);
+    MatchingArt objects = plan_.getObjects(leftColumn, rightColumn);
     for (auto& s : art.states) layer(std::move(s));
     layerKeys();
     layer(std::move(art.inventoryGroup));

@@ -139,6 +139,10 @@ RoomArt roomArt(std::vector<std::unique_ptr<engine::Image>> states,
     return art;
 }
 
+RoomArt roomArt(const ArtModule& module) {
+    return roomArt(module.getMainRoom(), module.getDoorOpen(), module.getBriefcase());
+}
+
 void RoomScene::layerKeys() {
     Keys keys = makeKeys();
     layer(std::move(keys.home));

@@ -31,6 +31,14 @@ struct Inventory;
 RoomArt roomArt(std::vector<std::unique_ptr<engine::Image>> states,
                 std::unique_ptr<engine::Image> doorOpen, Inventory briefcase);
 
+// A room's art module, for rooms that are their data alone.
+struct ArtModule {
+    std::vector<std::unique_ptr<engine::Image>> (*getMainRoom)();
+    std::unique_ptr<engine::Image> (*getDoorOpen)();
+    Inventory (*getBriefcase)();
+};
+RoomArt roomArt(const ArtModule& module);
+
 // The common place of room pictures: 384 by 402 units, bottom centre at (160, bottom).
 std::unique_ptr<engine::Image> roomPicture(const std::string& path, double bottom = 380);
 // The state pictures of a room, in order: the first visible, the rest hidden.
@@ -125,12 +133,18 @@ std::string sceneName(int number);
 // the room goes on at once and the alert stays up over the next room.
 void showSponsorsAlertOnAndroid();
 
-// Registers room N's scene under "levelN" from a static initialiser.
+// Registers room N's scene under "levelN" from a static initialiser; a room made of its
+// data alone is handed its plan each time it is built.
 template <class Room>
 struct RoomRegistration {
     explicit RoomRegistration(int number) {
         engine::SceneRegistry::global().add(sceneName(number),
                                             [number] { return std::make_unique<Room>(number); });
+    }
+    template <class Plan>
+    RoomRegistration(int number, Plan plan) {
+        engine::SceneRegistry::global().add(
+            sceneName(number), [number, plan] { return std::make_unique<Room>(number, plan); });
     }
 };
 

@@ -124,4 +124,8 @@ void SortingRoom::buildSortingRoom(RoomArt art, Draggables objects,
     layer(std::move(art.doorOpen));
 }
 
+void PlainSortingRoom::build() {
+    buildSortingRoom(roomArt(plan_.art), plan_.getDraggableObj(plan_.zones));
+}
+
 }  // namespace room

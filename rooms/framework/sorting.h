@@ -57,4 +57,24 @@ class SortingRoom : public StateRoom {
                           std::vector<std::unique_ptr<engine::Image>> above = {});
 };
 
+// A sorting room with nothing of its own beyond its data: its art module, its four
+// pictures and its zones.
+struct SortingPlan {
+    ArtModule art;
+    Draggables (*getDraggableObj)(const Zones& zones);
+    Zones zones;
+    bool cancelsBeforeLeaving = false;
+};
+
+class PlainSortingRoom : public SortingRoom {
+  public:
+    PlainSortingRoom(int number, SortingPlan plan) : SortingRoom(number), plan_(plan) {}
+
+  private:
+    void build() override;
+    bool cancelsBeforeLeaving() const override { return plan_.cancelsBeforeLeaving; }
+
+    SortingPlan plan_;
+};
+
 }  // namespace room
