@@ -383,10 +383,10 @@ TEST(Overlays, TheInterstitialTakesEveryTouch) {
         double x, y;
         bool closes, acts;
     } cases[] = {
-        {296, 24, true, false},    {300, 30, true, false},   {296, 0, true, false},
-        {272, 24, true, false},    {296, 48.5, false, false}, {271, 24, false, false},
-        {110, 100, false, false},  {160, 240, false, false}, {160, 427, false, true},
-        {91, 406, false, true},    {89, 427, false, false},  {160, 451, false, false},
+        {296, 24, true, false},   {300, 30, true, false},    {296, 0, true, false},
+        {272, 24, true, false},   {296, 48.5, false, false}, {271, 24, false, false},
+        {110, 100, false, false}, {160, 240, false, false},  {160, 427, false, true},
+        {91, 406, false, true},   {89, 427, false, false},   {160, 451, false, false},
     };
     for (const Case& c : cases) {
         Stack s;
@@ -423,8 +423,8 @@ TEST(Overlays, TakeTouchesInTheOrderTheyAreDrawn) {
         int pressed;        // 0 for none
         bool alertAfter, interstitialAfter;
     } cases[] = {
-        {true, true, "Later", 2, false, true},  {true, true, "Sure", 1, false, true},
-        {true, true, "close", 0, true, true},   {true, false, "Later", 2, false, false},
+        {true, true, "Later", 2, false, true},   {true, true, "Sure", 1, false, true},
+        {true, true, "close", 0, true, true},    {true, false, "Later", 2, false, false},
         {false, true, "close", 0, false, false},
     };
     for (const Case& c : cases) {
