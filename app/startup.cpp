@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include <cstdio>
+#include <memory>
 
 #include "app/buildconfig.h"  // generated
 #include "app/gamesettings.h"
@@ -32,6 +33,10 @@ void startGame(engine::Engine& engine, engine::JsonStore& store, const StartupOp
     fillGlobals();
     settingsfile::loadOrCreate(store);
     if (options.adsOn) {
+        // Our own house advertisements, promoting the sequel.
+        engine.setAds(std::make_unique<engine::HouseAdsClient>(
+            engine.clock(), engine.interstitial(), engine.native(),
+            engine::HouseAd{buildconfig::sequelIOSId, buildconfig::sequelAndroidPackage}));
         engine::AdsClient& ads = engine.ads();
         ads.init(buildconfig::adsAppId, buildconfig::adsSignature, true,
                  [&ads](const engine::AdsEvent& event) {

@@ -9,9 +9,10 @@ namespace engine {
 
 class Clock;
 class Interstitial;
+class Native;
 
 struct AdsEvent {
-    std::string phase;     // "init", "loaded", "shown", "closed"
+    std::string phase;     // "init", "loaded", "shown", "clicked", "closed"
     std::string provider;  // reported with "init"
 };
 using AdsListener = std::function<void(const AdsEvent&)>;
@@ -27,12 +28,19 @@ class AdsClient {
     virtual void showInterstitial() = 0;
 };
 
+// The game a house advertisement promotes, as the store knows it.
+struct HouseAd {
+    std::string iosId, androidPackage;
+    bool promotes() const { return !iosId.empty() || !androidPackage.empty(); }
+};
+
 // Serves the maker's own interstitial: ready shortly after start, a picture loaded in the
-// background, shown full screen until its close button is pressed, the next one loaded
-// after that.
+// background, shown full screen until it is closed. Its call-to-action opens the promoted
+// game's store page. Like any ad network it caps how often a player sees one: the next
+// picture loads only a few minutes of play after the last one closed.
 class HouseAdsClient : public AdsClient {
   public:
-    HouseAdsClient(Clock& clock, Interstitial& screen);
+    HouseAdsClient(Clock& clock, Interstitial& screen, Native& native, HouseAd ad = {});
     void init(const std::string& appId, const std::string& signature, bool autoCache,
               AdsListener listener) override;
     void loadInterstitial() override;
@@ -41,16 +49,23 @@ class HouseAdsClient : public AdsClient {
 
     static constexpr double readyAfterMs = 500;
     static constexpr double loadMs = 1000;
+    static constexpr double minutesBetween = 3;
+    static constexpr double capMs = minutesBetween * 60 * 1000;
     static constexpr const char* providerName = "house";
 
   private:
+    void tell(const char* phase) const;
+
     Clock& clock_;
     Interstitial& screen_;
+    Native& native_;
+    HouseAd ad_;
     AdsListener listener_;
     bool started_ = false;
     bool loading_ = false;
     bool loaded_ = false;
     bool autoCache_ = false;
+    double nextLoadMs_ = 0;  // virtual time before which no load starts
 };
 
 }  // namespace engine

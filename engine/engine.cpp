@@ -13,13 +13,14 @@ Engine::Engine(const SceneRegistry& registry)
     : stage_(newGroup()),
       sceneLayer_(stage_->insert(newGroup())),
       overlayLayer_(stage_->insert(newGroup())),
-      audio_(std::make_unique<RecordingAudio>()) {
+      audio_(std::make_unique<RecordingAudio>()),
+      overlays_(*overlayLayer_),
+      interstitial_(&overlays_.push<Interstitial>()),
+      alerts_(&overlays_.push<AlertOverlay>(native_)) {
     if (running) throw std::logic_error("only one engine at a time");
     running = this;
     scenes_ = std::make_unique<SceneManager>(*sceneLayer_, registry);
-    interstitial_ = std::make_unique<Interstitial>(*overlayLayer_);
-    alerts_ = std::make_unique<AlertOverlay>(*overlayLayer_, native_);
-    ads_ = std::make_unique<HouseAdsClient>(clock_, *interstitial_);
+    ads_ = std::make_unique<HouseAdsClient>(clock_, *interstitial_, native_);
 }
 
 Engine::~Engine() {
@@ -51,12 +52,12 @@ void Engine::touchUp(double x, double y) {
     if (!finger_.down) return;
     finger_.maxShift =
         std::max({finger_.maxShift, std::abs(x - finger_.xStart), std::abs(y - finger_.yStart)});
-    const bool overlayUp = interstitial_->isUp() || native_.alertOpen();
+    const bool overlayUp = overlays_.topmost() != nullptr;
     touch(Phase::Ended, x, y);
     const Finger ended = finger_;
     finger_ = {};
     if (overlayUp || ended.maxShift > tapSlop || ended.scene != scenes_->currentName()) return;
-    if (interstitial_->isUp() || native_.alertOpen()) return;
+    if (overlays_.topmost()) return;
     const auto receivers = receiversAt(*sceneLayer_, x, y, HandlerKind::Tap);
     deliverTap(receivers, {x, y, 1, nullptr});
     settle();
@@ -64,10 +65,8 @@ void Engine::touchUp(double x, double y) {
 
 void Engine::touch(Phase phase, double x, double y) {
     const TouchEvent event{phase, x, y, finger_.xStart, finger_.yStart, 1, nullptr};
-    if (interstitial_->isUp()) {
-        if (phase == Phase::Ended) interstitial_->touchEnded(x, y);
-    } else if (native_.alertOpen()) {
-        if (phase == Phase::Ended) alerts_->touchEnded(x, y);
+    if (Overlay* top = overlays_.topmost()) {
+        if (phase == Phase::Ended) top->touchEnded(x, y);
     } else if (finger_.focus) {
         if (!finger_.focusAlive.expired() && finger_.focus->onTouch) {
             TouchEvent focused = event;
@@ -89,7 +88,10 @@ void Engine::setFocus(DisplayObject* owner) {
 void Engine::key(const std::string& keyName, bool down) {
     const KeyEvent event{keyName, down};
     bool handled = false;
-    if (!native_.alertOpen() && !interstitial_->isUp()) {
+    if (Overlay* top = overlays_.topmost()) {
+        top->key(event);
+        handled = true;  // an overlay keeps the app open
+    } else {
         std::vector<uint64_t> ids;
         for (const auto& [id, _] : keyListeners_) ids.push_back(id);
         for (uint64_t id : ids) {
@@ -101,8 +103,6 @@ void Engine::key(const std::string& keyName, bool down) {
                 break;
             }
         }
-    } else {
-        handled = true;  // an overlay keeps the app open
     }
     if (keyName == "back" && down && !handled) quit_ = true;
     settle();

@@ -87,8 +87,9 @@ class Engine {
     Native native_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<SceneManager> scenes_;
-    std::unique_ptr<AlertOverlay> alerts_;
-    std::unique_ptr<Interstitial> interstitial_;
+    OverlayStack overlays_;
+    Interstitial* interstitial_;
+    AlertOverlay* alerts_;  // drawn above the interstitial
     std::unique_ptr<AdsClient> ads_;
     std::map<uint64_t, KeyListener> keyListeners_;
     uint64_t nextKeyListener_ = 1;

@@ -6,8 +6,17 @@
 
 namespace engine {
 
-AlertOverlay::AlertOverlay(Group& layer, Native& native)
-    : group_(*layer.insert(newGroup())), native_(native) {}
+Overlay* OverlayStack::topmost() const {
+    const auto& drawn = layer_.children();
+    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
+        for (const auto& overlay : overlays_) {
+            if (&overlay->group() == it->get() && overlay->isUp()) return overlay.get();
+        }
+    }
+    return nullptr;
+}
+
+AlertOverlay::AlertOverlay(Group& group, Native& native) : Overlay(group), native_(native) {}
 
 void AlertOverlay::sync() {
     const auto& alerts = native_.alerts();
@@ -67,7 +76,7 @@ void AlertOverlay::touchEnded(double x, double y) {
     }
 }
 
-Interstitial::Interstitial(Group& layer) : group_(*layer.insert(newGroup())) {
+Interstitial::Interstitial(Group& group) : Overlay(group) {
     group_.isVisible = false;
     auto backdrop =
         newRect(contentWidth / 2, contentHeight / 2, contentWidth * 2, contentHeight * 2);
@@ -84,14 +93,28 @@ Interstitial::Interstitial(Group& layer) : group_(*layer.insert(newGroup())) {
     group_.insert(std::move(cross));
 }
 
-void Interstitial::show(std::function<void()> onClose) {
+void Interstitial::show(std::function<void()> onClose, std::function<void()> onAction) {
     onClose_ = std::move(onClose);
+    onAction_ = std::move(onAction);
     group_.isVisible = true;
 }
 
 void Interstitial::touchEnded(double x, double y) {
-    if (std::hypot(x - closeCentre.x, y - closeCentre.y) > closeReach) return;
+    if (std::hypot(x - closeCentre.x, y - closeCentre.y) <= closeReach) {
+        close();
+    } else if (actionArea.contains(x, y) && onAction_) {
+        auto action = onAction_;  // copied: the action may show another in its place
+        action();
+    }
+}
+
+void Interstitial::key(const KeyEvent& event) {
+    if (event.keyName == "back" && !event.down) close();
+}
+
+void Interstitial::close() {
     group_.isVisible = false;
+    onAction_ = nullptr;
     if (auto done = std::move(onClose_)) done();
 }
 

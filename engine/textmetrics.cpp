@@ -1,6 +1,7 @@
 #include "engine/textmetrics.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 namespace engine {
@@ -57,6 +58,14 @@ TextBlock layoutText(const std::string& text, double fontSize, bool bold, double
     if (wrapWidth > 0) block.width = wrapWidth;  // a wrapped text is as wide as its box
     block.height = block.lineHeight * static_cast<double>(block.lines.size());
     return block;
+}
+
+double fittingFontSize(const std::string& text, double fontSize, bool bold, double maxWidth) {
+    const FontMetrics& m = fontMetrics();
+    if (m.lineWidth(text, fontSize, bold) <= maxWidth) return fontSize;
+    double size = std::ceil(fontSize) - 1;
+    while (size > 1 && m.lineWidth(text, size, bold) > maxWidth) size -= 1;
+    return std::max(size, 1.0);
 }
 
 }  // namespace engine

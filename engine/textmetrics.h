@@ -31,4 +31,8 @@ void installFontMetrics(const FontMetrics* metrics);  // nullptr restores the es
 // at newlines).
 TextBlock layoutText(const std::string& text, double fontSize, bool bold, double wrapWidth);
 
+// The size at which one line of text fits in maxWidth: fontSize where it fits, else the
+// largest whole size below it that does (at least 1).
+double fittingFontSize(const std::string& text, double fontSize, bool bold, double maxWidth);
+
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "app/buildconfig.h"  // generated
 #include "app/globals.h"
 #include "engine/engine.h"
+#include "engine/textmetrics.h"
 #include "screens/artassets.h"
 
 namespace postgameselfpromo {
@@ -13,12 +14,25 @@ namespace {
 
 constexpr const char* sequelIcon = "sequel";
 constexpr const char* latestGameIcon = "latestGame";
+// The escape celebrated over the background: the open door, bunting and confetti.
+constexpr const char* finale = "assets/finale.png";
 
 engine::Text* addText(engine::Group& view, const char* text, double x, double y, double size,
                       double grey) {
     engine::Text* t = view.insert(engine::newText(text, x, y, size, true));
     t->color = {grey, grey, grey, 1};
     return t;
+}
+
+// The headline and the offer line are the screen's widest: each keeps its size where it
+// fits within the margins and is made smaller where it would not.
+constexpr double lineSize = 19;
+constexpr double lineMargin = 12;
+
+engine::Text* addLine(engine::Group& view, const char* text, double y, double grey) {
+    const double width = globals()._W - 2 * lineMargin;
+    return addText(view, text, globals()._hW, y,
+                   engine::fittingFontSize(text, lineSize, true, width), grey);
 }
 
 engine::Image* addIcon(engine::Group& view, const char* path, const char* name, double x) {
@@ -47,8 +61,9 @@ class EndScene : public engine::Scene {
         const Globals& g = globals();
         const double left = g._hW / 2, right = g._hW + g._hW / 2;
         view().insert(artassets::getBackground2());
-        addText(view(), "Congratulations. You Escaped!", g._hW, 130, 19, 0.4);
-        addText(view(), "Limited Time Offer: 2 free games.", g._hW, 155, 19, 0);
+        view().insert(engine::newImage(finale, 384, 568, g._hW, g._hH));
+        addLine(view(), "Congratulations. You Escaped!", 130, 0.4);
+        addLine(view(), "Limited Time Offer: 2 free games.", 155, 0);
         icons_[0] = addIcon(view(), "assets/nimbleroot-2-icon.png", sequelIcon, left);
         icons_[1] = addIcon(view(), "assets/escaperoom.png", latestGameIcon, right);
         addText(view(), "Quillhaven", left, 325, 15, 0.3);

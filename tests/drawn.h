@@ -56,4 +56,17 @@ inline std::string textAt(engine::Engine& e, double x, double y) {
     return found;
 }
 
+// The centre of the topmost on-screen text that reads so, anywhere on the stage (the
+// engine's overlays too), as a finger would find it; nullopt when none shows.
+inline std::optional<engine::Point> textCentre(engine::Engine& e, const std::string& text) {
+    std::optional<engine::Point> found;
+    for (const engine::DrawItem& item : engine::buildDrawList(e.stage())) {
+        if (item.object->kind() != engine::Kind::Text || !engine::onScreen(item)) continue;
+        if (static_cast<const engine::Text*>(item.object)->text != text) continue;
+        const engine::Bounds b = item.object->contentBounds();
+        found = engine::Point{(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
+    }
+    return found;
+}
+
 }  // namespace drawn

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/drawlist.h"
 #include "tests/engine_board.h"
 
 using namespace engine;
@@ -375,24 +376,172 @@ TEST(Overlays, StackedAlertsAnswerTopmostFirst) {
 }
 
 // The interstitial takes every touch; only a tap within 24 units of its close button
-// (296, 24) closes it.
+// (296, 24) closes it; a tap on its call-to-action (x 90 to 230, y 405 to 450) acts and
+// leaves it up.
 TEST(Overlays, TheInterstitialTakesEveryTouch) {
     struct Case {
         double x, y;
-        bool closes;
+        bool closes, acts;
     } cases[] = {
-        {296, 24, true},    {300, 30, true},  {296, 0, true},    {272, 24, true},
-        {296, 48.5, false}, {271, 24, false}, {110, 100, false}, {160, 240, false},
+        {296, 24, true, false},   {300, 30, true, false},    {296, 0, true, false},
+        {272, 24, true, false},   {296, 48.5, false, false}, {271, 24, false, false},
+        {110, 100, false, false}, {160, 240, false, false},  {160, 427, false, true},
+        {91, 406, false, true},   {89, 427, false, false},   {160, 451, false, false},
     };
     for (const Case& c : cases) {
         Stack s;
         s.listenForTaps("bottom");
         Engine& e = s.board.engine();
         bool closed = false;
-        e.interstitial().show([&] { closed = true; });
+        int acted = 0;
+        e.interstitial().show([&] { closed = true; }, [&] { ++acted; });
         EXPECT_TRUE(s.tap(c.x, c.y).empty()) << c.x << "," << c.y;
+        EXPECT_EQ(acted, c.acts ? 1 : 0) << c.x << "," << c.y;
         EXPECT_TRUE(s.tap(110, 100).empty() == !c.closes) << c.x << "," << c.y;
         EXPECT_EQ(closed, c.closes) << c.x << "," << c.y;
         EXPECT_EQ(e.interstitial().isUp(), !c.closes) << c.x << "," << c.y;
+    }
+}
+
+// Where an object is in the drawing of the whole stage, bottom first; -1 when not drawn.
+int drawnAt(Engine& e, const std::function<bool(const DisplayObject&)>& is) {
+    const auto items = buildDrawList(e.stage());
+    for (size_t i = items.size(); i-- > 0;) {
+        if (is(*items[i].object)) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// The overlays take touches in the order they are drawn, topmost first: an open alert above
+// the interstitial above the scene. A touch on an alert button answers the alert and leaves
+// the interstitial up behind it; the interstitial's close button works once no alert is
+// drawn over it.
+TEST(Overlays, TakeTouchesInTheOrderTheyAreDrawn) {
+    struct Case {
+        bool alert, interstitial;
+        const char* tapOn;  // an alert button's label, or "close" for the interstitial's
+        int pressed;        // 0 for none
+        bool alertAfter, interstitialAfter;
+    } cases[] = {
+        {true, true, "Later", 2, false, true},   {true, true, "Sure", 1, false, true},
+        {true, true, "close", 0, true, true},    {true, false, "Later", 2, false, false},
+        {false, true, "close", 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.alert ? "alert " : "") +
+                     (c.interstitial ? "interstitial " : "") + c.tapOn);
+        Stack s;
+        s.listenForTaps("bottom");
+        Engine& e = s.board.engine();
+        int pressed = 0;
+        if (c.interstitial) e.interstitial().show([] {});
+        if (c.alert) {
+            e.native().showAlert("Rate our game", "", {"Sure", "Later", "Never"},
+                                 [&](int b) { pressed = b; });
+        }
+        e.settle();
+        if (c.alert && c.interstitial) {
+            const int picture = drawnAt(e, [](const DisplayObject& o) {
+                return o.kind() == Kind::Image &&
+                       static_cast<const Image&>(o).path == Interstitial::picture;
+            });
+            const int label = drawnAt(e, [](const DisplayObject& o) {
+                return o.kind() == Kind::Text && static_cast<const Text&>(o).text == "Later";
+            });
+            ASSERT_GE(picture, 0);
+            EXPECT_GT(label, picture) << "the alert is drawn above the interstitial";
+        }
+        const Point p =
+            std::string(c.tapOn) == "close" ? Interstitial::closeCentre : alertButton(e, c.tapOn);
+        ASSERT_GE(p.x, 0) << "no " << c.tapOn << " on screen";
+        EXPECT_TRUE(s.tap(p.x, p.y).empty()) << "the scene got the touch";
+        EXPECT_EQ(pressed, c.pressed);
+        EXPECT_EQ(e.native().alertOpen(), c.alertAfter);
+        EXPECT_EQ(e.interstitial().isUp(), c.interstitialAfter);
+    }
+}
+
+// The back key closes the interstitial when it is released, as on phones; under an open
+// alert it is kept from everything. Where an overlay is up it never ends the app.
+TEST(Overlays, TheBackKeyClosesTheInterstitialUnlessAnAlertIsAbove) {
+    struct Case {
+        bool alert, interstitial;
+        bool quits, alertAfter, interstitialAfter;
+    } cases[] = {
+        {false, true, false, false, false},
+        {true, true, false, true, true},
+        {true, false, false, true, false},
+        {false, false, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.alert ? "alert " : "") + (c.interstitial ? "interstitial" : ""));
+        enginetest::Board board;
+        Engine& e = board.engine();
+        bool closed = false;
+        if (c.interstitial) e.interstitial().show([&] { closed = true; });
+        if (c.alert) e.native().showAlert("Main Menu", "", {"No, Thanks", "Yes"});
+        e.settle();
+        e.key("back", true);
+        EXPECT_EQ(e.interstitial().isUp(), c.interstitial) << "closed by the press";
+        e.key("back", false);
+        EXPECT_EQ(e.quitRequested(), c.quits);
+        EXPECT_EQ(e.native().alertOpen(), c.alertAfter);
+        EXPECT_EQ(e.interstitial().isUp(), c.interstitialAfter);
+        EXPECT_EQ(closed, c.interstitial && !c.interstitialAfter);
+    }
+}
+
+namespace {
+
+// An overlay drawn as one rectangle while up, telling what it was offered.
+class Sheet : public Overlay {
+  public:
+    Sheet(Group& group, const std::string& name, std::string& took)
+        : Overlay(group), name_(name), took_(took) {
+        group_.insert(newRect(160, 240, 320, 480));
+        group_.isVisible = false;
+    }
+    void setUp(bool up) { group_.isVisible = up; }
+    bool isUp() const override { return group_.isVisible; }
+    void touchEnded(double, double) override { took_ = name_; }
+
+  private:
+    std::string name_;
+    std::string& took_;
+};
+
+}  // namespace
+
+// The overlay offered a touch is the topmost one drawn of those that are up.
+TEST(OverlayStack, TheTopmostDrawnOverlayThatIsUpTakesTheTouch) {
+    struct Case {
+        bool lowerUp, upperUp;
+        const char* taker;  // "" for none
+    } cases[] = {
+        {true, true, "upper"},
+        {true, false, "lower"},
+        {false, true, "upper"},
+        {false, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.lowerUp ? "lower " : "") + (c.upperUp ? "upper" : ""));
+        auto layer = newGroup();
+        OverlayStack stack(*layer);
+        std::string took;
+        const std::string lowerName = "lower", upperName = "upper";
+        Sheet& lower = stack.push<Sheet>(lowerName, took);
+        Sheet& upper = stack.push<Sheet>(upperName, took);
+        lower.setUp(c.lowerUp);
+        upper.setUp(c.upperUp);
+        Overlay* top = stack.topmost();
+        if (top) top->touchEnded(160, 240);
+        EXPECT_EQ(took, c.taker);
+        const auto drawn = buildDrawList(*layer);
+        if (!top) {
+            EXPECT_TRUE(drawn.empty());
+            continue;
+        }
+        ASSERT_FALSE(drawn.empty());
+        EXPECT_EQ(drawn.back().object->parent(), &top->group()) << "drawn on top";
     }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/buildconfig.h"
+#include "engine/textmetrics.h"
 #include "screens_play.h"
 
 namespace {
@@ -22,13 +23,51 @@ TEST(EndScreen, CongratulatesAndShowsTwoGames) {
     Game game;
     finishTheGame(game);
     EXPECT_EQ(game.images(),
-              (std::vector<std::string>{"assets/background2.jpg", "assets/nimbleroot-2-icon.png",
-                                        "assets/escaperoom.png", "assets/back.png"}));
+              (std::vector<std::string>{"assets/background2.jpg", "assets/finale.png",
+                                        "assets/nimbleroot-2-icon.png", "assets/escaperoom.png",
+                                        "assets/back.png"}));
     EXPECT_EQ(game.texts(),
               (std::vector<std::string>{"Congratulations. You Escaped!",
                                         "Limited Time Offer: 2 free games.", "Quillhaven",
                                         "Farrowdeep", "Tolliver", "Nimbleroot"}));
     EXPECT_TRUE(game.dump()["alerts"].empty());
+}
+
+// The headline and the offer line lie within the screen with a margin at each side,
+// measured with the system font as in the window: each at the size 19 where it fits
+// there, else at the largest whole size that does. The titles keep their size.
+TEST(EndScreen, TheTwoLinesFitTheScreen) {
+    struct Case {
+        const char* text;
+        double y;
+        double size;  // 0: the fitted size
+    } cases[] = {
+        {"Congratulations. You Escaped!", 130, 0},
+        {"Limited Time Offer: 2 free games.", 155, 0},
+        {"Quillhaven", 325, 15},
+        {"Nimbleroot", 340, 15},
+    };
+    Game game;
+    finishTheGame(game);
+    constexpr double margin = 12, width = 320 - 2 * margin;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto* text = static_cast<const engine::Text*>(game.find(c.text));
+        ASSERT_NE(text, nullptr);
+        const engine::Bounds b = text->contentBounds();
+        EXPECT_GE(b.xMin, margin);
+        EXPECT_LE(b.xMax, 320 - margin);
+        EXPECT_NEAR((b.yMin + b.yMax) / 2, c.y, 0.5);
+        if (c.size > 0) {
+            EXPECT_EQ(text->fontSize, c.size);
+            continue;
+        }
+        EXPECT_LE(text->fontSize, 19);
+        const double larger = text->fontSize + 1;
+        EXPECT_TRUE(text->fontSize == 19 ||
+                    engine::fontMetrics().lineWidth(c.text, larger, true) > width)
+            << "size " << text->fontSize << " where " << larger << " fits";
+    }
 }
 
 // Only the two game icons offer anything; the texts do nothing.

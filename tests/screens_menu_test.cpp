@@ -5,6 +5,7 @@
 
 #include "app/buildconfig.h"
 #include "app/globals.h"
+#include "drawn.h"
 #include "screens_play.h"
 
 namespace {
@@ -315,7 +316,7 @@ TEST(Menu, ClearsEverySolvedPanel) {
 
 // The house advertising client: ready once, half a second after start, telling its name on
 // the console and nothing else; its interstitial shows on a later visit to the menu, takes
-// every touch until closed, and the next one loads after that.
+// every touch until closed, and the next one loads only a few minutes of play after that.
 TEST(Menu, InterstitialShowsOnALaterVisitOnceLoaded) {
     testing::internal::CaptureStderr();
     {
@@ -335,14 +336,88 @@ TEST(Menu, InterstitialShowsOnALaterVisitOnceLoaded) {
         EXPECT_TRUE(game.dump()["interstitial"]);
         game.tap(296, 24);  // its close button
         EXPECT_FALSE(game.dump()["interstitial"]);
-        game.revisitMenu();  // the next one is still loading
+        game.revisitMenu();  // straight back from the level select
         EXPECT_FALSE(game.dump()["interstitial"]);
-        game.wait(1100);
+        game.wait(engine::HouseAdsClient::capMs - 1000);
+        game.revisitMenu();  // not yet a few minutes
+        EXPECT_FALSE(game.dump()["interstitial"]);
+        game.wait(1000 + engine::HouseAdsClient::loadMs + 100);
         game.revisitMenu();
         EXPECT_TRUE(game.dump()["interstitial"]);
         EXPECT_EQ(game.scene(), "menu");
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "house\n");
+}
+
+// Settings of an earlier run whose next visit to the menu is the one that shows the
+// rating prompt.
+json promptDueNextVisit() {
+    return {{"soundOn", true},
+            {"lastLevelOpened", 1},
+            {"latesthighlight", "#RoomEscape : Find the way out"},
+            {"ratedUsOnAppStore", "No"},
+            {"ratedUsCount", 6}};
+}
+
+// On a visit that shows both, the rating prompt is drawn above the interstitial and takes
+// the finger: touched at its drawn buttons it is answered and saved, while the
+// advertisement stays up behind it until its own close button is touched. Under the
+// prompt the close button does nothing.
+TEST(Menu, RatingPromptAnsweredByTouchAboveTheInterstitial) {
+    struct Case {
+        const char* button;
+        bool ads;
+        const char* savedAnswer;
+        int savedCount;
+    } cases[] = {
+        {"Later", true, "No", 0},
+        {"Sure", true, "Yes", 8},
+        {"Never", true, "Never", 8},
+        {"Later", false, "No", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + (c.ads ? " over the interstitial" : " alone"));
+        Game game({.ads = c.ads, .settings = promptDueNextVisit()});
+        game.wait(engine::HouseAdsClient::readyAfterMs + engine::HouseAdsClient::loadMs + 100);
+        game.revisitMenu();
+        ASSERT_EQ(game.alertTitles(), std::vector<std::string>{"Rate our game"});
+        ASSERT_EQ(game.dump()["interstitial"], c.ads);
+        if (c.ads) {
+            game.tap(engine::Interstitial::closeCentre);  // under the prompt's shade
+            EXPECT_EQ(game.alertTitles(), std::vector<std::string>{"Rate our game"});
+            EXPECT_TRUE(game.dump()["interstitial"]);
+        }
+        const auto button = drawn::textCentre(game.engine(), c.button);
+        ASSERT_TRUE(button) << "no " << c.button << " drawn";
+        game.tap(*button);
+        EXPECT_TRUE(game.alertTitles().empty());
+        EXPECT_EQ(game.savedSettings()["ratedUsOnAppStore"], c.savedAnswer);
+        EXPECT_EQ(game.savedSettings()["ratedUsCount"], c.savedCount);
+        EXPECT_EQ(game.dump()["interstitial"], c.ads);
+        game.tap(engine::Interstitial::closeCentre);
+        EXPECT_FALSE(game.dump()["interstitial"]);
+        EXPECT_EQ(game.scene(), "menu");
+    }
+}
+
+// The interstitial's call-to-action opens the sequel's store page, as the menu's banner
+// does, and leaves the advertisement up; the back key then closes it, as on phones, and
+// the player stays on the menu.
+TEST(Menu, InterstitialButtonOpensTheSequelAndBackClosesIt) {
+    Game game({.ads = true});
+    game.wait(engine::HouseAdsClient::readyAfterMs + engine::HouseAdsClient::loadMs + 100);
+    game.revisitMenu();
+    ASSERT_TRUE(game.dump()["interstitial"]);
+    game.tap(160, 427);  // "PLAY FREE"
+    EXPECT_EQ(json(game.opened()),
+              store(buildconfig::sequelIOSId, buildconfig::sequelAndroidPackage));
+    EXPECT_TRUE(game.dump()["interstitial"]);
+    game.back();
+    EXPECT_FALSE(game.dump()["interstitial"]);
+    EXPECT_FALSE(game.engine().quitRequested());
+    EXPECT_EQ(game.scene(), "menu");
+    game.back();  // with nothing over it, the menu's back leaves the game
+    EXPECT_TRUE(game.engine().quitRequested());
 }
 
 TEST(Menu, NoInterstitialWithAdsOff) {

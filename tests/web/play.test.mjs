@@ -181,8 +181,8 @@ test('a record in local storage that is not JSON is replaced by the defaults', a
   }
 });
 
-// Back on the menu, the house interstitial may come up (it is loaded again a second
-// after each close): a person closes it with its button at the top right.
+// Back on the menu, the house interstitial may come up (the next loads a few minutes of
+// play after one is closed): a person closes it with its button at the top right.
 async function closeInterstitial(phone) {
   if (!(await phone.state()).interstitial) return false;
   await phone.tap(296, 24);
