@@ -192,6 +192,13 @@ bool boxOf(const art::Element& e, Area& out) {
             const double hw = std::abs(w * std::cos(turn)) + std::abs(h * std::sin(turn));
             const double hh = std::abs(w * std::sin(turn)) + std::abs(h * std::cos(turn));
             out = {cx - hw, cx + hw, cy - hh, cy + hh};
+            // An open cupboard's doors swing out beyond its box: both sides by 0.22 of its
+            // width with two doors, the left side by 0.35 with one.
+            if (e.kind == "cupboard" && e.has("open")) {
+                const bool one = e.option("doors", "2") == "1";
+                out.x1 -= (n[1] - n[0]) * (one ? 0.35 : 0.22);
+                if (!one) out.x2 += (n[1] - n[0]) * 0.22;
+            }
             return true;
         }
         case art::Geometry::Circle:
