@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "play.h"
+#include "rooms/framework/hotspots.h"
 #include "rooms/framework/stateroom.h"
 #include "sdl_pixels.h"
 #include "tools/art/description.h"
@@ -39,12 +40,6 @@ namespace {
 const fs::path assetRoot = NIMBLEROOT_ASSET_ROOT;
 const fs::path roomDescriptions = NIMBLEROOT_ROOM_DESCRIPTIONS;
 constexpr int roomCount = 50;
-
-// The rows of a room: the one place that knows where a room keeps them.
-const room::Steps& roomRows(const room::StateRoom& scene) {
-    static const room::Steps none;
-    return scene.rows() ? *scene.rows() : none;
-}
 
 // Channels that differ by more than this count as a change (the pictures are JPEG).
 constexpr int changeTolerance = 48;
@@ -142,14 +137,14 @@ std::string rowFaults(int n) {
         play::Player player("art-hotspots");
         player.enterRoom(n);
         auto* scene = dynamic_cast<room::StateRoom*>(player.engine().scenes().current());
-        return scene ? roomRows(*scene).size() : 0;
+        return scene ? room::hotspotRows(*scene).size() : 0;
     }();
     for (size_t i = 0; i < rowCount; ++i) {
         // A fresh room for each row: effects change more than the pictures.
         play::Player player("art-hotspots");
         player.enterRoom(n);
         auto& scene = dynamic_cast<room::StateRoom&>(*player.engine().scenes().current());
-        const room::Step& row = roomRows(scene)[i];
+        const room::Step& row = room::hotspotRows(scene)[i];
         if (row.state == room::door || !row.effect) continue;
         const int target = targetOf(scene, row);
         if (target == row.state) continue;
@@ -291,5 +286,84 @@ std::string roomName(const ::testing::TestParamInfo<int>& room) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRoom, ArtHotspots, ::testing::Range(1, roomCount + 1), roomName);
+
+}  // namespace
+
+namespace {
+
+struct Outline {
+    double x1, x2, y1, y2;
+    bool ready;  // drawn bright: the row's condition holds
+};
+
+// The outlines drawn for the room on screen: each rectangle and whether it is bright.
+std::vector<Outline> outlinesNow(engine::Engine& engine) {
+    std::vector<Outline> out;
+    const auto group = room::hotspotOutlinesNow(engine);
+    if (!group) return out;
+    for (const auto& child : group->children()) {
+        if (child->kind() != engine::Kind::Rect) continue;
+        const auto& r = static_cast<const engine::Rect&>(*child);
+        out.push_back({r.x - r.width / 2, r.x + r.width / 2, r.y - r.height / 2, r.y + r.height / 2,
+                       r.strokeColor.a >= 1});
+    }
+    return out;
+}
+
+void tapItem(play::Player& player, const std::string& item) {
+    auto& scene = dynamic_cast<room::StateRoom&>(*player.engine().scenes().current());
+    const engine::Bounds b = scene.itemNamed(item).contentBounds();
+    player.tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+}
+
+struct OutlineCase {
+    const char* what;
+    int room;
+    std::vector<double> taps;          // x, y, ... in the room
+    std::vector<std::string> selects;  // items tapped in the bar after the taps
+    std::vector<Outline> expected;
+};
+
+class ArtHotspotOutlines : public ::testing::TestWithParam<OutlineCase> {};
+
+// The outlines follow the room: the rows of the state on screen, bright once the item a
+// row waits for is selected.
+TEST_P(ArtHotspotOutlines, AreTheRowsOfTheStateOnScreen) {
+    const OutlineCase& c = GetParam();
+    play::Player player("art-hotspot-outlines");
+    player.enterRoom(c.room);
+    for (size_t i = 0; i + 1 < c.taps.size(); i += 2) player.tap(c.taps[i], c.taps[i + 1]);
+    for (const std::string& item : c.selects) tapItem(player, item);
+    player.wait(1000);
+    const std::vector<Outline> got = outlinesNow(player.engine());
+    ASSERT_EQ(got.size(), c.expected.size()) << c.what;
+    for (size_t i = 0; i < got.size(); ++i) {
+        const Outline &g = got[i], &e = c.expected[i];
+        EXPECT_EQ(std::vector<double>({g.x1, g.x2, g.y1, g.y2}),
+                  std::vector<double>({e.x1, e.x2, e.y1, e.y2}))
+            << c.what << ", outline " << i + 1;
+        EXPECT_EQ(g.ready, e.ready) << c.what << ", outline " << i + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rooms, ArtHotspotOutlines,
+    ::testing::Values(
+        OutlineCase{"room 5 at entry: the bottle", 5, {}, {}, {{50, 175, 270, 320, true}}},
+        OutlineCase{"room 5, bottle taken: tap and tank wait for an item",
+                    5,
+                    {110, 300},
+                    {},
+                    {{30, 100, 150, 200, false}, {175, 300, 175, 280, false}}},
+        OutlineCase{"room 5, bottle selected: the tap is ready",
+                    5,
+                    {110, 300},
+                    {"bottle"},
+                    {{30, 100, 150, 200, true}, {175, 300, 175, 280, false}}}));
+
+TEST(ArtHotspotOutlines, NoneOutsideARoom) {
+    play::Player player("art-hotspot-outlines");
+    EXPECT_EQ(room::hotspotOutlinesNow(player.engine()), nullptr) << player.scene();
+}
 
 }  // namespace
