@@ -28,6 +28,7 @@
 
 #include "play.h"
 #include "rooms/framework/hotspots.h"
+#include "rooms/framework/inventory.h"
 #include "rooms/framework/stateroom.h"
 #include "sdl_pixels.h"
 #include "tools/art/description.h"
@@ -365,5 +366,45 @@ TEST(ArtHotspotOutlines, NoneOutsideARoom) {
     play::Player player("art-hotspot-outlines");
     EXPECT_EQ(room::hotspotOutlinesNow(player.engine()), nullptr) << player.scene();
 }
+
+}  // namespace
+
+namespace {
+
+// How much of an item's picture the bar's brightening of the selected item turns white:
+// of its drawn pixels that have colour (not already near white), the share whose every
+// channel reaches white once multiplied by 2 to the selection's exposure.
+double washedShare(const SDL_Surface& picture) {
+    const double brighten = std::pow(2.0, room::selectedExposure);
+    long coloured = 0, washed = 0;
+    for (int y = 0; y < picture.h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(picture.pixels) + y * picture.pitch;
+        for (int x = 0; x < picture.w; ++x) {
+            if ((reinterpret_cast<const uint32_t*>(row)[x] >> 24) < 128) continue;
+            const sdltest::Rgb c = sdltest::pixel(picture, x, y);
+            if (std::max({c.r, c.g, c.b}) >= 200) continue;
+            ++coloured;
+            if (std::min({c.r, c.g, c.b}) * brighten >= 250) ++washed;
+        }
+    }
+    return coloured ? static_cast<double>(washed) / coloured : 0;
+}
+
+class ArtSelectedItems : public ::testing::TestWithParam<int> {};
+
+// A selected item stays recognisable: at most a third of its colour washes out to white.
+TEST_P(ArtSelectedItems, KeepTheirColours) {
+    play::Player player("art-selected-items");
+    player.enterRoom(GetParam());
+    const auto* scene = dynamic_cast<room::StateRoom*>(player.engine().scenes().current());
+    if (!scene) return;
+    for (const engine::Image* item : scene->items()) {
+        const auto picture = pictureFile(*item);
+        ASSERT_TRUE(picture) << "cannot read " << item->path;
+        EXPECT_LE(washedShare(*picture), 1.0 / 3) << item->path << " washes out when selected";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRoom, ArtSelectedItems, ::testing::Range(1, roomCount + 1), roomName);
 
 }  // namespace
