@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "tools/art/drawing.h"
 #include "tools/art/kinds.h"
@@ -28,13 +29,22 @@ void drawCircle(Painter& p, const Element& e) {
     p.fillStroke(f, p.line(e, f), p.width(e));
 }
 
-void drawLine(Painter& p, const Element& e) {
-    for (size_t i = 0; i + 1 < e.numbers.size(); i += 2) {
+namespace {
+
+// The element's numbers as the points of an open path: x y x y ...
+void pointsPath(cairo_t* cr, const std::vector<double>& n) {
+    for (size_t i = 0; i + 1 < n.size(); i += 2) {
         if (i == 0)
-            cairo_move_to(p.cr(), e.numbers[i], e.numbers[i + 1]);
+            cairo_move_to(cr, n[i], n[i + 1]);
         else
-            cairo_line_to(p.cr(), e.numbers[i], e.numbers[i + 1]);
+            cairo_line_to(cr, n[i], n[i + 1]);
     }
+}
+
+}  // namespace
+
+void drawLine(Painter& p, const Element& e) {
+    pointsPath(p.cr(), e.numbers);
     cairo_set_line_cap(p.cr(), CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(p.cr(), CAIRO_LINE_JOIN_ROUND);
     auto c = e.option("color");
@@ -42,12 +52,7 @@ void drawLine(Painter& p, const Element& e) {
 }
 
 void drawPoly(Painter& p, const Element& e) {
-    for (size_t i = 0; i + 1 < e.numbers.size(); i += 2) {
-        if (i == 0)
-            cairo_move_to(p.cr(), e.numbers[i], e.numbers[i + 1]);
-        else
-            cairo_line_to(p.cr(), e.numbers[i], e.numbers[i + 1]);
-    }
+    pointsPath(p.cr(), e.numbers);
     cairo_close_path(p.cr());
     Color f = p.fill(e, pal("lightgrey"));
     p.fillStroke(f, p.line(e, f), p.width(e));
