@@ -7,7 +7,9 @@
 
 #include "app/options.h"
 #include "app/session.h"
+#include "engine/engine.h"
 #include "engine/sdl/window.h"
+#include "rooms/framework/hotspots.h"
 
 namespace {
 
@@ -32,7 +34,12 @@ struct WindowedGame : engine::sdl::GameHandle {
 
 int runWindow(const Options& options, const std::filesystem::path& dataDir) {
     const SessionOptions session{dataDir, options.platform, options.adsOn};
-    return engine::sdl::run({.title = "Nimbleroot", .name = "nimbleroot"},
+    // F2 outlines the hotspots of the room on screen, for whoever draws the next room.
+    const auto hotspots = []() -> std::unique_ptr<engine::Group> {
+        engine::Engine* running = engine::Engine::find();
+        return running ? room::hotspotOutlinesNow(*running) : nullptr;
+    };
+    return engine::sdl::run({.title = "Nimbleroot", .name = "nimbleroot", .overlay = hotspots},
                             [&session] { return std::make_unique<WindowedGame>(session); });
 }
 

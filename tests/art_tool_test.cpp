@@ -160,6 +160,25 @@ TEST_F(ArtTool, LaterStatesReplaceAndDropNamedElements) {
     }
 }
 
+// A shaded image has every colour multiplied by its shade.
+TEST_F(ArtTool, ShadedImagesAreDrawnDarker) {
+    auto description = write("shade.txt", R"(dir assets/shade
+image full.jpg 20 20
+  rect 0 20 0 20 fill=#c88040 line=none
+image half.jpg 20 20 shade=0.5
+  rect 0 20 0 20 fill=#c88040 line=none
+)");
+    ASSERT_EQ(run({"--out", (dir_ / "out").string(), description.string()}), 0) << err_.str();
+    const struct {
+        std::string file;
+        std::array<int, 3> rgb;
+    } cases[] = {{"full.jpg", {0xc8, 0x80, 0x40}}, {"half.jpg", {0x64, 0x40, 0x20}}};
+    for (const auto& c : cases) {
+        auto got = readImage(dir_ / "out/assets/shade" / c.file).at(10, 10);
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], c.rgb[i], 8) << c.file << " channel " << i;
+    }
+}
+
 TEST_F(ArtTool, MalformedDescriptionsNameTheirFileAndLine) {
     struct Case {
         std::string text;
@@ -183,6 +202,10 @@ TEST_F(ArtTool, MalformedDescriptionsNameTheirFileAndLine) {
         {"dir assets\nimage a.gif 4 4\n",
          "bad.txt:2: image needs a file name ending in .png or .jpg"},
         {"dir assets\nimage a.png 4\n", "bad.txt:2: image needs its width and height"},
+        {"dir assets\nimage a.png 4 4 shade=2\n",
+         "bad.txt:2: shade needs a number above 0 and at most 1, got \"2\""},
+        {"dir assets\nimage a.png 4 4 dark\n",
+         "bad.txt:2: after the size only \"from FILE\" and \"shade=F\" may follow"},
         {"room 1\npicture a.jpg\npicture a.jpg\n",
          "bad.txt:3: a.jpg is described twice (first at line 2)"},
         {"rect 1 2 3 4\n", "bad.txt:1: rect outside a picture"},

@@ -187,3 +187,43 @@ TEST_F(SdlWindow, FingersAreTouches) {
     EXPECT_NEAR(points[2].x, 160, 1e-3);
     EXPECT_NEAR(points[2].y, 360, 1e-3);
 }
+
+// F2 shows the overlay the game hands the window over everything, and hides it again; it
+// takes no touches: a click on it reaches the scene beneath.
+TEST_F(SdlWindow, F2TogglesTheGamesOverlay) {
+    const auto overlay = [] {
+        auto group = engine::newGroup();
+        auto mark = engine::newRect(20, 20, 40, 40);
+        mark->fill = {1, 0, 0, 1};
+        group->insert(std::move(mark));
+        return group;
+    };
+    loop = std::make_unique<engine::sdl::WindowLoop>(engine::sdl::WindowOptions{
+        .title = "test", .name = "test", .width = 320, .height = 480, .overlay = overlay});
+    std::string error;
+    ASSERT_TRUE(loop->open(error)) << error;
+    loop->attach(eng);
+    auto* back = eng.sceneLayer().insert(engine::newRect(160, 240, 320, 480));
+    back->fill = {0.2, 0.4, 0.6, 1};
+    int taps = 0;
+    back->onTap = [&taps](const engine::TapEvent&) {
+        ++taps;
+        return true;
+    };
+    const Rgb scene{51, 102, 153}, red{255, 0, 0};
+    const struct {
+        bool pressF2;
+        Rgb corner;
+    } steps[] = {{false, scene}, {true, red}, {true, scene}, {true, red}};
+    for (const auto& step : steps) {
+        if (step.pressF2) {
+            key(SDLK_F2, true);
+            key(SDLK_F2, false);
+        }
+        loop->drawIfChanged();
+        const sdltest::Surface shown = windowPixels();
+        EXPECT_TRUE(pixel(*shown, 20, 20).near(step.corner)) << pixel(*shown, 20, 20);
+    }
+    click(20, 20);
+    EXPECT_EQ(taps, 1) << "the overlay took the click";
+}

@@ -158,6 +158,9 @@ void WindowLoop::keyEvent(const SDL_KeyboardEvent& key, bool down) {
         mustDraw_ = true;
     } else if (k == SDLK_F12) {
         takeScreenshot();
+    } else if (k == SDLK_F2 && options_.overlay) {
+        overlayShown_ = !overlayShown_;
+        mustDraw_ = true;
     }
 }
 
@@ -245,7 +248,13 @@ void WindowLoop::runDueFrames() {
 bool WindowLoop::drawIfChanged() {
     if (!engine_ || !painter_) return false;
     const Group& stage = engine_->stage();
-    const std::vector<DrawItem> items = buildDrawList(stage);
+    std::vector<DrawItem> items = buildDrawList(stage);
+    // F2's overlay lies over everything, outside the stage: it takes no touches.
+    const std::unique_ptr<Group> overlay = overlayShown_ ? options_.overlay() : nullptr;
+    if (overlay) {
+        const std::vector<DrawItem> over = buildDrawList(*overlay);
+        items.insert(items.end(), over.begin(), over.end());
+    }
     const uint64_t signature = drawSignature(items);
     if (!mustDraw_ && signature == drawnSignature_) return false;
     painter_->draw(stage, items, drawViewport());

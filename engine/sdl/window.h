@@ -7,6 +7,10 @@
 #include <memory>
 #include <string>
 
+namespace engine {
+class Group;
+}
+
 namespace engine::sdl {
 
 struct WindowOptions {
@@ -15,6 +19,9 @@ struct WindowOptions {
     std::string name = "engine";
     // The window's size in screen units; 0 fits a portrait window to the screen.
     int width = 0, height = 0;
+    // What F2 shows over the game, and hides again: built afresh for every frame drawn
+    // while shown, in content units; null shows nothing. Unset, F2 does nothing.
+    std::function<std::unique_ptr<Group>()> overlay;
 };
 
 // Whatever keeps the game running; the engine it made is engine::Engine::current().

@@ -76,6 +76,7 @@ class WindowLoop {
     std::function<std::string(const std::string&)> screenshot_;
     bool finished_ = false;
     bool mustDraw_ = true;
+    bool overlayShown_ = false;  // F2
     uint64_t drawnSignature_ = 0;
     double nextFrameMs_ = 0;
     Uint32 wakeEvent_ = 0;

@@ -325,7 +325,8 @@ class Parser {
         if (t.size() < 2 || !isFileName(t[1].text))
             throw DescriptionError(where, t[0].text + " needs a file name ending in .png or .jpg" +
                                               (room ? " (picture FILE [from FILE])"
-                                                    : " (image FILE WIDTH HEIGHT [from FILE])"));
+                                                    : " (image FILE WIDTH HEIGHT [from FILE] "
+                                                      "[shade=F])"));
         std::string name = t[i++].text;
         if (room) {
             if (!haveRoom_) throw DescriptionError(where, "picture needs a room line above it");
@@ -341,17 +342,28 @@ class Parser {
                 p.width > 4096 || p.height > 4096)
                 throw DescriptionError(where,
                                        "image needs its width and height in units (image FILE "
-                                       "WIDTH HEIGHT [from FILE])");
+                                       "WIDTH HEIGHT [from FILE] [shade=F])");
             i = 4;
         }
-        if (i < t.size()) {
-            if (t[i].text != "from" || i + 2 != t.size())
-                throw DescriptionError(where, "after the size only \"from FILE\" may follow");
-            const std::string from = dir_ + "/" + t[i + 1].text;
+        for (; i < t.size(); ++i) {
+            const std::string& word = t[i].text;
+            if (!room && word.rfind("shade=", 0) == 0) {
+                if (!parseNumber(word.substr(6), p.shade) || p.shade <= 0 || p.shade > 1)
+                    throw DescriptionError(where,
+                                           "shade needs a number above 0 and at most 1, "
+                                           "got \"" +
+                                               word.substr(6) + "\"");
+                continue;
+            }
+            if (word != "from" || i + 1 >= t.size())
+                throw DescriptionError(where, room ? "after the file only \"from FILE\" may follow"
+                                                   : "after the size only \"from FILE\" and "
+                                                     "\"shade=F\" may follow");
+            const std::string from = dir_ + "/" + t[++i].text;
             auto it = std::find_if(description_.pictures.begin(), description_.pictures.end(),
                                    [&](const Picture& q) { return q.path == from; });
             if (it == description_.pictures.end())
-                throw DescriptionError(where, "from " + t[i + 1].text + ": no such picture above");
+                throw DescriptionError(where, "from " + t[i].text + ": no such picture above");
             p.elements = it->elements;
         }
         p.path = dir_ + "/" + name;

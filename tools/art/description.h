@@ -49,6 +49,9 @@ struct Picture {
     double width = 0, height = 0;     // display size in units
     double originX = 0, originY = 0;  // where the coordinates' (0, 0) lies in the picture
     bool roomPicture = false;
+    // Every colour drawn is multiplied by this: an item's icon drawn in shade comes out
+    // in its true colours when the bar brightens the selected item.
+    double shade = 1;
     std::vector<Element> elements;
     Location where;
 };

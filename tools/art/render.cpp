@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <system_error>
 
@@ -69,6 +71,27 @@ void checkCairo(cairo_status_t status, const std::filesystem::path& file) {
         throw OutputError("cannot write " + file.string() + ": " + cairo_status_to_string(status));
 }
 
+// Multiplies every colour by `shade`, leaving coverage alone (the pixels are premultiplied,
+// so each channel stays within its alpha).
+void shadeColours(cairo_surface_t* surface, double shade) {
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+        for (int x = 0; x < width; ++x) {
+            const uint32_t p = row[x];
+            const auto channel = [&](int shift) {
+                return static_cast<uint32_t>(std::lround(((p >> shift) & 255) * shade)) << shift;
+            };
+            row[x] = (p & 0xff000000u) | channel(16) | channel(8) | channel(0);
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+}
+
 }  // namespace
 
 Surface renderPicture(const Description& description, const Picture& picture, double scale,
@@ -95,6 +118,7 @@ Surface renderPicture(const Description& description, const Picture& picture, do
     cairo_destroy(cr);
     if (status != CAIRO_STATUS_SUCCESS)
         throw OutputError(picture.path + ": drawing failed: " + cairo_status_to_string(status));
+    if (picture.shade < 1) shadeColours(surface.get(), picture.shade);
     return surface;
 }
 

@@ -1,8 +1,10 @@
 // nimbleroot-sheets: one contact sheet per room, drawn by the renderer of the driver's
 // screenshots. The first row shows each state picture and the open door on its own, with
-// the keys and the bar; the rows below follow the room's shortest solution and show what
-// the state pictures cannot: close-ups, panels, the number pad, the sorted and matched
-// pictures, and the room as it stands when the door opens.
+// the keys and the bar, and the rectangles of its rows outlined (bright where the row
+// acts at entry, faint where it waits for a condition); the rows below follow the room's
+// shortest solution and show what the state pictures cannot: close-ups, panels, the
+// number pad, the sorted and matched pictures, and the room as it stands when the door
+// opens.
 //
 //   nimbleroot-sheets OUTDIR [ROOM...]
 
@@ -24,6 +26,7 @@
 #include "engine/drawlist.h"
 #include "engine/sdl/offscreen.h"
 #include "engine/sdl/window.h"
+#include "rooms/framework/hotspots.h"
 #include "rooms/framework/roomscene.h"
 #include "tools/solver/roomplay.h"
 #include "tools/solver/search.h"
@@ -107,9 +110,11 @@ std::vector<engine::DisplayObject*> layers(room::RoomScene& scene) {
     return out;
 }
 
-// Each state picture, then the open door, shown alone over what the room shows at entry.
+// Each state picture, then the open door, shown alone over what the room shows at entry,
+// with the outlines of the rows that its taps are tested against.
 std::vector<Shot> statePictures(room::RoomScene& scene, engine::sdl::Offscreen& offscreen,
                                 engine::Engine& engine) {
+    const auto* rows = dynamic_cast<const room::StateRoom*>(&scene);
     std::vector<engine::Image*> pictures = scene.states();
     if (scene.doorOpen()) pictures.push_back(scene.doorOpen());
     std::vector<bool> shown;
@@ -119,8 +124,13 @@ std::vector<Shot> statePictures(room::RoomScene& scene, engine::sdl::Offscreen& 
         for (engine::Image* p : pictures) p->isVisible = p == pictures[i];
         const bool door = pictures[i] == scene.doorOpen();
         const std::string what = door ? "open door" : "state " + std::to_string(i + 1);
+        engine::DisplayObject* outlines =
+            rows ? engine.stage().insert(
+                       room::hotspotOutlines(*rows, door ? room::door : static_cast<int>(i) + 1))
+                 : nullptr;
         shots.push_back(
             {copyOf(offscreen.draw(engine.stage())), what + ": " + fileName(pictures[i]->path)});
+        if (outlines) outlines->removeSelf();
     }
     for (size_t i = 0; i < pictures.size(); ++i) pictures[i]->isVisible = shown[i];
     return shots;
