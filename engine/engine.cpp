@@ -4,6 +4,9 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/desktopkeys.h"
+#include "engine/scrollview.h"
+
 namespace engine {
 namespace {
 Engine* running = nullptr;
@@ -87,6 +90,37 @@ void Engine::setFocus(DisplayObject* owner) {
 }
 
 void Engine::key(const std::string& keyName, bool down) {
+    if (answerAlertByKey(keyName, down)) {
+        settle();
+        return;
+    }
+    deliverKey(keyName == "escape" ? "back" : keyName, down);
+}
+
+// The release of a key that answered an alert goes nowhere either, so that it does not
+// act on the screen beneath as a back key.
+bool Engine::answerAlertByKey(const std::string& keyName, bool down) {
+    if (keyName != "escape" && keyName != "enter") return false;
+    if (!down) return keysOnAlert_.erase(keyName) > 0;
+    if (!native_.alertOpen()) return false;
+    keysOnAlert_.insert(keyName);
+    if (const int button = alertButtonForKey(native_.alerts().back(), keyName))
+        native_.pressAlertButton(button);
+    return true;
+}
+
+void Engine::wheel(double x, double y, double notches) {
+    if (interstitial_->isUp() || native_.alertOpen() || finger_.down) return;
+    for (const Receiver& r : receiversAt(*sceneLayer_, x, y, HandlerKind::Touch)) {
+        if (auto* area = dynamic_cast<ScrollView*>(r.object)) {
+            area->scrollBy(notches * ScrollView::wheelStep);
+            break;
+        }
+    }
+    settle();
+}
+
+void Engine::deliverKey(const std::string& keyName, bool down) {
     const KeyEvent event{keyName, down};
     bool handled = false;
     if (!native_.alertOpen() && !interstitial_->isUp()) {

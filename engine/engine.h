@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/ads.h"
@@ -53,8 +54,13 @@ class Engine {
     // The rest of the current touch goes to this object alone (nullptr: as usual again).
     void setFocus(DisplayObject* owner);
 
-    // A key press or release; an unhandled back press applies the system's back action.
+    // A key press or release (names in desktopkeys.h); an unhandled back press applies the
+    // system's back action. Escape and Enter answer an open alert; Escape is otherwise the
+    // back key.
     void key(const std::string& keyName, bool down);
+    // The mouse wheel turned `notches` at (x, y) (negative: towards the player): the scroll
+    // area under it moves as a finger dragging that far would.
+    void wheel(double x, double y, double notches);
     Handle addKeyListener(KeyListener listener);
     void removeKeyListener(Handle h);
 
@@ -79,6 +85,8 @@ class Engine {
         std::weak_ptr<void> focusAlive;
     };
     void touch(Phase phase, double x, double y);
+    void deliverKey(const std::string& keyName, bool down);
+    bool answerAlertByKey(const std::string& keyName, bool down);
 
     std::unique_ptr<Group> stage_;
     Group* sceneLayer_;
@@ -93,6 +101,7 @@ class Engine {
     std::map<uint64_t, KeyListener> keyListeners_;
     uint64_t nextKeyListener_ = 1;
     Finger finger_;
+    std::set<std::string> keysOnAlert_;  // pressed while an alert was open
     bool quit_ = false;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/links.h"
 #include "engine/sdl/audio.h"
 #include "engine/sdl/font.h"
+#include "engine/sdl/keys.h"
 #include "engine/sdl/offscreen.h"
 #include "engine/sdl/quiet.h"
 #include "engine/sdl/windowloop.h"
@@ -62,7 +63,7 @@ bool WindowLoop::open(std::string& error) {
         error = SDL_GetError();
         return false;
     }
-    SDL_SetWindowMinimumSize(window_, 160, 240);
+    SDL_SetWindowMinimumSize(window_, minimumWidth, minimumHeight);
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) {
         error = SDL_GetError();
@@ -146,9 +147,9 @@ void WindowLoop::pointerUp(Pointer p, double x, double y) {
 
 void WindowLoop::keyEvent(const SDL_KeyboardEvent& key, bool down) {
     const SDL_Keycode k = key.keysym.sym;
-    if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) {
+    if (const std::string name = keyName(k); !name.empty()) {
         if (!engine_ || key.repeat) return;
-        engine_->key("back", down);
+        engine_->key(name, down);
         return;
     }
     if (!down || key.repeat) return;
@@ -159,6 +160,15 @@ void WindowLoop::keyEvent(const SDL_KeyboardEvent& key, bool down) {
     } else if (k == SDLK_F12) {
         takeScreenshot();
     }
+}
+
+void WindowLoop::wheel(const SDL_MouseWheelEvent& e) {
+    if (!engine_ || e.y == 0) return;
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    const Point c = inputViewport().toContent(x, y);
+    const int notches = e.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.y : e.y;
+    engine_->wheel(c.x, c.y, notches);
 }
 
 void WindowLoop::takeScreenshot() {
@@ -218,6 +228,9 @@ void WindowLoop::handle(const SDL_Event& e) {
             }
             break;
         }
+        case SDL_MOUSEWHEEL:
+            if (e.wheel.which != SDL_TOUCH_MOUSEID) wheel(e.wheel);
+            break;
         case SDL_KEYDOWN:
             keyEvent(e.key, true);
             break;

@@ -55,6 +55,8 @@ class WindowLoop {
 
     // The default window: portrait, 480 by 720 or as much of that as fits the display.
     static void fitToScreen(int usableWidth, int usableHeight, int& width, int& height);
+    // The smallest window the content stays legible in.
+    static constexpr int minimumWidth = 240, minimumHeight = 360;
 
   private:
     enum class Pointer { None, Mouse, Finger };
@@ -62,6 +64,7 @@ class WindowLoop {
     void pointerMove(Pointer p, double x, double y);
     void pointerUp(Pointer p, double x, double y);
     void keyEvent(const SDL_KeyboardEvent& key, bool down);
+    void wheel(const SDL_MouseWheelEvent& e);
     void takeScreenshot();
     double nowMs() const;
     // The first-frame pictures of the scenes the one on screen is likely to lead to.
