@@ -7,6 +7,7 @@
 
 #include "app/options.h"
 #include "app/session.h"
+#include "engine/assets.h"
 #include "engine/sdl/window.h"
 
 namespace {
@@ -61,6 +62,9 @@ int main(int argc, char** argv) {
         std::cerr << "nimbleroot: cannot use \"" << dataDir.string()
                   << "\" as the data directory\n";
         return 2;
+    }
+    if (const std::string note = engine::missingPicturesNote(engine::assetRoots()); !note.empty()) {
+        std::cerr << "nimbleroot: " << note << "\n";
     }
     // Texts measure the same headless as in the window.
     if (const std::string why = engine::sdl::useSystemFont(); !why.empty()) {

@@ -8,9 +8,12 @@ namespace engine {
 std::vector<std::filesystem::path> assetRoots(const std::string& environment,
                                               const std::filesystem::path& executableDir,
                                               const std::filesystem::path& currentDir) {
+    std::filesystem::path installed;
+    if (executableDir.filename() == "bin")
+        installed = executableDir.parent_path() / "share" / "nimbleroot";
     std::vector<std::filesystem::path> roots;
     for (const std::filesystem::path& p :
-         {std::filesystem::path(environment), executableDir, currentDir}) {
+         {std::filesystem::path(environment), executableDir, installed, currentDir}) {
         if (!p.empty()) roots.push_back(p);
     }
     return roots;
@@ -37,6 +40,18 @@ std::filesystem::path findAsset(const std::string& path,
         if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
     }
     return {};
+}
+
+std::string missingPicturesNote(const std::vector<std::filesystem::path>& roots) {
+    // The menu's background: the first picture every start shows.
+    if (!findAsset("assets/background.jpg", roots).empty()) return "";
+    std::string where;
+    for (const std::filesystem::path& root : roots) {
+        where += (where.empty() ? "\"" : ", \"") + (root / "assets").string() + "\"";
+    }
+    if (where.empty()) where = "nowhere";
+    return "the game's pictures are missing (looked for them in " + where +
+           "); set NIMBLEROOT_ASSETS to the folder that holds assets/";
 }
 
 }  // namespace engine

@@ -38,6 +38,24 @@ TEST(AssetRoots, FirstRootThatHasTheFileWins) {
     for (const Case& c : cases) EXPECT_EQ(engine::findAsset(c.path, roots), c.found) << c.path;
 }
 
+// An executable in PREFIX/bin finds the installed pictures in PREFIX/share/nimbleroot,
+// after its own folder and before the current one, wherever the prefix lies.
+TEST(AssetRoots, AnInstalledGameLooksInItsShareFolder) {
+    struct Case {
+        std::filesystem::path exe;
+        std::vector<std::filesystem::path> roots;
+    } cases[] = {
+        {"/usr/bin", {"/env", "/usr/bin", "/usr/share/nimbleroot", "/home/player"}},
+        {"/opt/moved/prefix/bin",
+         {"/env", "/opt/moved/prefix/bin", "/opt/moved/prefix/share/nimbleroot", "/home/player"}},
+        {"/home/player/src/build", {"/env", "/home/player/src/build", "/home/player"}},
+        {"/opt/binaries", {"/env", "/opt/binaries", "/home/player"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(engine::assetRoots("/env", c.exe, "/home/player"), c.roots) << c.exe;
+    }
+}
+
 TEST(AssetRoots, UnsetEnvironmentIsSkipped) {
     const auto roots = engine::assetRoots("", "/opt/game", "/home/player");
     EXPECT_EQ(roots, (std::vector<std::filesystem::path>{"/opt/game", "/home/player"}));

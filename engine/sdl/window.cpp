@@ -15,6 +15,7 @@
 #include "engine/sdl/keys.h"
 #include "engine/sdl/offscreen.h"
 #include "engine/sdl/quiet.h"
+#include "engine/sdl/windowicon.h"
 #include "engine/sdl/windowloop.h"
 
 namespace engine::sdl {
@@ -64,6 +65,7 @@ bool WindowLoop::open(std::string& error) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, minimumWidth, minimumHeight);
+    setWindowIcon(window_, assetRoots());
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) {
         error = SDL_GetError();
