@@ -33,8 +33,9 @@ struct WindowedGame : engine::sdl::GameHandle {
 
 int runWindow(const Options& options, const std::filesystem::path& dataDir) {
     const SessionOptions session{dataDir, options.platform, options.adsOn};
-    return engine::sdl::run({.title = "Nimbleroot", .name = "nimbleroot"},
-                            [&session] { return std::make_unique<WindowedGame>(session); });
+    return engine::sdl::run(
+        {.title = "Nimbleroot", .name = "nimbleroot", .screenshotFolder = dataDir.string()},
+        [&session] { return std::make_unique<WindowedGame>(session); });
 }
 
 }  // namespace

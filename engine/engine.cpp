@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/desktopkeys.h"
+#include "engine/pressed.h"
 #include "engine/scrollview.h"
 
 namespace engine {
@@ -39,7 +40,13 @@ Engine& Engine::current() {
 
 void Engine::touchDown(double x, double y) {
     if (finger_.down) touchUp(x, y);  // a lost lift: end the old touch first
-    finger_ = {true, x, y, 0, scenes_->currentName(), nullptr, {}};
+    finger_ = {true, x, y, 0, scenes_->currentName(), nullptr, {}, nullptr, {}};
+    if (!interstitial_->isUp() && !native_.alertOpen()) {
+        if (const DisplayObject* control = controlAt(*sceneLayer_, x, y)) {
+            finger_.pressed = control;
+            finger_.pressedAlive = control->lifetime();
+        }
+    }
     touch(Phase::Began, x, y);
 }
 
@@ -84,7 +91,13 @@ void Engine::touch(Phase phase, double x, double y) {
     settle();
 }
 
+const DisplayObject* Engine::pressed() const {
+    if (!finger_.down || finger_.pressedAlive.expired()) return nullptr;
+    return finger_.pressed;
+}
+
 void Engine::setFocus(DisplayObject* owner) {
+    if (owner) finger_.pressed = nullptr;  // the touch is a scroll now, not a press
     finger_.focus = owner;
     finger_.focusAlive = owner ? owner->lifetime() : std::weak_ptr<void>{};
 }

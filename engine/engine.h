@@ -51,6 +51,10 @@ class Engine {
     void touchMove(double x, double y);
     void touchUp(double x, double y);
     bool fingerDown() const { return finger_.down; }
+    // The control the finger holds down, to be drawn pressed: the topmost object of a
+    // control's size with a touch handler (else a tap handler) where the finger went down,
+    // until it is lifted or a scroll area takes the touch over. Null when there is none.
+    const DisplayObject* pressed() const;
     // The rest of the current touch goes to this object alone (nullptr: as usual again).
     void setFocus(DisplayObject* owner);
 
@@ -83,6 +87,8 @@ class Engine {
         std::string scene;
         DisplayObject* focus = nullptr;
         std::weak_ptr<void> focusAlive;
+        const DisplayObject* pressed = nullptr;
+        std::weak_ptr<void> pressedAlive;
     };
     void touch(Phase phase, double x, double y);
     void deliverKey(const std::string& keyName, bool down);

@@ -20,7 +20,9 @@ bool installed(const char* program) {
 
 const char* const script = R"sh(
 set -u
-"$GAME" --data-dir "$PWD/data" --ads off > out.txt 2> err.txt &
+mkdir -p config pictures
+echo "XDG_PICTURES_DIR=\"$PWD/pictures\"" > config/user-dirs.dirs
+XDG_CONFIG_HOME=$PWD/config "$GAME" --data-dir "$PWD/data" --ads off > out.txt 2> err.txt &
 pid=$!
 wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Nimbleroot$' | head -1)
 if [ -z "$wid" ]; then kill $pid; echo "no window" > status.txt; exit 0; fi
@@ -51,8 +53,9 @@ std::string slurp(const std::filesystem::path& file) {
 
 }  // namespace
 
-// A click in the window plays, F12 writes screenshots to the current folder, Escape goes
-// back and, on the main menu, ends the game with status 0. Skipped where Xvfb or xdotool
+// A click in the window plays, F12 writes screenshots at the window's size to the pictures
+// folder and prints their paths, Escape goes back and, on the main menu, ends the game with
+// status 0. Skipped where Xvfb or xdotool
 // is not installed.
 TEST(SdlProcess, ClicksKeysAndScreenshotsInARealWindow) {
     if (!installed("xvfb-run") || !installed("xdotool")) GTEST_SKIP() << "needs xvfb and xdotool";
@@ -67,17 +70,18 @@ TEST(SdlProcess, ClicksKeysAndScreenshotsInARealWindow) {
     EXPECT_EQ(slurp(dir / "size.txt"), "461 691\n");
 
     std::vector<std::filesystem::path> shots;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir / "pictures")) {
         const std::string name = entry.path().filename().string();
         if (name.starts_with("nimbleroot-") && name.ends_with(".png"))
             shots.push_back(entry.path());
     }
     std::sort(shots.begin(), shots.end());
     ASSERT_EQ(shots.size(), 2u) << slurp(dir / "err.txt");
+    EXPECT_EQ(slurp(dir / "out.txt"), shots[0].string() + "\n" + shots[1].string() + "\n");
     const sdltest::Surface menu = sdltest::loadPng(shots[0]), levels = sdltest::loadPng(shots[1]);
     ASSERT_TRUE(menu && levels);
-    EXPECT_EQ(menu->w, 320);
-    EXPECT_EQ(menu->h, 480);
+    EXPECT_EQ(menu->w, 461);
+    EXPECT_EQ(menu->h, 691);
     // The click on the play icon changed the screen.
     int differing = 0;
     for (int y = 0; y < 480; y += 4) {

@@ -12,9 +12,11 @@
 #include "engine/links.h"
 #include "engine/sdl/audio.h"
 #include "engine/sdl/font.h"
+#include "engine/sdl/fullscreen.h"
 #include "engine/sdl/keys.h"
 #include "engine/sdl/offscreen.h"
 #include "engine/sdl/quiet.h"
+#include "engine/sdl/screenshots.h"
 #include "engine/sdl/windowicon.h"
 #include "engine/sdl/windowloop.h"
 
@@ -27,8 +29,7 @@ bool asked() {
 }
 }  // namespace
 
-WindowLoop::WindowLoop(WindowOptions options)
-    : options_(std::move(options)), screenshot_(screenshotWriter()) {}
+WindowLoop::WindowLoop(WindowOptions options) : options_(std::move(options)) {}
 
 WindowLoop::~WindowLoop() {
     painter_.reset();
@@ -156,8 +157,7 @@ void WindowLoop::keyEvent(const SDL_KeyboardEvent& key, bool down) {
     }
     if (!down || key.repeat) return;
     if (k == SDLK_F11) {
-        const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        fullScreen_.toggle(window_);
         mustDraw_ = true;
     } else if (k == SDLK_F12) {
         takeScreenshot();
@@ -174,16 +174,20 @@ void WindowLoop::wheel(const SDL_MouseWheelEvent& e) {
 }
 
 void WindowLoop::takeScreenshot() {
-    const std::time_t now = std::time(nullptr);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
-    std::string file = options_.name + "-" + stamp + ".png";
-    std::error_code ec;
-    for (int n = 2; std::filesystem::exists(file, ec); ++n) {
-        file = options_.name + "-" + stamp + "-" + std::to_string(n) + ".png";
+    if (!engine_ || !painter_) return;
+    const std::filesystem::path folder =
+        picturesFolder(askXdgPictures(), options_.screenshotFolder);
+    const std::filesystem::path file = screenshotFile(folder, options_.name, std::time(nullptr));
+    // Drawn again and read back before it is shown: a presented frame cannot be read.
+    const Group& stage = engine_->stage();
+    painter_->draw(stage, buildDrawList(stage, engine_->pressed()), drawViewport());
+    const std::string error = saveRendered(renderer_, file);
+    SDL_RenderPresent(renderer_);
+    if (!error.empty()) {
+        std::cerr << options_.name << ": screenshot: " << error << "\n";
+        return;
     }
-    const std::string error = screenshot_(file);
-    if (!error.empty()) std::cerr << options_.name << ": screenshot: " << error << "\n";
+    std::cout << file.string() << std::endl;
 }
 
 void WindowLoop::handle(const SDL_Event& e) {
@@ -260,7 +264,7 @@ void WindowLoop::runDueFrames() {
 bool WindowLoop::drawIfChanged() {
     if (!engine_ || !painter_) return false;
     const Group& stage = engine_->stage();
-    const std::vector<DrawItem> items = buildDrawList(stage);
+    const std::vector<DrawItem> items = buildDrawList(stage, engine_->pressed());
     const uint64_t signature = drawSignature(items);
     if (!mustDraw_ && signature == drawnSignature_) return false;
     painter_->draw(stage, items, drawViewport());

@@ -15,6 +15,8 @@ struct WindowOptions {
     std::string name = "engine";
     // The window's size in screen units; 0 fits a portrait window to the screen.
     int width = 0, height = 0;
+    // Where F12 saves when the desktop names no pictures folder (the data folder).
+    std::string screenshotFolder = ".";
 };
 
 // Whatever keeps the game running; the engine it made is engine::Engine::current().

@@ -14,6 +14,7 @@
 #include "engine/engine.h"
 #include "engine/firstframes.h"
 #include "engine/letterbox.h"
+#include "engine/sdl/fullscreen.h"
 #include "engine/sdl/renderer.h"
 #include "engine/sdl/window.h"
 
@@ -76,12 +77,12 @@ class WindowLoop {
     std::unique_ptr<Renderer> painter_;
     FirstFrames firstFrames_;
     Engine* engine_ = nullptr;
-    std::function<std::string(const std::string&)> screenshot_;
     bool finished_ = false;
     bool mustDraw_ = true;
     uint64_t drawnSignature_ = 0;
     double nextFrameMs_ = 0;
     Uint32 wakeEvent_ = 0;
+    FullScreen fullScreen_;
     Pointer pointer_ = Pointer::None;
     SDL_FingerID finger_ = 0;
 };
