@@ -5,26 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "sdl_pixels.h"
+#include "xvfb_game.h"
+
+using xvfbtest::installed;
+using xvfbtest::slurp;
 
 namespace {
 
-bool installed(const char* program) {
-    return std::system(("command -v " + std::string(program) + " > /dev/null 2>&1").c_str()) == 0;
-}
-
 const char* const script = R"sh(
-set -u
-mkdir -p config pictures
-echo "XDG_PICTURES_DIR=\"$PWD/pictures\"" > config/user-dirs.dirs
-XDG_CONFIG_HOME=$PWD/config "$GAME" --data-dir "$PWD/data" --ads off > out.txt 2> err.txt &
-pid=$!
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Nimbleroot$' | head -1)
-if [ -z "$wid" ]; then kill $pid; echo "no window" > status.txt; exit 0; fi
 size() { eval "$(xdotool getwindowgeometry --shell "$wid")"; echo "$WIDTH $HEIGHT" >> sizes.txt; }
 shot() { sleep 0.5; xdotool key --window "$wid" F12; sleep 0.5; }
 size
@@ -46,18 +36,7 @@ size
 xdotool key --window "$wid" Escape
 sleep 1
 xdotool key --window "$wid" Escape
-for i in $(seq 100); do kill -0 $pid 2> /dev/null || break; sleep 0.1; done
-if kill -0 $pid 2> /dev/null; then kill $pid; echo "still running" > status.txt; exit 0; fi
-wait $pid
-echo "status $?" > status.txt
 )sh";
-
-std::string slurp(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // How many of a grid of sample points differ between two pictures of the same size.
 int differing(const SDL_Surface& a, const SDL_Surface& b) {
@@ -73,11 +52,7 @@ int differing(const SDL_Surface& a, const SDL_Surface& b) {
 TEST(SdlDesktop, WheelPageDownFullScreenAndScreenshotsInARealWindow) {
     if (!installed("xvfb-run") || !installed("xdotool")) GTEST_SKIP() << "needs xvfb and xdotool";
     const auto dir = sdltest::tempDir("desktop");
-    std::ofstream(dir / "play.sh") << script;
-    const std::string command = "cd '" + dir.string() + "' && env -u SDL_VIDEODRIVER GAME='" +
-                                NIMBLEROOT_BINARY +
-                                "' timeout 120 xvfb-run -a -s '-screen 0 1024x768x24' bash play.sh";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    ASSERT_EQ(xvfbtest::play(dir, script), 0);
     ASSERT_EQ(slurp(dir / "status.txt"), "status 0\n") << slurp(dir / "err.txt");
     // Full screen without a window manager covers the screen, and the window comes back.
     EXPECT_EQ(slurp(dir / "sizes.txt"), "461 691\n1024 768\n461 691\n");

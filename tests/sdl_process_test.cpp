@@ -5,27 +5,18 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include <sys/wait.h>
 
 #include "sdl_pixels.h"
+#include "xvfb_game.h"
+
+using xvfbtest::installed;
+using xvfbtest::slurp;
 
 namespace {
 
-bool installed(const char* program) {
-    return std::system(("command -v " + std::string(program) + " > /dev/null 2>&1").c_str()) == 0;
-}
-
 const char* const script = R"sh(
-set -u
-mkdir -p config pictures
-echo "XDG_PICTURES_DIR=\"$PWD/pictures\"" > config/user-dirs.dirs
-XDG_CONFIG_HOME=$PWD/config "$GAME" --data-dir "$PWD/data" --ads off > out.txt 2> err.txt &
-pid=$!
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Nimbleroot$' | head -1)
-if [ -z "$wid" ]; then kill $pid; echo "no window" > status.txt; exit 0; fi
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 echo "$WIDTH $HEIGHT" > size.txt
 sleep 1
@@ -38,33 +29,17 @@ sleep 1
 xdotool key --window "$wid" Escape
 sleep 1
 xdotool key --window "$wid" Escape
-for i in $(seq 100); do kill -0 $pid 2> /dev/null || break; sleep 0.1; done
-if kill -0 $pid 2> /dev/null; then kill $pid; echo "still running" > status.txt; exit 0; fi
-wait $pid
-echo "status $?" > status.txt
 )sh";
-
-std::string slurp(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 }  // namespace
 
 // A click in the window plays, F12 writes screenshots at the window's size to the pictures
 // folder and prints their paths, Escape goes back and, on the main menu, ends the game with
-// status 0. Skipped where Xvfb or xdotool
-// is not installed.
+// status 0. Skipped where Xvfb or xdotool is not installed.
 TEST(SdlProcess, ClicksKeysAndScreenshotsInARealWindow) {
     if (!installed("xvfb-run") || !installed("xdotool")) GTEST_SKIP() << "needs xvfb and xdotool";
     const auto dir = sdltest::tempDir("xvfb");
-    std::ofstream(dir / "play.sh") << script;
-    const std::string command = "cd '" + dir.string() + "' && env -u SDL_VIDEODRIVER GAME='" +
-                                NIMBLEROOT_BINARY +
-                                "' timeout 120 xvfb-run -a -s '-screen 0 1024x768x24' bash play.sh";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    ASSERT_EQ(xvfbtest::play(dir, script), 0);
     ASSERT_EQ(slurp(dir / "status.txt"), "status 0\n") << slurp(dir / "err.txt");
     // The default window is portrait and fits the 768-line screen.
     EXPECT_EQ(slurp(dir / "size.txt"), "461 691\n");
