@@ -1,6 +1,7 @@
 // The desktop's keys in the real game's window on a virtual X display with no window
 // manager: the wheel and Page Down scroll the level select, F11 fills the screen and gives
-// the window back, F12 saves what the window shows at its size.
+// the window back, F12 saves what the window shows at its size; the window's class is the
+// one the desktop entry names.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,8 @@ const char* const script = R"sh(
 size() { eval "$(xdotool getwindowgeometry --shell "$wid")"; echo "$WIDTH $HEIGHT" >> sizes.txt; }
 shot() { sleep 0.5; xdotool key --window "$wid" F12; sleep 0.5; }
 size
+# The class the desktop entry names (StartupWMClass).
+xdotool search --class '^nimbleroot$' | grep -qx "$wid" && echo nimbleroot > class.txt
 sleep 1
 xdotool mousemove --window "$wid" $((WIDTH / 2)) $((HEIGHT / 2)) click 1   # play
 sleep 1
@@ -56,6 +59,7 @@ TEST(SdlDesktop, WheelPageDownFullScreenAndScreenshotsInARealWindow) {
     ASSERT_EQ(slurp(dir / "status.txt"), "status 0\n") << slurp(dir / "err.txt");
     // Full screen without a window manager covers the screen, and the window comes back.
     EXPECT_EQ(slurp(dir / "sizes.txt"), "461 691\n1024 768\n461 691\n");
+    EXPECT_EQ(slurp(dir / "class.txt"), "nimbleroot\n") << "the window's class";
 
     std::vector<std::filesystem::path> shots;
     for (const auto& entry : std::filesystem::directory_iterator(dir / "pictures"))
