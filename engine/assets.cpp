@@ -1,5 +1,6 @@
 #include "engine/assets.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <system_error>
 
@@ -46,7 +47,11 @@ std::string missingPicturesNote(const std::vector<std::filesystem::path>& roots)
     // The menu's background: the first picture every start shows.
     if (!findAsset("assets/background.jpg", roots).empty()) return "";
     std::string where;
+    std::vector<std::filesystem::path> named;
     for (const std::filesystem::path& root : roots) {
+        // The program's folder is often the current one as well: said once.
+        if (std::find(named.begin(), named.end(), root) != named.end()) continue;
+        named.push_back(root);
         where += (where.empty() ? "\"" : ", \"") + (root / "assets").string() + "\"";
     }
     if (where.empty()) where = "nowhere";

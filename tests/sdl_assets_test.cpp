@@ -60,3 +60,18 @@ TEST(AssetRoots, UnsetEnvironmentIsSkipped) {
     const auto roots = engine::assetRoots("", "/opt/game", "/home/player");
     EXPECT_EQ(roots, (std::vector<std::filesystem::path>{"/opt/game", "/home/player"}));
 }
+
+// Without the game's pictures under any root, one line names every folder looked in, once
+// each; with them, nothing is said.
+TEST(AssetRoots, MissingPicturesNoteSaysWhereItLooked) {
+    const auto dir = sdltest::tempDir("note");
+    std::filesystem::create_directories(dir / "full" / "assets");
+    std::ofstream(dir / "full" / "assets" / "background.jpg") << "x";
+    const std::filesystem::path a = dir / "a", b = dir / "b", full = dir / "full";
+    EXPECT_EQ(engine::missingPicturesNote({a, full, b}), "");
+    const std::string note = engine::missingPicturesNote({a, b, a});
+    EXPECT_EQ(note, "the game's pictures are missing (looked for them in \"" +
+                        (a / "assets").string() + "\", \"" + (b / "assets").string() +
+                        "\"); set NIMBLEROOT_ASSETS to the folder that holds assets/");
+    EXPECT_NE(engine::missingPicturesNote({}), "");
+}
