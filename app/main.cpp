@@ -7,6 +7,7 @@
 
 #include "app/options.h"
 #include "app/session.h"
+#include "engine/assets.h"
 #include "engine/engine.h"
 #include "engine/sdl/window.h"
 #include "rooms/framework/hotspots.h"
@@ -39,7 +40,10 @@ int runWindow(const Options& options, const std::filesystem::path& dataDir) {
         engine::Engine* running = engine::Engine::find();
         return running ? room::hotspotOutlinesNow(*running) : nullptr;
     };
-    return engine::sdl::run({.title = "Nimbleroot", .name = "nimbleroot", .overlay = hotspots},
+    return engine::sdl::run({.title = "Nimbleroot",
+                             .name = "nimbleroot",
+                             .overlay = hotspots,
+                             .screenshotFolder = dataDir.string()},
                             [&session] { return std::make_unique<WindowedGame>(session); });
 }
 
@@ -56,6 +60,10 @@ int main(int argc, char** argv) {
         std::cout << usage();
         return 0;
     }
+    if (options.version) {
+        std::cout << versionText();
+        return 0;
+    }
     const std::filesystem::path dataDir =
         options.dataDir.empty() ? defaultDataDir() : options.dataDir;
     std::error_code ec;
@@ -64,6 +72,9 @@ int main(int argc, char** argv) {
         std::cerr << "nimbleroot: cannot use \"" << dataDir.string()
                   << "\" as the data directory\n";
         return 2;
+    }
+    if (const std::string note = engine::missingPicturesNote(engine::assetRoots()); !note.empty()) {
+        std::cerr << "nimbleroot: " << note << "\n";
     }
     // Texts measure the same headless as in the window.
     if (const std::string why = engine::sdl::useSystemFont(); !why.empty()) {

@@ -8,6 +8,7 @@
 struct Options {
     bool headless = false;
     bool help = false;
+    bool version = false;
     std::string script;   // empty: standard input
     std::string dataDir;  // empty: the per-user default
     std::string platform = "android";
@@ -21,5 +22,7 @@ struct ParsedOptions {
 };
 
 ParsedOptions parseOptions(int argc, const char* const* argv);
+// The help text: the options, where progress is kept, the keys of the window.
 std::string usage();
+std::string versionText();
 std::string defaultDataDir();

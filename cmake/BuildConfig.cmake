@@ -15,5 +15,7 @@ set(NIMBLEROOT_LATEST_ANDROID_PACKAGE "com.quillhaven.tolliver" CACHE STRING "Th
 set(NIMBLEROOT_SUPPORT_ADDRESS "support@quillhaven.example.com" CACHE STRING "Where feedback mail goes")
 set(NIMBLEROOT_ADS_APP_ID "5f1c0a9e3b7d42a8c6e19f04" CACHE STRING "Advertising application identifier")
 set(NIMBLEROOT_ADS_SIGNATURE "9c4e2b7a1d0f8e3c6b5a49d2e7f1c0b8a3d6e9f2" CACHE STRING "Advertising application signature")
+set(NIMBLEROOT_APP_ID "com.quillhaven.nimbleroot" CACHE STRING "The desktop's name of the game: its desktop entry, metadata and icon")
+set(NIMBLEROOT_HOMEPAGE "https://quillhaven.example.com/nimbleroot" CACHE STRING "The game's web page, with its screenshots under screenshots/")
 
 configure_file(${CMAKE_SOURCE_DIR}/app/buildconfig.h.in ${CMAKE_BINARY_DIR}/generated/app/buildconfig.h @ONLY)

@@ -1,5 +1,6 @@
 #include "engine/assets.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <system_error>
 
@@ -8,9 +9,12 @@ namespace engine {
 std::vector<std::filesystem::path> assetRoots(const std::string& environment,
                                               const std::filesystem::path& executableDir,
                                               const std::filesystem::path& currentDir) {
+    std::filesystem::path installed;
+    if (executableDir.filename() == "bin")
+        installed = executableDir.parent_path() / "share" / "nimbleroot";
     std::vector<std::filesystem::path> roots;
     for (const std::filesystem::path& p :
-         {std::filesystem::path(environment), executableDir, currentDir}) {
+         {std::filesystem::path(environment), executableDir, installed, currentDir}) {
         if (!p.empty()) roots.push_back(p);
     }
     return roots;
@@ -37,6 +41,22 @@ std::filesystem::path findAsset(const std::string& path,
         if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
     }
     return {};
+}
+
+std::string missingPicturesNote(const std::vector<std::filesystem::path>& roots) {
+    // The menu's background: the first picture every start shows.
+    if (!findAsset("assets/background.jpg", roots).empty()) return "";
+    std::string where;
+    std::vector<std::filesystem::path> named;
+    for (const std::filesystem::path& root : roots) {
+        // The program's folder is often the current one as well: said once.
+        if (std::find(named.begin(), named.end(), root) != named.end()) continue;
+        named.push_back(root);
+        where += (where.empty() ? "\"" : ", \"") + (root / "assets").string() + "\"";
+    }
+    if (where.empty()) where = "nowhere";
+    return "the game's pictures are missing (looked for them in " + where +
+           "); set NIMBLEROOT_ASSETS to the folder that holds assets/";
 }
 
 }  // namespace engine

@@ -11,7 +11,9 @@ namespace engine {
 
 // The folders that may hold the game's "assets/" folder, in the order they are tried:
 // environment (the value of $NIMBLEROOT_ASSETS, skipped when empty), the executable's
-// folder, the current folder. Empty entries are left out.
+// folder, the installed game's share folder (PREFIX/share/nimbleroot for an executable in
+// PREFIX/bin, wherever the prefix was moved), the current folder. Empty entries are left
+// out.
 std::vector<std::filesystem::path> assetRoots(const std::string& environment,
                                               const std::filesystem::path& executableDir,
                                               const std::filesystem::path& currentDir);
@@ -23,5 +25,9 @@ std::vector<std::filesystem::path> assetRoots();
 // it. An absolute path is taken as it is.
 std::filesystem::path findAsset(const std::string& path,
                                 const std::vector<std::filesystem::path>& roots);
+
+// When none of the roots holds the game's pictures: one line that says where they were
+// looked for; empty when they are there.
+std::string missingPicturesNote(const std::vector<std::filesystem::path>& roots);
 
 }  // namespace engine

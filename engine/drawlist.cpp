@@ -8,12 +8,13 @@ namespace engine {
 namespace {
 
 void walk(const DisplayObject& o, const Transform& parent, double alpha, bool clipped, Bounds clip,
-          std::vector<DrawItem>& out) {
+          const DisplayObject* pressedObject, bool pressed, std::vector<DrawItem>& out) {
     if (!o.isVisible) return;
     const Transform t = o.localTransform().then(parent);
     const double a = alpha * o.alpha;
+    pressed = pressed || &o == pressedObject;
     if (o.kind() != Kind::Group) {
-        out.push_back({&o, t, a, clipped, clip});
+        out.push_back({&o, t, a, clipped, clip, pressed});
         return;
     }
     const auto& g = static_cast<const Group&>(o);
@@ -24,7 +25,7 @@ void walk(const DisplayObject& o, const Transform& parent, double alpha, bool cl
                        : c;
         clipped = true;
     }
-    for (const auto& c : g.children()) walk(*c, t, a, clipped, clip, out);
+    for (const auto& c : g.children()) walk(*c, t, a, clipped, clip, pressedObject, pressed, out);
 }
 
 struct Hasher {
@@ -48,9 +49,9 @@ struct Hasher {
 
 }  // namespace
 
-std::vector<DrawItem> buildDrawList(const Group& root) {
+std::vector<DrawItem> buildDrawList(const Group& root, const DisplayObject* pressed) {
     std::vector<DrawItem> out;
-    walk(root, Transform{}, 1.0, false, {}, out);
+    walk(root, Transform{}, 1.0, false, {}, pressed, false, out);
     return out;
 }
 
@@ -67,6 +68,7 @@ uint64_t drawSignature(const std::vector<DrawItem>& items) {
         h.num(it.transform.ty);
         h.num(it.alpha);
         h.num(it.clipped ? 1 : 0);
+        h.num(it.pressed ? 1 : 0);
         if (it.clipped) {
             h.num(it.clip.xMin);
             h.num(it.clip.yMin);

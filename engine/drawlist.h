@@ -15,10 +15,15 @@ struct DrawItem {
     Transform transform;  // object coordinates to content coordinates
     double alpha;         // the product of the opacities down the tree
     bool clipped = false;
-    Bounds clip;  // in content coordinates, when clipped
+    Bounds clip;           // in content coordinates, when clipped
+    bool pressed = false;  // part of the control held down: drawn a little darker
 };
 
-std::vector<DrawItem> buildDrawList(const Group& root);
+// A control held down is drawn at this share of its brightness.
+constexpr double pressedShade = 0.82;
+
+// The pressed object, when given, and everything in it are marked pressed.
+std::vector<DrawItem> buildDrawList(const Group& root, const DisplayObject* pressed = nullptr);
 
 // Changes whenever anything that is drawn changes.
 uint64_t drawSignature(const std::vector<DrawItem>& items);

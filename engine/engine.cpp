@@ -4,6 +4,10 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/desktopkeys.h"
+#include "engine/pressed.h"
+#include "engine/scrollview.h"
+
 namespace engine {
 namespace {
 Engine* running = nullptr;
@@ -37,7 +41,13 @@ Engine& Engine::current() {
 
 void Engine::touchDown(double x, double y) {
     if (finger_.down) touchUp(x, y);  // a lost lift: end the old touch first
-    finger_ = {true, x, y, 0, scenes_->currentName(), nullptr, {}};
+    finger_ = {true, x, y, 0, scenes_->currentName(), nullptr, {}, nullptr, {}};
+    if (!overlays_.topmost()) {
+        if (const DisplayObject* control = controlAt(*sceneLayer_, x, y)) {
+            finger_.pressed = control;
+            finger_.pressedAlive = control->lifetime();
+        }
+    }
     touch(Phase::Began, x, y);
 }
 
@@ -80,12 +90,49 @@ void Engine::touch(Phase phase, double x, double y) {
     settle();
 }
 
+const DisplayObject* Engine::pressed() const {
+    if (!finger_.down || finger_.pressedAlive.expired()) return nullptr;
+    return finger_.pressed;
+}
+
 void Engine::setFocus(DisplayObject* owner) {
+    if (owner) finger_.pressed = nullptr;  // the touch is a scroll now, not a press
     finger_.focus = owner;
     finger_.focusAlive = owner ? owner->lifetime() : std::weak_ptr<void>{};
 }
 
 void Engine::key(const std::string& keyName, bool down) {
+    if (answerAlertByKey(keyName, down)) {
+        settle();
+        return;
+    }
+    deliverKey(keyName == "escape" ? "back" : keyName, down);
+}
+
+// The release of a key that answered an alert goes nowhere either, so that it does not
+// act on the screen beneath as a back key.
+bool Engine::answerAlertByKey(const std::string& keyName, bool down) {
+    if (keyName != "escape" && keyName != "enter") return false;
+    if (!down) return keysOnAlert_.erase(keyName) > 0;
+    if (!native_.alertOpen()) return false;
+    keysOnAlert_.insert(keyName);
+    if (const int button = alertButtonForKey(native_.alerts().back(), keyName))
+        native_.pressAlertButton(button);
+    return true;
+}
+
+void Engine::wheel(double x, double y, double notches) {
+    if (overlays_.topmost() || finger_.down) return;
+    for (const Receiver& r : receiversAt(*sceneLayer_, x, y, HandlerKind::Touch)) {
+        if (auto* area = dynamic_cast<ScrollView*>(r.object)) {
+            area->scrollBy(notches * ScrollView::wheelStep);
+            break;
+        }
+    }
+    settle();
+}
+
+void Engine::deliverKey(const std::string& keyName, bool down) {
     const KeyEvent event{keyName, down};
     bool handled = false;
     if (Overlay* top = overlays_.topmost()) {

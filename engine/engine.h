@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/ads.h"
@@ -50,11 +51,20 @@ class Engine {
     void touchMove(double x, double y);
     void touchUp(double x, double y);
     bool fingerDown() const { return finger_.down; }
+    // The control the finger holds down, to be drawn pressed: the topmost object of a
+    // control's size with a touch handler (else a tap handler) where the finger went down,
+    // until it is lifted or a scroll area takes the touch over. Null when there is none.
+    const DisplayObject* pressed() const;
     // The rest of the current touch goes to this object alone (nullptr: as usual again).
     void setFocus(DisplayObject* owner);
 
-    // A key press or release; an unhandled back press applies the system's back action.
+    // A key press or release (names in desktopkeys.h); an unhandled back press applies the
+    // system's back action. Escape and Enter answer an open alert; Escape is otherwise the
+    // back key.
     void key(const std::string& keyName, bool down);
+    // The mouse wheel turned `notches` at (x, y) (negative: towards the player): the scroll
+    // area under it moves as a finger dragging that far would.
+    void wheel(double x, double y, double notches);
     Handle addKeyListener(KeyListener listener);
     void removeKeyListener(Handle h);
 
@@ -77,8 +87,12 @@ class Engine {
         std::string scene;
         DisplayObject* focus = nullptr;
         std::weak_ptr<void> focusAlive;
+        const DisplayObject* pressed = nullptr;
+        std::weak_ptr<void> pressedAlive;
     };
     void touch(Phase phase, double x, double y);
+    void deliverKey(const std::string& keyName, bool down);
+    bool answerAlertByKey(const std::string& keyName, bool down);
 
     std::unique_ptr<Group> stage_;
     Group* sceneLayer_;
@@ -94,6 +108,7 @@ class Engine {
     std::map<uint64_t, KeyListener> keyListeners_;
     uint64_t nextKeyListener_ = 1;
     Finger finger_;
+    std::set<std::string> keysOnAlert_;  // pressed while an alert was open
     bool quit_ = false;
 };
 

@@ -26,6 +26,12 @@ double ScrollView::minY() const { return height_ - scrollHeight_; }
 
 void ScrollView::scrollTo(double offset) { content_->y = std::clamp(-offset, minY(), 0.0); }
 
+void ScrollView::scrollBy(double shift) {
+    if (Engine* engine = Engine::find(); engine && coasting_) engine->clock().cancel(coasting_);
+    coasting_ = {};
+    content_->y = std::clamp(content_->y + shift, minY(), 0.0);
+}
+
 void ScrollView::takeFocus(const TouchEvent& event) {
     TouchEvent began = event;
     began.phase = Phase::Began;

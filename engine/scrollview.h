@@ -25,6 +25,9 @@ class ScrollView : public Group {
     void takeFocus(const TouchEvent& event);
     double scrollY() const { return -content_->y; }
     void scrollTo(double offset);
+    // Moves the content as a finger dragging `shift` units would (positive: downwards),
+    // within its ends; a coast under way stops.
+    void scrollBy(double shift);
     bool coasting() const { return bool(coasting_); }
 
     Bounds localBounds() const override { return clip; }
@@ -34,6 +37,8 @@ class ScrollView : public Group {
     static constexpr double maxCoastSpeed = 60;
     static constexpr double coastDecay = 0.8;
     static constexpr double minCoastSpeed = 0.5;
+    // How far one notch of the mouse wheel drags the content.
+    static constexpr double wheelStep = 40;
 
   private:
     bool handle(const TouchEvent& event);

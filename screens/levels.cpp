@@ -20,13 +20,17 @@ constexpr int rooms = 50;  // the eleventh row only fills the scroll content
 constexpr double spacing = 55, tileSize = 50;
 // A finger that moves further than this from where it went down is scrolling.
 constexpr double handOverShift = 5;
+constexpr double scrollHeight = 355;
+// Page Up and Page Down move the grid by the height of the area less one row, so the row at
+// its edge stays in view.
+constexpr double pageShift = scrollHeight - spacing;
 
 class LevelsScene : public engine::Scene {
   public:
     void willShow() override {
         view().clear();
         const Globals& g = globals();
-        auto scroll = std::make_unique<engine::ScrollView>(0, 80, g._W, 355, g._W, 600);
+        auto scroll = std::make_unique<engine::ScrollView>(0, 80, g._W, scrollHeight, g._W, 600);
         auto back = artassets::getBackIcon(50, 50);
         buildGrid(scroll->content());
         view().insert(artassets::getBackground2());
@@ -41,11 +45,18 @@ class LevelsScene : public engine::Scene {
             now().scenes().gotoScene("menu");
             return false;
         });
+        pageKeys_ = now().addKeyListener([this](const engine::KeyEvent& e) {
+            if (e.keyName != "pageup" && e.keyName != "pagedown") return false;
+            if (e.down && scroll_)
+                scroll_->scrollBy(e.keyName == "pageup" ? pageShift : -pageShift);
+            return true;
+        });
     }
 
     void didHide() override {
         now().removeKeyListener(backKey_);
-        backKey_ = {};
+        now().removeKeyListener(pageKeys_);
+        backKey_ = pageKeys_ = {};
     }
 
     void destroyed() override { scroll_ = nullptr; }
@@ -98,6 +109,7 @@ class LevelsScene : public engine::Scene {
 
     engine::ScrollView* scroll_ = nullptr;
     engine::Handle backKey_;
+    engine::Handle pageKeys_;
 };
 
 const engine::SceneRegistration registration{"levels",

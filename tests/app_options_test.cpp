@@ -25,6 +25,15 @@ TEST(Options, TheCommandLine) {
         {{"--platform"}, "--platform"},
         {{"--ads", "maybe"}, "--ads"},
         {{"-x"}, "-x"},
+        {{"--version"}, ""},
+        {{"--headless", "--ads=off", "--platform=ios", "--data-dir=/tmp/x"}, ""},
+        {{"--script=play.txt"}, ""},
+        {{"--ads=maybe"}, "--ads"},
+        {{"--ads="}, "--ads"},
+        {{"--data-dir="}, "--data-dir"},
+        {{"--platform=windows"}, "--platform"},
+        {{"--headless=yes"}, "--headless"},
+        {{"--version=2"}, "--version"},
     };
     for (const Case& c : cases) {
         std::vector<const char*> argv{"nimbleroot"};
@@ -64,4 +73,28 @@ TEST(Options, Values) {
     EXPECT_EQ(d.platform, "android");
     EXPECT_TRUE(d.adsOn);
     EXPECT_EQ(d.script, "");
+}
+
+// A value after "=" sets what the value as the next word sets.
+TEST(Options, ValuesAfterEquals) {
+    const char* argv[] = {"nimbleroot",     "--ads=off",      "--data-dir=/tmp/a=b",
+                          "--platform=ios", "--script=s.txt", "--version"};
+    const ParsedOptions parsed = parseOptions(6, argv);
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    const Options& o = *parsed.options;
+    EXPECT_FALSE(o.adsOn);
+    EXPECT_EQ(o.dataDir, "/tmp/a=b");
+    EXPECT_EQ(o.platform, "ios");
+    EXPECT_EQ(o.script, "s.txt");
+    EXPECT_TRUE(o.version);
+}
+
+// The help names every key of the window and where progress is kept.
+TEST(Options, HelpNamesTheKeysAndTheDataFolder) {
+    const std::string help = usage();
+    for (const char* word : {"Escape", "Enter", "Backspace", "Page Up", "wheel", "F11", "F12",
+                             "--version", "settings.json"}) {
+        EXPECT_NE(help.find(word), std::string::npos) << word;
+    }
+    EXPECT_NE(help.find(defaultDataDir()), std::string::npos) << help;
 }

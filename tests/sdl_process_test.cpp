@@ -5,25 +5,18 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include <sys/wait.h>
 
 #include "sdl_pixels.h"
+#include "xvfb_game.h"
+
+using xvfbtest::installed;
+using xvfbtest::slurp;
 
 namespace {
 
-bool installed(const char* program) {
-    return std::system(("command -v " + std::string(program) + " > /dev/null 2>&1").c_str()) == 0;
-}
-
 const char* const script = R"sh(
-set -u
-"$GAME" --data-dir "$PWD/data" --ads off > out.txt 2> err.txt &
-pid=$!
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Nimbleroot$' | head -1)
-if [ -z "$wid" ]; then kill $pid; echo "no window" > status.txt; exit 0; fi
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 echo "$WIDTH $HEIGHT" > size.txt
 sleep 1
@@ -36,48 +29,34 @@ sleep 1
 xdotool key --window "$wid" Escape
 sleep 1
 xdotool key --window "$wid" Escape
-for i in $(seq 100); do kill -0 $pid 2> /dev/null || break; sleep 0.1; done
-if kill -0 $pid 2> /dev/null; then kill $pid; echo "still running" > status.txt; exit 0; fi
-wait $pid
-echo "status $?" > status.txt
 )sh";
-
-std::string slurp(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 }  // namespace
 
-// A click in the window plays, F12 writes screenshots to the current folder, Escape goes
-// back and, on the main menu, ends the game with status 0. Skipped where Xvfb or xdotool
-// is not installed.
+// A click in the window plays, F12 writes screenshots at the window's size to the pictures
+// folder and prints their paths, Escape goes back and, on the main menu, ends the game with
+// status 0. Skipped where Xvfb or xdotool is not installed.
 TEST(SdlProcess, ClicksKeysAndScreenshotsInARealWindow) {
     if (!installed("xvfb-run") || !installed("xdotool")) GTEST_SKIP() << "needs xvfb and xdotool";
     const auto dir = sdltest::tempDir("xvfb");
-    std::ofstream(dir / "play.sh") << script;
-    const std::string command = "cd '" + dir.string() + "' && env -u SDL_VIDEODRIVER GAME='" +
-                                NIMBLEROOT_BINARY +
-                                "' timeout 120 xvfb-run -a -s '-screen 0 1024x768x24' bash play.sh";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    ASSERT_EQ(xvfbtest::play(dir, script), 0);
     ASSERT_EQ(slurp(dir / "status.txt"), "status 0\n") << slurp(dir / "err.txt");
     // The default window is portrait and fits the 768-line screen.
     EXPECT_EQ(slurp(dir / "size.txt"), "461 691\n");
 
     std::vector<std::filesystem::path> shots;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir / "pictures")) {
         const std::string name = entry.path().filename().string();
         if (name.starts_with("nimbleroot-") && name.ends_with(".png"))
             shots.push_back(entry.path());
     }
     std::sort(shots.begin(), shots.end());
     ASSERT_EQ(shots.size(), 2u) << slurp(dir / "err.txt");
+    EXPECT_EQ(slurp(dir / "out.txt"), shots[0].string() + "\n" + shots[1].string() + "\n");
     const sdltest::Surface menu = sdltest::loadPng(shots[0]), levels = sdltest::loadPng(shots[1]);
     ASSERT_TRUE(menu && levels);
-    EXPECT_EQ(menu->w, 320);
-    EXPECT_EQ(menu->h, 480);
+    EXPECT_EQ(menu->w, 461);
+    EXPECT_EQ(menu->h, 691);
     // The click on the play icon changed the screen.
     int differing = 0;
     for (int y = 0; y < 480; y += 4) {

@@ -227,3 +227,68 @@ TEST_F(SdlWindow, F2TogglesTheGamesOverlay) {
     click(20, 20);
     EXPECT_EQ(taps, 1) << "the overlay took the click";
 }
+
+// A control held down by the mouse is drawn darker in the window, and as before once the
+// button is let go; the driver's screenshot never shows the press.
+TEST_F(SdlWindow, AControlHeldDownIsDrawnDarker) {
+    open(320, 480);
+    auto* back = eng.sceneLayer().insert(engine::newRect(160, 240, 320, 480));
+    back->fill = {0.2, 0.4, 0.6, 1};
+    auto control = engine::newImage("assets/no-such-control.png", 100, 100, 160, 240);
+    control->onTouch = [](const engine::TouchEvent&) { return false; };
+    eng.sceneLayer().insert(std::move(control));
+    auto mouse = [this](Uint32 type) {
+        SDL_Event e{};
+        e.type = type;
+        e.button = {type,
+                    0,
+                    SDL_GetWindowID(loop->window()),
+                    0,
+                    SDL_BUTTON_LEFT,
+                    type == SDL_MOUSEBUTTONDOWN ? Uint8(SDL_PRESSED) : Uint8(SDL_RELEASED),
+                    1,
+                    0,
+                    160,
+                    240};
+        send(e);
+    };
+    ASSERT_TRUE(loop->drawIfChanged());
+    const Rgb before = pixel(*windowPixels(), 160, 240);
+    const Rgb backdrop = pixel(*windowPixels(), 20, 20);
+    mouse(SDL_MOUSEBUTTONDOWN);
+    ASSERT_TRUE(loop->drawIfChanged()) << "the press is drawn at once";
+    const Rgb held = pixel(*windowPixels(), 160, 240);
+    EXPECT_LT(held.r + held.g + held.b, before.r + before.g + before.b - 30)
+        << held << " against " << before;
+    EXPECT_TRUE(pixel(*windowPixels(), 20, 20).near(backdrop)) << "only the control darkens";
+
+    std::string error;
+    auto offscreen = engine::sdl::Offscreen::create(error);
+    ASSERT_TRUE(offscreen) << error;
+    const sdltest::Surface shot = sdltest::argb(offscreen->draw(eng.stage()));
+    EXPECT_TRUE(pixel(*shot, 160, 240).near(before)) << pixel(*shot, 160, 240);
+
+    mouse(SDL_MOUSEBUTTONUP);
+    ASSERT_TRUE(loop->drawIfChanged());
+    EXPECT_TRUE(pixel(*windowPixels(), 160, 240).near(before));
+}
+
+// The window cannot be made smaller than 240 by 360.
+TEST_F(SdlWindow, HasAMinimumSize) {
+    open(480, 720);
+    struct Case {
+        int w, h, expectedW, expectedH;
+    } cases[] = {
+        {100, 100, 240, 360},
+        {239, 500, 240, 500},
+        {600, 359, 600, 360},
+        {240, 360, 240, 360},
+    };
+    for (const Case& c : cases) {
+        SDL_SetWindowSize(loop->window(), c.w, c.h);
+        int w = 0, h = 0;
+        SDL_GetWindowSize(loop->window(), &w, &h);
+        EXPECT_EQ(w, c.expectedW) << c.w << "x" << c.h;
+        EXPECT_EQ(h, c.expectedH) << c.w << "x" << c.h;
+    }
+}

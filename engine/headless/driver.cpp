@@ -59,8 +59,10 @@ std::string Driver::execute(const Command& cmd, std::ostream& out) {
         }
         engine_.touchUp(n[2], n[3]);
     } else if (cmd.name == "key") {
-        engine_.key("back", true);
-        if (!engine_.quitRequested()) engine_.key("back", false);
+        engine_.key(cmd.word, true);
+        if (!engine_.quitRequested()) engine_.key(cmd.word, false);
+    } else if (cmd.name == "wheel") {
+        engine_.wheel(n[0], n[1], n[2]);
     } else if (cmd.name == "wait") {
         wait(n[0]);
     } else if (cmd.name == "alert") {

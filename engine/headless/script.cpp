@@ -6,6 +6,8 @@
 #include <map>
 #include <sstream>
 
+#include "engine/desktopkeys.h"
+
 namespace engine::headless {
 namespace {
 
@@ -24,7 +26,8 @@ const std::map<std::string, Shape>& shapes() {
         {"move", {Args::Numbers, 2, 2, "move X Y"}},
         {"up", {Args::Numbers, 2, 2, "up X Y"}},
         {"drag", {Args::Numbers, 4, 5, "drag X1 Y1 X2 Y2 [N]"}},
-        {"key", {Args::Word, 1, 1, "key back"}},
+        {"key", {Args::Word, 1, 1, "key NAME"}},
+        {"wheel", {Args::Numbers, 3, 3, "wheel X Y DY"}},
         {"wait", {Args::Numbers, 1, 1, "wait MS"}},
         {"alert", {Args::Numbers, 1, 1, "alert N"}},
         {"dump", {Args::None, 0, 0, "dump"}},
@@ -73,8 +76,10 @@ ParsedLine parseLine(const std::string& raw, int lineNumber) {
     Command cmd{words[0], {}, {}, lineNumber};
     if (shape.args == Args::Word) {
         cmd.word = words[1];
-        if (cmd.name == "key" && cmd.word != "back") {
-            return {std::nullopt, "unknown key \"" + cmd.word + "\" (only \"back\")"};
+        if (cmd.name == "key" && !isKeyName(cmd.word)) {
+            return {std::nullopt,
+                    "unknown key \"" + cmd.word +
+                        "\" (back, escape, enter, backspace, pageup, pagedown, 0 to 9)"};
         }
     } else if (shape.args == Args::Numbers) {
         for (size_t i = 1; i < words.size(); ++i) {

@@ -4,14 +4,25 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/assets.h"
+
 namespace engine::sdl {
 namespace {
 
-// Debian's fonts-dejavu-core, then where other distributions put the same files.
-const char* const fontDirs[] = {
+const char* const systemFontDirs[] = {
     "/usr/share/fonts/truetype/dejavu",   "/usr/share/fonts/TTF",   "/usr/share/fonts/dejavu",
     "/usr/share/fonts/dejavu-sans-fonts", "/usr/local/share/fonts",
 };
+
+// The game's own copy (an installed game's share/nimbleroot/fonts), then Debian's
+// fonts-dejavu-core, then where other distributions put the same files.
+std::vector<std::string> fontDirs() {
+    std::vector<std::string> dirs;
+    for (const std::filesystem::path& root : assetRoots())
+        dirs.push_back((root / "fonts").string());
+    for (const char* dir : systemFontDirs) dirs.emplace_back(dir);
+    return dirs;
+}
 
 TTF_Font* openFace(const std::string& file, int size) {
     TTF_Font* f = TTF_OpenFont(file.c_str(), size);
@@ -28,9 +39,9 @@ std::unique_ptr<SystemFont> SystemFont::open(std::string& error) {
         return nullptr;
     }
     std::error_code ec;
-    for (const char* dir : fontDirs) {
-        const std::string regular = std::string(dir) + "/DejaVuSans.ttf";
-        const std::string bold = std::string(dir) + "/DejaVuSans-Bold.ttf";
+    for (const std::string& dir : fontDirs()) {
+        const std::string regular = dir + "/DejaVuSans.ttf";
+        const std::string bold = dir + "/DejaVuSans-Bold.ttf";
         if (!std::filesystem::is_regular_file(regular, ec) ||
             !std::filesystem::is_regular_file(bold, ec)) {
             continue;

@@ -307,7 +307,7 @@ void Renderer::strokeOutline(const std::vector<Point>& outer, const std::vector<
 
 void Renderer::drawImage(const Image& image, const DrawItem& item) {
     const Bounds b = anchored(image.width, image.height, image.anchorX, image.anchorY);
-    const double f = exposureFactor(image.effect);
+    const double f = exposureFactor(image.effect) * (item.pressed ? pressedShade : 1);
     const SDL_BlendMode blend =
         image.blendMode == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     const PictureStore::Texture picture = pictures_.texture({image.path, doubleResolution_});

@@ -12,8 +12,12 @@
 #include "engine/links.h"
 #include "engine/sdl/audio.h"
 #include "engine/sdl/font.h"
+#include "engine/sdl/fullscreen.h"
+#include "engine/sdl/keys.h"
 #include "engine/sdl/offscreen.h"
 #include "engine/sdl/quiet.h"
+#include "engine/sdl/screenshots.h"
+#include "engine/sdl/windowicon.h"
 #include "engine/sdl/windowloop.h"
 
 namespace engine::sdl {
@@ -25,8 +29,7 @@ bool asked() {
 }
 }  // namespace
 
-WindowLoop::WindowLoop(WindowOptions options)
-    : options_(std::move(options)), screenshot_(screenshotWriter()) {}
+WindowLoop::WindowLoop(WindowOptions options) : options_(std::move(options)) {}
 
 WindowLoop::~WindowLoop() {
     painter_.reset();
@@ -62,7 +65,8 @@ bool WindowLoop::open(std::string& error) {
         error = SDL_GetError();
         return false;
     }
-    SDL_SetWindowMinimumSize(window_, 160, 240);
+    SDL_SetWindowMinimumSize(window_, minimumWidth, minimumHeight);
+    setWindowIcon(window_, assetRoots());
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) {
         error = SDL_GetError();
@@ -146,15 +150,14 @@ void WindowLoop::pointerUp(Pointer p, double x, double y) {
 
 void WindowLoop::keyEvent(const SDL_KeyboardEvent& key, bool down) {
     const SDL_Keycode k = key.keysym.sym;
-    if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) {
+    if (const std::string name = keyName(k); !name.empty()) {
         if (!engine_ || key.repeat) return;
-        engine_->key("back", down);
+        engine_->key(name, down);
         return;
     }
     if (!down || key.repeat) return;
     if (k == SDLK_F11) {
-        const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        fullScreen_.toggle(window_);
         mustDraw_ = true;
     } else if (k == SDLK_F12) {
         takeScreenshot();
@@ -164,17 +167,30 @@ void WindowLoop::keyEvent(const SDL_KeyboardEvent& key, bool down) {
     }
 }
 
+void WindowLoop::wheel(const SDL_MouseWheelEvent& e) {
+    if (!engine_ || e.y == 0) return;
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    const Point c = inputViewport().toContent(x, y);
+    const int notches = e.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.y : e.y;
+    engine_->wheel(c.x, c.y, notches);
+}
+
 void WindowLoop::takeScreenshot() {
-    const std::time_t now = std::time(nullptr);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
-    std::string file = options_.name + "-" + stamp + ".png";
-    std::error_code ec;
-    for (int n = 2; std::filesystem::exists(file, ec); ++n) {
-        file = options_.name + "-" + stamp + "-" + std::to_string(n) + ".png";
+    if (!engine_ || !painter_) return;
+    const std::filesystem::path folder =
+        picturesFolder(askXdgPictures(), options_.screenshotFolder);
+    const std::filesystem::path file = screenshotFile(folder, options_.name, std::time(nullptr));
+    // Drawn again and read back before it is shown: a presented frame cannot be read.
+    const Group& stage = engine_->stage();
+    painter_->draw(stage, buildDrawList(stage, engine_->pressed()), drawViewport());
+    const std::string error = saveRendered(renderer_, file);
+    SDL_RenderPresent(renderer_);
+    if (!error.empty()) {
+        std::cerr << options_.name << ": screenshot: " << error << "\n";
+        return;
     }
-    const std::string error = screenshot_(file);
-    if (!error.empty()) std::cerr << options_.name << ": screenshot: " << error << "\n";
+    std::cout << file.string() << std::endl;
 }
 
 void WindowLoop::handle(const SDL_Event& e) {
@@ -221,6 +237,9 @@ void WindowLoop::handle(const SDL_Event& e) {
             }
             break;
         }
+        case SDL_MOUSEWHEEL:
+            if (e.wheel.which != SDL_TOUCH_MOUSEID) wheel(e.wheel);
+            break;
         case SDL_KEYDOWN:
             keyEvent(e.key, true);
             break;
@@ -248,7 +267,7 @@ void WindowLoop::runDueFrames() {
 bool WindowLoop::drawIfChanged() {
     if (!engine_ || !painter_) return false;
     const Group& stage = engine_->stage();
-    std::vector<DrawItem> items = buildDrawList(stage);
+    std::vector<DrawItem> items = buildDrawList(stage, engine_->pressed());
     // F2's overlay lies over everything, outside the stage: it takes no touches.
     const std::unique_ptr<Group> overlay = overlayShown_ ? options_.overlay() : nullptr;
     if (overlay) {

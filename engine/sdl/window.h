@@ -22,6 +22,8 @@ struct WindowOptions {
     // What F2 shows over the game, and hides again: built afresh for every frame drawn
     // while shown, in content units; null shows nothing. Unset, F2 does nothing.
     std::function<std::unique_ptr<Group>()> overlay;
+    // Where F12 saves when the desktop names no pictures folder (the data folder).
+    std::string screenshotFolder = ".";
 };
 
 // Whatever keeps the game running; the engine it made is engine::Engine::current().

@@ -14,6 +14,7 @@
 #include "engine/engine.h"
 #include "engine/firstframes.h"
 #include "engine/letterbox.h"
+#include "engine/sdl/fullscreen.h"
 #include "engine/sdl/renderer.h"
 #include "engine/sdl/window.h"
 
@@ -55,6 +56,8 @@ class WindowLoop {
 
     // The default window: portrait, 480 by 720 or as much of that as fits the display.
     static void fitToScreen(int usableWidth, int usableHeight, int& width, int& height);
+    // The smallest window the content stays legible in.
+    static constexpr int minimumWidth = 240, minimumHeight = 360;
 
   private:
     enum class Pointer { None, Mouse, Finger };
@@ -62,6 +65,7 @@ class WindowLoop {
     void pointerMove(Pointer p, double x, double y);
     void pointerUp(Pointer p, double x, double y);
     void keyEvent(const SDL_KeyboardEvent& key, bool down);
+    void wheel(const SDL_MouseWheelEvent& e);
     void takeScreenshot();
     double nowMs() const;
     // The first-frame pictures of the scenes the one on screen is likely to lead to.
@@ -73,13 +77,13 @@ class WindowLoop {
     std::unique_ptr<Renderer> painter_;
     FirstFrames firstFrames_;
     Engine* engine_ = nullptr;
-    std::function<std::string(const std::string&)> screenshot_;
     bool finished_ = false;
     bool mustDraw_ = true;
     bool overlayShown_ = false;  // F2
     uint64_t drawnSignature_ = 0;
     double nextFrameMs_ = 0;
     Uint32 wakeEvent_ = 0;
+    FullScreen fullScreen_;
     Pointer pointer_ = Pointer::None;
     SDL_FingerID finger_ = 0;
 };

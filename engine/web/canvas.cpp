@@ -64,7 +64,8 @@ void CanvasPainter::draw(const std::vector<DrawItem>& items, const Viewport& vie
                   item.clipped ? 1 : 0, a.x, a.y, b.x, b.y);
         switch (o.kind()) {
             case Kind::Image:
-                drawImage(static_cast<const Image&>(o), std::sqrt(std::abs(t.a * t.d - t.b * t.c)));
+                drawImage(static_cast<const Image&>(o), std::sqrt(std::abs(t.a * t.d - t.b * t.c)),
+                          item.pressed);
                 break;
             case Kind::Text:
                 drawText(static_cast<const Text&>(o));
@@ -104,8 +105,8 @@ void CanvasPainter::draw(const std::vector<DrawItem>& items, const Viewport& vie
     nrjs_end_frame();
 }
 
-void CanvasPainter::drawImage(const Image& image, double pixelScale) {
-    const double k = brightness(image.effect);
+void CanvasPainter::drawImage(const Image& image, double pixelScale, bool pressed) {
+    const double k = brightness(image.effect) * (pressed ? pressedShade : 1);
     const std::string file = fileFor(image.path, viewportScale_);
     // Loading pictures are drawn once they are in; missing or undecodable ones as a box
     // with one pixel of edge, as in the window.

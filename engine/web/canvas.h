@@ -24,7 +24,7 @@ class CanvasPainter {
     static std::string fileFor(const std::string& path, double viewportScale);
 
   private:
-    void drawImage(const Image& image, double pixelScale);
+    void drawImage(const Image& image, double pixelScale, bool pressed);
     void drawText(const Text& text);
     int imageId(const std::string& file);
 

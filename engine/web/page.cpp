@@ -99,7 +99,7 @@ bool Page::tick(double nowMs) {
 
     if (nrjs_fit_canvas()) mustDraw_ = true;
     if (nrjs_take_redraw()) mustDraw_ = true;
-    const std::vector<DrawItem> items = buildDrawList(engine_->stage());
+    const std::vector<DrawItem> items = buildDrawList(engine_->stage(), engine_->pressed());
     const uint64_t signature = drawSignature(items);
     if (mustDraw_ || signature != drawnSignature_) {
         painter_.draw(items, letterbox(nrjs_canvas_width(), nrjs_canvas_height()));

@@ -72,6 +72,36 @@ struct KeyHandler {
     }
 };
 
+// A pad that also takes the keyboard while it is open (slid in, or on its way): the digits
+// type, Backspace does what the clear key does, Enter what the enter key does.
+class NumPad : public engine::Group {
+  public:
+    void listen(engine::Text* entry, std::string answer) {
+        keys_ = engine::Engine::current().addKeyListener(
+            [this, entry, answer = std::move(answer)](const engine::KeyEvent& e) {
+                if (!visibleInTree() || x >= away()) return false;
+                const std::string& k = e.keyName;
+                const bool digit = k.size() == 1 && k[0] >= '0' && k[0] <= '9';
+                if (!digit && k != "backspace" && k != "enter") return false;
+                if (!e.down) return true;
+                if (digit) {
+                    entry->text += k;
+                } else if (k == "backspace") {
+                    closeAtOnce(*this, *entry);
+                } else {
+                    enter(*this, *entry, answer);
+                }
+                return true;
+            });
+    }
+    ~NumPad() override {
+        if (engine::Engine* engine = engine::Engine::find()) engine->removeKeyListener(keys_);
+    }
+
+  private:
+    engine::Handle keys_;
+};
+
 }  // namespace
 
 std::optional<std::string> numPadAnswer(const engine::Group& pad) {
@@ -83,7 +113,7 @@ std::optional<std::string> numPadAnswer(const engine::Group& pad) {
 
 std::unique_ptr<engine::Group> getNumPad(const std::string& /*marker*/, const std::string& answer) {
     const Globals& g = globals();
-    auto pad = engine::newGroup();
+    auto pad = std::make_unique<NumPad>();
     pad->insert(engine::newImage("assets/numpad/numpad.jpg", 300, 350, g._hW, g._hH));
     auto display = engine::newText("", g._hW, g._hH - 123, 33);
     display->color = {0, 0, 0, 1};
@@ -101,6 +131,7 @@ std::unique_ptr<engine::Group> getNumPad(const std::string& /*marker*/, const st
     }
     pad->x = away();
     pad->y = 0;
+    pad->listen(entry, answer);
     return pad;
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "tools/art/description.h"
+#include "tools/art/icons.h"
 #include "tools/art/render.h"
 
 namespace art {
@@ -15,11 +16,15 @@ const char* usage =
     "       nimbleroot-art --sheet FILE.png [--scale S] [--hotspots] DESCRIPTION...\n"
     "                                                   one contact sheet of them all\n"
     "       nimbleroot-art --check DESCRIPTION...       read the descriptions only\n"
-    "       nimbleroot-art --list DESCRIPTION...        print the files they describe\n";
+    "       nimbleroot-art --list DESCRIPTION...        print the files they describe\n"
+    "       nimbleroot-art --icon SIZE FILE.png          the game's icon, SIZE pixels square\n"
+    "       nimbleroot-art --icon-theme ROOT NAME        at every size as "
+    "ROOT/hicolor/NxN/apps/NAME.png\n";
 
 }  // namespace
 
 int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (const auto status = runIconCommand(args, err)) return *status;
     auto fail = [&err](const std::string& message, int status) {
         err << "nimbleroot-art: " << message << "\n";
         return status;
