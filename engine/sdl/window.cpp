@@ -320,7 +320,10 @@ int run(const WindowOptions& options, const std::function<std::unique_ptr<GameHa
             // The first frame goes first. The sound device, slow to look for, then takes
             // over what the game has asked of the sound so far (the menu's music).
             loop.step();
-            std::unique_ptr<MixerAudio> audio = MixerAudio::open(assetRoots(), error);
+            std::unique_ptr<MixerAudio> audio = MixerAudio::open(
+                assetRoots(), error, [name = options.name](const std::string& what) {
+                    std::cerr << name << ": " << what << "\n";
+                });
             if (!audio) {
                 std::cerr << options.name << ": no audio device (" << error
                           << "); playing without sound\n";
