@@ -2,9 +2,11 @@
 // browser says it can play, and the AAC music loops over exactly its marked stretch.
 
 import assert from 'node:assert/strict';
+import {readFileSync} from 'node:fs';
+import path from 'node:path';
 import {after, before, test} from 'node:test';
 
-import {newPhone, startBrowser} from './phone.mjs';
+import {newPhone, site, startBrowser} from './phone.mjs';
 
 let env;
 before(async () => { env = await startBrowser(); });
@@ -27,6 +29,50 @@ function withoutOgg() {
     return real.call(this, type);
   };
 }
+
+// An AAC file of the site as its bytes say: the marked length in samples, and each ADTS
+// frame's profile, rate and channels.
+function aacFile(bytes) {
+  const syncsafe = (at) => (bytes[at] << 21) | (bytes[at + 1] << 14) | (bytes[at + 2] << 7) |
+                           bytes[at + 3];
+  assert.equal(bytes.subarray(0, 3).toString(), 'ID3', 'the mark comes first');
+  const tagEnd = 10 + syncsafe(6);
+  const length = /SOUND_LENGTH\0(\d+)/.exec(bytes.subarray(0, tagEnd).toString('latin1'));
+  const frames = [];
+  for (let at = tagEnd; at < bytes.length;) {
+    assert.ok(bytes[at] === 0xff && (bytes[at + 1] & 0xf6) === 0xf0, `ADTS sync at ${at}`);
+    frames.push({
+      mpeg4: (bytes[at + 1] & 0x08) === 0,
+      profile: bytes[at + 2] >> 6,  // AAC-LC is 1
+      rateIndex: (bytes[at + 2] >> 2) & 0xf,  // 44.1 kHz is 4
+      channels: ((bytes[at + 2] & 1) << 2) | (bytes[at + 3] >> 6),
+    });
+    at += ((bytes[at + 3] & 3) << 11) | (bytes[at + 4] << 3) | (bytes[at + 5] >> 5);
+  }
+  return {length: length ? Number(length[1]) : null, frames};
+}
+
+// The samples of an Ogg Vorbis file: the granule position of its last page.
+function oggSamples(bytes) {
+  const last = bytes.lastIndexOf('OggS');
+  return Number(bytes.readBigInt64LE(last + 6));
+}
+
+test('the site holds each sound as AAC-LC beside its Ogg Vorbis, as long as it', () => {
+  for (const name of ['music', 'touch']) {
+    const aac = aacFile(readFileSync(path.join(site, 'assets/audio', name + '.aac')));
+    const ogg = oggSamples(readFileSync(path.join(site, 'assets/audio', name + '.ogg')));
+    assert.equal(aac.length, ogg, `${name}.aac is marked as long as ${name}.ogg`);
+    assert.ok(aac.frames.length > 0, name);
+    for (const f of aac.frames) {
+      assert.deepEqual(f, {mpeg4: true, profile: 1, rateIndex: 4, channels: 1}, name);
+    }
+  }
+  const files = JSON.parse(readFileSync(path.join(site, 'files.json'), 'utf8')).assets;
+  for (const f of ['music.aac', 'touch.aac', 'music.ogg', 'touch.ogg']) {
+    assert.ok(files.includes('assets/audio/' + f), `files.json lists ${f}`);
+  }
+});
 
 const cases = [
   {name: 'without Ogg', init: withoutOgg, music: 'music.aac', touch: 'touch.aac'},
