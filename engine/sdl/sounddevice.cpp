@@ -1,5 +1,7 @@
 #include "engine/sdl/sounddevice.h"
 
+#include <cstdint>
+
 #include "engine/sdl/audio.h"
 #include "engine/sdl/quiet.h"
 
@@ -23,7 +25,8 @@ void SoundDevice::open() {
     if (tryOpen(false, error)) return;
     if (say_) say_("no audio device (" + error + "); playing without sound");
     if (lookEvent_ != static_cast<Uint32>(-1) && lookEveryMs_ > 0)
-        timer_ = SDL_AddTimer(lookEveryMs_, lookAgain, this);
+        timer_ = SDL_AddTimer(lookEveryMs_, lookAgain,
+                              reinterpret_cast<void*>(static_cast<uintptr_t>(lookEvent_)));
 }
 
 void SoundDevice::handle(const SDL_Event& event) {
@@ -62,10 +65,11 @@ void SoundDevice::stopLooking() {
     timer_ = 0;
 }
 
-Uint32 SoundDevice::lookAgain(Uint32 interval, void* self) {
+Uint32 SoundDevice::lookAgain(Uint32 interval, void* eventType) {
     // On SDL's timer thread: only the loop's thread may touch the sound, so it is woken.
+    // The event's type is all the timer holds, so that it never reaches a device gone.
     SDL_Event e{};
-    e.type = static_cast<SoundDevice*>(self)->lookEvent_;
+    e.type = static_cast<Uint32>(reinterpret_cast<uintptr_t>(eventType));
     SDL_PushEvent(&e);
     return interval;
 }

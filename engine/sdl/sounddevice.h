@@ -36,7 +36,7 @@ class SoundDevice {
   private:
     bool tryOpen(bool probeDrivers, std::string& error);
     void stopLooking();
-    static Uint32 lookAgain(Uint32 interval, void* self);
+    static Uint32 lookAgain(Uint32 interval, void* eventType);
 
     Engine& engine_;
     std::vector<std::filesystem::path> roots_;
