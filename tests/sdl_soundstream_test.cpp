@@ -58,7 +58,7 @@ TEST(SoundStream, BrokenFilesAreRefusedWithTheirReason) {
     sound::writeOgg(touch, sound::sampleRate, dir / "touch.ogg");
     const std::string aac = bytesOf(dir / "touch.aac");
     const std::string ogg = bytesOf(dir / "touch.ogg");
-    const size_t tagSize = tag({{"SOUND_START", "1024"}, {"SOUND_LENGTH", "2646"}}).size();
+    const size_t tagSize = tag({{"SOUND_START", "3072"}, {"SOUND_LENGTH", "2646"}}).size();
     const std::string adts = aac.substr(tagSize);
     struct Case {
         const char* name;
@@ -98,8 +98,8 @@ TEST(SoundStream, AnAacFileIsWhatItsMarkSays) {
     const std::vector<float> touch = sound::touch();
     sound::writeAac(touch, sound::sampleRate, sound::Playing::Once, dir / "touch.aac");
     const std::string aac = bytesOf(dir / "touch.aac");
-    const size_t tagSize = tag({{"SOUND_START", "1024"}, {"SOUND_LENGTH", "2646"}}).size();
-    ASSERT_EQ(aac.substr(0, tagSize), tag({{"SOUND_START", "1024"}, {"SOUND_LENGTH", "2646"}}))
+    const size_t tagSize = tag({{"SOUND_START", "3072"}, {"SOUND_LENGTH", "2646"}}).size();
+    ASSERT_EQ(aac.substr(0, tagSize), tag({{"SOUND_START", "3072"}, {"SOUND_LENGTH", "2646"}}))
         << "the tool's mark";
     const std::string adts = aac.substr(tagSize);
     struct Case {
@@ -108,10 +108,11 @@ TEST(SoundStream, AnAacFileIsWhatItsMarkSays) {
         size_t frames;
     } cases[] = {
         {"marked.aac", aac, touch.size()},
-        {"unmarked.aac", adts, 4 * 1024},  // delay and 2646 samples, padded: four frames
-        {"startonly.aac", tag({{"SOUND_START", "1024"}}) + adts, 3 * 1024},
-        {"othertag.aac", tag({{"TITLE", "touch"}}) + adts, 4 * 1024},
-        {"longmark.aac", tag({{"SOUND_LENGTH", "999999"}}) + adts, 4 * 1024},
+        // The delay, the lead-in and 2646 samples, padded: six frames.
+        {"unmarked.aac", adts, 6 * 1024},
+        {"startonly.aac", tag({{"SOUND_START", "3072"}}) + adts, 3 * 1024},
+        {"othertag.aac", tag({{"TITLE", "touch"}}) + adts, 6 * 1024},
+        {"longmark.aac", tag({{"SOUND_LENGTH", "999999"}}) + adts, 6 * 1024},
     };
     for (const auto& c : cases) {
         write(dir / c.name, c.bytes);

@@ -101,7 +101,9 @@ void writeAac(const std::vector<float>& samples, int sampleRate, Playing playing
             input.push_back(samples[static_cast<size_t>(((i % n) + n) % n)]);
         start += loopMargin;
     } else {
-        input = samples;
+        input.assign(onceLeadIn, 0.0f);
+        input.insert(input.end(), samples.begin(), samples.end());
+        start += onceLeadIn;
     }
     const std::string tag = markTag(start, static_cast<long long>(samples.size()));
 

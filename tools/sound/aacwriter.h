@@ -13,6 +13,8 @@
 namespace sound {
 
 enum class Playing {
+    // The stream holds silence before the marked sound, so that a decoder that drops an
+    // encoder delay of its own reckoning still leaves all of the sound.
     Once,
     // The last sample leads back into the first. The stream holds the end of the loop
     // before the marked stretch and its beginning after it, so that the decoder has the
@@ -24,7 +26,9 @@ enum class Playing {
 void writeAac(const std::vector<float>& samples, int sampleRate, Playing playing,
               const std::filesystem::path& file);
 
-// Samples of the loop's own sound on each side of the marked stretch of a looped file.
+// Samples of the loop's own sound on each side of the marked stretch of a looped file,
+// and of silence before a sound played once.
 constexpr int loopMargin = 8192;
+constexpr int onceLeadIn = 2048;
 
 }  // namespace sound
