@@ -21,14 +21,39 @@ after(async () => {
 const loopSeconds = 16;
 
 // A browser as Safari on an iPhone may be: it says it cannot play Ogg (and can play AAC).
-function withoutOgg() {
-  const real = HTMLMediaElement.prototype.canPlayType;
-  HTMLMediaElement.prototype.canPlayType = function(type) {
-    if (/ogg|vorbis/i.test(type)) return '';
-    if (/aac/i.test(type)) return 'probably';
-    return real.call(this, type);
-  };
+// Given a number, its decoder also drops that many samples off the start of what it
+// decodes, as a decoder that knows an encoder delay of its own reckoning would.
+function browser({ogg, drop}) {
+  if (!ogg) {
+    const real = HTMLMediaElement.prototype.canPlayType;
+    HTMLMediaElement.prototype.canPlayType = function(type) {
+      if (/ogg|vorbis/i.test(type)) return '';
+      if (/aac/i.test(type)) return 'probably';
+      return real.call(this, type);
+    };
+  }
+  if (drop) {
+    const decode = BaseAudioContext.prototype.decodeAudioData;
+    BaseAudioContext.prototype.decodeAudioData = function(bytes, ok, fail) {
+      return decode.call(this, bytes).then((b) => {
+        const skip = Math.round(drop * b.sampleRate / 44100);
+        const out = this.createBuffer(b.numberOfChannels, b.length - skip, b.sampleRate);
+        for (let c = 0; c < b.numberOfChannels; ++c) {
+          out.copyToChannel(b.getChannelData(c).subarray(skip), c);
+        }
+        if (ok) ok(out);
+        return out;
+      }, (e) => {
+        if (fail) fail(e);
+        throw e;
+      });
+    };
+  }
 }
+
+// Where the tool's marks put the sounds in the decoded AAC streams, in samples: past the
+// encoder's delay (1024) and the lead-in (8192 of the loop, 2048 of silence).
+const marked = {music: 1024 + 8192, touch: 1024 + 2048};
 
 // An AAC file of the site as its bytes say: the marked length in samples, and each ADTS
 // frame's profile, rate and channels.
@@ -75,15 +100,17 @@ test('the site holds each sound as AAC-LC beside its Ogg Vorbis, as long as it',
 });
 
 const cases = [
-  {name: 'without Ogg', init: withoutOgg, music: 'music.aac', touch: 'touch.aac'},
-  {name: 'with Ogg', init: null, music: 'music.ogg', touch: 'touch.ogg'},
+  {name: 'without Ogg', ogg: false, drop: 0, music: 'music.aac', touch: 'touch.aac'},
+  {name: 'without Ogg, dropping 2112 samples', ogg: false, drop: 2112, music: 'music.aac',
+   touch: 'touch.aac'},
+  {name: 'with Ogg', ogg: true, drop: 0, music: 'music.ogg', touch: 'touch.ogg'},
 ];
 
 for (const c of cases) {
   test(`a browser ${c.name} is sent ${c.music} and ${c.touch}, and plays them`, async (t) => {
     const phone = await newPhone(env, false);
     try {
-      if (c.init) await phone.page.addInitScript(c.init);
+      await phone.page.addInitScript(browser, {ogg: c.ogg, drop: c.drop});
       const asked = [];
       phone.page.on('request', (r) => {
         const p = new URL(r.url()).pathname;
@@ -115,9 +142,11 @@ for (const c of cases) {
       assert.ok(Math.abs(end - start - loopSeconds) < 1e-3, `the loop is ${end - start} s`);
       const [touchStart, touchEnd] = sound.spans['assets/audio/' + c.touch];
       t.diagnostic(`loop from ${start} s to ${end} s, touch from ${touchStart} s to ${touchEnd} s`);
-      if (c.music.endsWith('.aac')) {
-        // Past the encoder's delay and the loop's lead-in, and exactly as long as made.
-        assert.ok(start > 0.1, `the loop starts at ${start} s`);
+      if (!c.ogg) {
+        // Where the mark says, less what the decoder dropped, and exactly as long as made.
+        const near = (seconds, samples) => Math.abs(seconds * 44100 - samples) <= 2;
+        assert.ok(near(start, marked.music - c.drop), `the loop starts at ${start} s`);
+        assert.ok(near(touchStart, marked.touch - c.drop), `the touch starts at ${touchStart} s`);
         assert.ok(Math.abs(touchEnd - touchStart - 0.06) < 1e-4,
                   `the touch sound is ${touchEnd - touchStart} s`);
       }
