@@ -5,8 +5,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -40,6 +42,12 @@ struct Heard {
         }
     }
 };
+
+int peak(const std::vector<Sint16>& s) {
+    int p = 0;
+    for (Sint16 v : s) p = std::max(p, std::abs(static_cast<int>(v)));
+    return p;
+}
 
 double rms(const std::vector<Sint16>& s) {
     double sq = 0;
@@ -81,5 +89,32 @@ TEST(SdlAudioPlatform, TheMenuMusicIsHeardFromEachPlatformsFile) {
         // The music peaks at 0.6 and plays at 0.2: some hundreds in 16 bits, not silence.
         EXPECT_GT(rms(later), 300) << c.platform;
         EXPECT_LT(rms(later), 0.6 * 0.2 * 32768) << c.platform << ": louder than its volume";
+    }
+}
+
+// A tap's touch sound, on each platform from its own file, is heard once.
+TEST(SdlAudioPlatform, TheTouchSoundIsHeardFromEachPlatformsFile) {
+    for (const char* platform : {"ios", "android"}) {
+        screens_test::Game game({.platform = platform});
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        std::string error, told;
+        auto audio = engine::sdl::MixerAudio::open(
+            {NIMBLEROOT_ASSET_ROOT}, error, [&told](const std::string& what) { told += what; });
+        ASSERT_TRUE(audio) << error;
+        audio->takeOver(game.engine().audio());
+        audio->stop(sfx::musicChannel);  // the click alone
+        engine::sdl::MixerAudio& device = *audio;
+        game.engine().setAudio(std::move(audio));
+        Heard heard;
+        Mix_SetPostMix(Heard::take, &heard);
+        ASSERT_TRUE(sfx::playTouchSound());
+        EXPECT_TRUE(device.isPlaying(sfx::touchChannel)) << platform;
+        const std::vector<Sint16> mixed = heard.first(44100 / 2);  // a quarter second
+        Mix_SetPostMix(nullptr, nullptr);
+        EXPECT_EQ(told, "") << platform;
+        // The click peaks near 0.4 and plays at 0.7: thousands in 16 bits.
+        EXPECT_GT(peak(mixed), 2000) << platform;
+        EXPECT_FALSE(device.isPlaying(sfx::musicChannel)) << platform;
+        game.engine().setAudio(std::make_unique<engine::RecordingAudio>());
     }
 }
