@@ -1,9 +1,6 @@
 #include "engine/sdl/aacstream.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavutil/log.h>
-}
+#include "engine/sdl/avcodecapi.h"
 
 #include <algorithm>
 #include <limits>
@@ -15,9 +12,10 @@ constexpr size_t largestTag = 1 << 20;  // ours is a few dozen bytes
 }  // namespace
 
 std::unique_ptr<AacStream> AacStream::open(const std::filesystem::path& file, std::string& error) {
-    // A file that cannot be played is told once, in the game's own words.
-    av_log_set_level(AV_LOG_QUIET);
+    const AvCodecApi* av = avcodecApi(error);
+    if (!av) return nullptr;
     std::unique_ptr<AacStream> s(new AacStream());
+    s->av_ = av;
     s->file_ = std::fopen(file.c_str(), "rb");
     if (!s->file_) {
         error = "cannot be read";
@@ -40,11 +38,11 @@ std::unique_ptr<AacStream> AacStream::open(const std::filesystem::path& file, st
         if (!readSoundMark(tag.data(), tag.size(), s->mark_, error)) return nullptr;
         s->dataStart_ = static_cast<long>(tagSize);
     }
-    const AVCodec* decoder = avcodec_find_decoder(AV_CODEC_ID_AAC);
-    if (!decoder || !(s->codec_ = avcodec_alloc_context3(decoder)) ||
-        avcodec_open2(s->codec_, decoder, nullptr) < 0 ||
-        !(s->parser_ = av_parser_init(AV_CODEC_ID_AAC)) || !(s->packet_ = av_packet_alloc()) ||
-        !(s->frame_ = av_frame_alloc())) {
+    const AVCodec* decoder = av->findDecoder(AV_CODEC_ID_AAC);
+    if (!decoder || !(s->codec_ = av->allocContext(decoder)) ||
+        av->open(s->codec_, decoder, nullptr) < 0 ||
+        !(s->parser_ = av->parserInit(AV_CODEC_ID_AAC)) || !(s->packet_ = av->packetAlloc()) ||
+        !(s->frame_ = av->frameAlloc())) {
         error = "libavcodec has no AAC decoder to hand";
         return nullptr;
     }
@@ -67,10 +65,12 @@ std::unique_ptr<AacStream> AacStream::open(const std::filesystem::path& file, st
 }
 
 AacStream::~AacStream() {
-    av_frame_free(&frame_);
-    av_packet_free(&packet_);
-    if (parser_) av_parser_close(parser_);
-    avcodec_free_context(&codec_);
+    if (av_) {
+        av_->frameFree(&frame_);
+        av_->packetFree(&packet_);
+        if (parser_) av_->parserClose(parser_);
+        av_->freeContext(&codec_);
+    }
     if (file_) std::fclose(file_);
 }
 
@@ -78,10 +78,10 @@ bool AacStream::restart() {
     if (std::fseek(file_, dataStart_, SEEK_SET) != 0) return false;
     inputAt_ = inputEnd_ = 0;
     fileDone_ = drained_ = false;
-    avcodec_flush_buffers(codec_);
+    av_->flushBuffers(codec_);
     // The parser keeps the bytes of a frame it has begun; a new one starts clean.
-    av_parser_close(parser_);
-    parser_ = av_parser_init(AV_CODEC_ID_AAC);
+    av_->parserClose(parser_);
+    parser_ = av_->parserInit(AV_CODEC_ID_AAC);
     pending_.clear();
     pendingAt_ = 0;
     pendingFirst_ = 0;
@@ -98,7 +98,7 @@ bool AacStream::feed() {
         }
         uint8_t* data = nullptr;
         int size = 0;
-        const int used = av_parser_parse2(parser_, codec_, &data, &size,
+        const int used = av_->parserParse(parser_, codec_, &data, &size,
                                           fileDone_ ? nullptr : input_.data() + inputAt_,
                                           fileDone_ ? 0 : static_cast<int>(inputEnd_ - inputAt_),
                                           AV_NOPTS_VALUE, AV_NOPTS_VALUE, 0);
@@ -112,12 +112,12 @@ bool AacStream::feed() {
             packet_->data = data;
             packet_->size = size;
             // A frame the decoder refuses is skipped; the next one goes on.
-            avcodec_send_packet(codec_, packet_);
+            av_->sendPacket(codec_, packet_);
             return true;
         }
         if (fileDone_) {
             if (drained_) return false;
-            avcodec_send_packet(codec_, nullptr);
+            av_->sendPacket(codec_, nullptr);
             drained_ = true;
             return true;
         }
@@ -126,7 +126,7 @@ bool AacStream::feed() {
 
 bool AacStream::decodeMore() {
     for (;;) {
-        const int r = avcodec_receive_frame(codec_, frame_);
+        const int r = av_->receiveFrame(codec_, frame_);
         if (r == 0) break;
         if (r == AVERROR_EOF) return false;
         // EAGAIN wants input; any other error was a broken frame, and input goes on.
@@ -137,7 +137,7 @@ bool AacStream::decodeMore() {
     const bool planar = frame_->format == AV_SAMPLE_FMT_FLTP;
     const bool sameShape = channels_ == 0 || (shape == channels_ && frame_->sample_rate == rate_);
     if (!sameShape || shape < 1 || (!planar && frame_->format != AV_SAMPLE_FMT_FLT)) {
-        av_frame_unref(frame_);
+        av_->frameUnref(frame_);
         return false;  // a stream that changes shape ends where it changes
     }
     pendingFirst_ += static_cast<int64_t>(pending_.size() / static_cast<size_t>(shape));
@@ -150,7 +150,7 @@ bool AacStream::decodeMore() {
         }
     }
     pendingAt_ = 0;
-    av_frame_unref(frame_);
+    av_->frameUnref(frame_);
     return true;
 }
 

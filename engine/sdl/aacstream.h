@@ -1,9 +1,9 @@
 #pragma once
 
-// AAC in ADTS read a piece at a time through libavcodec: its ADTS parser cuts the file
-// into frames and its AAC decoder decodes them. Only the stretch our sound tool marked
-// (engine/sdl/soundmark.h) is the sound: the encoder's delay before it and its padding
-// after are skipped, so that a loop repeats the music and nothing else.
+// AAC in ADTS read a piece at a time through libavcodec (loaded at the first file): its ADTS parser
+// cuts the file into frames and its AAC decoder decodes them. Only the stretch our sound tool
+// marked (engine/sdl/soundmark.h) is the sound: the encoder's delay before it and its padding after
+// are skipped, so that a loop repeats the music and nothing else.
 
 #include <cstdint>
 #include <cstdio>
@@ -17,6 +17,10 @@ struct AVCodecContext;
 struct AVCodecParserContext;
 struct AVPacket;
 struct AVFrame;
+
+namespace engine::sdl {
+struct AvCodecApi;
+}
 
 namespace engine::sdl {
 
@@ -42,6 +46,7 @@ class AacStream : public SoundStream {
     bool decodeMore();
     bool feed();
 
+    const AvCodecApi* av_ = nullptr;
     FILE* file_ = nullptr;
     long dataStart_ = 0;  // after the tag
     SoundMark mark_;
