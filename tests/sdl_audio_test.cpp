@@ -7,9 +7,14 @@
 
 #include <cstdint>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/sdl/audio.h"
 #include "sdl_pixels.h"
+#include "tools/sound/aacwriter.h"
+#include "tools/sound/oggwriter.h"
+#include "tools/sound/synth.h"
 
 namespace {
 
@@ -98,4 +103,48 @@ TEST_F(SdlAudio, TakesOverWhatWasAskedBefore) {
     EXPECT_FALSE(audio->isPlaying(2)) << "a single sound is long over";
     EXPECT_EQ(Mix_Volume(0, -1), 26);  // 0.2 of the mixer's 128
     EXPECT_EQ(Mix_Volume(1, -1), 90);  // 0.7
+}
+
+// A file that cannot be played says so once, whether asked for once or looped, however
+// often it is asked for; a missing one too.
+TEST_F(SdlAudio, AnUnplayableFileSaysSoOnce) {
+    audio.reset();
+    std::vector<std::string> told;
+    std::string error;
+    audio = engine::sdl::MixerAudio::open(
+        {dir}, error, [&told](const std::string& what) { told.push_back(what); });
+    ASSERT_TRUE(audio) << error;
+    std::ofstream(dir / "assets/audio/music.aac") << "not AAC either";
+    for (int n = 0; n < 3; ++n) {
+        audio->play(2, "assets/audio/touch.aac", 0);
+        audio->play(1, "assets/audio/music.aac", -1);
+        audio->play(1, "assets/audio/none.ogg", -1);
+        EXPECT_FALSE(audio->isPlaying(1));
+        EXPECT_FALSE(audio->isPlaying(2));
+    }
+    EXPECT_EQ(told, (std::vector<std::string>{
+                        "cannot play \"assets/audio/touch.aac\": no AAC audio in it",
+                        "cannot play \"assets/audio/music.aac\": no AAC audio in it",
+                        "cannot play \"assets/audio/none.ogg\": there is no such file",
+                    }));
+}
+
+// A streamed loop keeps its channel playing until it is stopped or another sound takes
+// the channel, and other channels play beside it.
+TEST_F(SdlAudio, StreamedLoopPlaysUntilStoppedOrReplaced) {
+    sound::writeAac(sound::touch(), sound::sampleRate, sound::Playing::Looped,
+                    dir / "assets/audio/loop.aac");
+    sound::writeOgg(sound::touch(), sound::sampleRate, dir / "assets/audio/loop.ogg");
+    for (const char* loop : {"assets/audio/loop.aac", "assets/audio/loop.ogg"}) {
+        audio->play(1, loop, -1);
+        audio->play(2, "assets/audio/touch.wav", 0);
+        SDL_Delay(700);  // longer than the 60 ms loop, many times over
+        EXPECT_TRUE(audio->isPlaying(1)) << loop;
+        audio->stop(1);
+        EXPECT_FALSE(audio->isPlaying(1)) << loop;
+        audio->play(1, loop, -1);
+        audio->play(1, "assets/audio/touch.wav", 0);
+        SDL_Delay(700);
+        EXPECT_FALSE(audio->isPlaying(1)) << loop << " was replaced by a single sound";
+    }
 }

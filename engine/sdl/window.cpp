@@ -10,13 +10,13 @@
 #include "engine/assets.h"
 #include "engine/drawlist.h"
 #include "engine/links.h"
-#include "engine/sdl/audio.h"
 #include "engine/sdl/font.h"
 #include "engine/sdl/fullscreen.h"
 #include "engine/sdl/keys.h"
 #include "engine/sdl/offscreen.h"
 #include "engine/sdl/quiet.h"
 #include "engine/sdl/screenshots.h"
+#include "engine/sdl/sounddevice.h"
 #include "engine/sdl/windowicon.h"
 #include "engine/sdl/windowloop.h"
 
@@ -247,6 +247,7 @@ void WindowLoop::handle(const SDL_Event& e) {
             keyEvent(e.key, false);
             break;
         default:
+            if (otherEvent_) otherEvent_(e);
             break;
     }
     if (engine_ && engine_->quitRequested()) finished_ = true;
@@ -346,17 +347,16 @@ int run(const WindowOptions& options, const std::function<std::unique_ptr<GameHa
             Engine& engine = Engine::current();
             loop.attach(engine);
             // The first frame goes first. The sound device, slow to look for, then takes
-            // over what the game has asked of the sound so far (the menu's music).
+            // over what the game has asked of the sound so far (the menu's music); so does
+            // one that comes later, when there is none now.
             loop.step();
-            std::unique_ptr<MixerAudio> audio = MixerAudio::open(assetRoots(), error);
-            if (!audio) {
-                std::cerr << options.name << ": no audio device (" << error
-                          << "); playing without sound\n";
-            } else {
-                audio->takeOver(engine.audio());
-                engine.setAudio(std::move(audio));
-            }
+            SoundDevice sound(engine, assetRoots(), [name = options.name](const std::string& what) {
+                std::cerr << name << ": " << what << "\n";
+            });
+            sound.open();
+            loop.onOtherEvent([&sound](const SDL_Event& e) { sound.handle(e); });
             while (!loop.finished()) loop.step();
+            loop.onOtherEvent({});
             // The game and its engine (with the audio device) go before the window.
             loop.detach();
             game.reset();

@@ -36,6 +36,10 @@ class WindowLoop {
     void detach();
 
     void handle(const SDL_Event& event);
+    // Where the events the loop has no use for go (the sound device's).
+    void onOtherEvent(std::function<void(const SDL_Event&)> handler) {
+        otherEvent_ = std::move(handler);
+    }
     // Runs the frames that are due by the real clock (a few at most, after a stall).
     void runDueFrames();
     // Draws and presents when anything drawn changed or the window asked for it; true
@@ -77,6 +81,7 @@ class WindowLoop {
     std::unique_ptr<Renderer> painter_;
     FirstFrames firstFrames_;
     Engine* engine_ = nullptr;
+    std::function<void(const SDL_Event&)> otherEvent_;
     bool finished_ = false;
     bool mustDraw_ = true;
     bool overlayShown_ = false;  // F2

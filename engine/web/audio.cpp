@@ -1,5 +1,6 @@
 #include "engine/web/audio.h"
 
+#include "engine/soundformats.h"
 #include "engine/web/js.h"
 
 namespace engine::web {
@@ -13,11 +14,14 @@ void WebAudio::setVolume(int channel, double volume) {
 
 void WebAudio::play(int channel, const std::string& path, int loops) {
     if (!valid(channel)) return;
-    if (!nrjs_asset_exists(path.c_str())) {
+    const std::string file = playableSoundFile(
+        path, [](const std::string& type) { return nrjs_audio_can_play(type.c_str()) != 0; },
+        [](const std::string& p) { return nrjs_asset_exists(p.c_str()) != 0; });
+    if (!nrjs_asset_exists(file.c_str())) {
         nrjs_audio_stop(channel);
         return;
     }
-    nrjs_audio_play(channel, path.c_str(), loops);
+    nrjs_audio_play(channel, file.c_str(), loops);
 }
 
 void WebAudio::stop(int channel) {

@@ -14,7 +14,8 @@ class WebAudio : public Audio {
   public:
     void reserveChannels(int count) override { reserved_ = count; }
     void setVolume(int channel, double volume) override;
-    // A file the site does not have plays nothing.
+    // The file asked for, or the same sound in the other format where the browser cannot
+    // play the asked one; a file the site does not have plays nothing.
     void play(int channel, const std::string& path, int loops) override;
     void stop(int channel) override;
     bool isPlaying(int channel) const override;

@@ -45,6 +45,8 @@ void nrjs_path(const double* points, int count, int closed, double fr, double fg
 double nrjs_measure(const char* text, int bold);
 double nrjs_line_height(int bold);
 
+// Whether the browser says it can play sound of the media type ("audio/aac").
+int nrjs_audio_can_play(const char* type);
 void nrjs_audio_volume(int channel, double volume);
 void nrjs_audio_play(int channel, const char* url, int loops);
 void nrjs_audio_stop(int channel);

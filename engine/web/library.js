@@ -22,6 +22,7 @@ mergeInto(LibraryManager.library, {
     widths: {},
     firstCompleteFrame: null,
     audio: null,      // AudioContext
+    playable: {},     // media type -> whether the browser says it can play it
     buffers: {},      // url -> {buffer, waiting: [fn]} once asked for
     channels: {},     // channel -> {gain, source, pending}
     pointerId: null,
@@ -111,25 +112,84 @@ mergeInto(LibraryManager.library, {
       }
       return NR.channels[n];
     },
+    // The mark our sound tool puts before an AAC stream (an ID3v2 tag with the text frames
+    // SOUND_START and SOUND_LENGTH, in sample frames of the decoded stream), and the ADTS
+    // frames after it: {data, start, length, rate, frames}, or null for a file without.
+    soundMark: function(bytes) {
+      const b = new Uint8Array(bytes);
+      if (b.length < 10 || b[0] !== 0x49 || b[1] !== 0x44 || b[2] !== 0x33) return null;
+      const syncsafe = function(at) {
+        return (b[at] << 21) | (b[at + 1] << 14) | (b[at + 2] << 7) | b[at + 3];
+      };
+      const size = 10 + syncsafe(6);
+      if (size > b.length) return null;
+      const mark = {start: 0, length: -1};
+      const text = new TextDecoder();
+      for (let at = 10; at + 10 <= size && b[at] !== 0;) {
+        const id = String.fromCharCode(b[at], b[at + 1], b[at + 2], b[at + 3]);
+        const length = b[3] === 4 ? syncsafe(at + 4) : (b[at + 4] << 24 | b[at + 5] << 16 |
+                                                         b[at + 6] << 8 | b[at + 7]);
+        if (length < 0 || at + 10 + length > size) break;
+        if (id === 'TXXX' && length > 1) {
+          const body = text.decode(b.subarray(at + 11, at + 10 + length)).split('\0');
+          const value = Number(body[1]);
+          if (Number.isInteger(value) && value >= 0) {
+            if (body[0] === 'SOUND_START') mark.start = value;
+            if (body[0] === 'SOUND_LENGTH' && value > 0) mark.length = value;
+          }
+        }
+        at += 10 + length;
+      }
+      const rates = [96000, 88200, 64000, 48000, 44100, 32000, 24000, 22050, 16000, 12000,
+                     11025, 8000, 7350];
+      let frames = 0, rate = 0;
+      for (let at = size; at + 7 <= b.length && b[at] === 0xff && (b[at + 1] & 0xf6) === 0xf0;) {
+        if (!rate) rate = rates[(b[at + 2] >> 2) & 0xf] || 0;
+        const length = ((b[at + 3] & 3) << 11) | (b[at + 4] << 3) | (b[at + 5] >> 5);
+        if (length < 7) break;
+        ++frames;
+        at += length;
+      }
+      if (!rate) return null;
+      mark.data = bytes.slice(size);  // no decoder need see the tag
+      mark.rate = rate;
+      mark.frames = frames;
+      return mark;
+    },
+    // Where the marked sound lies in what the browser decoded, in seconds. A browser that
+    // already dropped the encoder's delay holds fewer samples than the frames decode to;
+    // what it dropped came off the start.
+    markedSpan: function(mark, buffer) {
+      if (!mark) return {start: 0, end: buffer.duration};
+      const dropped = Math.max(0, mark.frames * 1024 - Math.round(buffer.duration * mark.rate));
+      const start = Math.max(0, mark.start - dropped) / mark.rate;
+      const end = mark.length > 0 ? start + mark.length / mark.rate : buffer.duration;
+      return {start: Math.min(start, buffer.duration), end: Math.min(end, buffer.duration)};
+    },
     sound: function(url, then) {
       let entry = NR.buffers[url];
       if (!entry) {
-        entry = NR.buffers[url] = {buffer: null, failed: false, waiting: []};
+        entry = NR.buffers[url] = {buffer: null, span: null, failed: false, waiting: []};
         fetch(url)
             .then(function(r) {
               if (!r.ok) throw new Error('HTTP ' + r.status);
               return r.arrayBuffer();
             })
             .then(function(bytes) {
+              const mark = NR.soundMark(bytes);
               return new Promise(function(resolve, reject) {
-                NR.audio.decodeAudioData(bytes, resolve, reject);
+                NR.audio.decodeAudioData(mark ? mark.data : bytes, function(buffer) {
+                  resolve({buffer: buffer, span: NR.markedSpan(mark, buffer)});
+                }, reject);
               });
             })
-            .then(function(buffer) { entry.buffer = buffer; },
-                  function(e) {
-                    entry.failed = true;
-                    console.error('nimbleroot: cannot play "' + url + '": ' + e);
-                  })
+            .then(function(decoded) {
+              entry.buffer = decoded.buffer;
+              entry.span = decoded.span;
+            }, function(e) {
+              entry.failed = true;
+              console.error('nimbleroot: cannot play "' + url + '": ' + e);
+            })
             .then(function() {
               const waiting = entry.waiting;
               entry.waiting = [];
@@ -272,13 +332,19 @@ mergeInto(LibraryManager.library, {
     window.nimbleroot = {
       state: function() { return JSON.parse(UTF8ToString(Module['_nr_state']())); },
       firstCompleteFrame: function() { return NR.firstCompleteFrame; },
-      // The sound as the browser has it: whether it may play, and the channels playing.
+      // The sound as the browser has it: whether it may play, the channels playing, and
+      // the stretch of each decoded file that is played (and looped), in seconds.
       sound: function() {
         const playing = [];
         for (const n in NR.channels) {
           if (NR.channels[n].source) playing.push(Number(n));
         }
-        return {context: NR.audio ? NR.audio.state : 'none', playing: playing};
+        const spans = {};
+        for (const url in NR.buffers) {
+          const span = NR.buffers[url].span;
+          if (span) spans[url] = [span.start, span.end];
+        }
+        return {context: NR.audio ? NR.audio.state : 'none', playing: playing, spans: spans};
       },
     };
   },
@@ -530,6 +596,15 @@ mergeInto(LibraryManager.library, {
     const c = NR.channel(n);
     if (c) c.gain.gain.value = Math.min(Math.max(volume, 0), 1);
   },
+  nrjs_audio_can_play__deps: ['$NR'],
+  nrjs_audio_can_play: function(typePtr) {
+    const type = UTF8ToString(typePtr);
+    if (!(type in NR.playable)) {
+      const probe = document.createElement('audio');
+      NR.playable[type] = !!(probe.canPlayType && probe.canPlayType(type) !== '');
+    }
+    return NR.playable[type] ? 1 : 0;
+  },
   nrjs_audio_play__deps: ['$NR'],
   nrjs_audio_play: function(n, urlPtr, loops) {
     const c = NR.channel(n);
@@ -545,13 +620,21 @@ mergeInto(LibraryManager.library, {
       const s = NR.audio.createBufferSource();
       s.buffer = entry.buffer;
       s.connect(c.gain);
-      if (loops !== 0) s.loop = true;
       s.onended = function() {
         if (c.source === s) c.source = null;
       };
       c.source = s;
-      s.start();
-      if (loops > 0) s.stop(NR.audio.currentTime + entry.buffer.duration * (loops + 1));
+      // Only the marked stretch is the sound; a loop repeats exactly that.
+      const span = entry.span;
+      if (loops !== 0) {
+        s.loop = true;
+        s.loopStart = span.start;
+        s.loopEnd = span.end;
+        s.start(0, span.start);
+        if (loops > 0) s.stop(NR.audio.currentTime + (span.end - span.start) * (loops + 1));
+      } else {
+        s.start(0, span.start, span.end - span.start);
+      }
     });
   },
   nrjs_audio_stop__deps: ['$NR'],

@@ -3,15 +3,11 @@
 // Mono samples to an Ogg Vorbis file.
 
 #include <filesystem>
-#include <stdexcept>
 #include <vector>
 
-namespace sound {
+#include "tools/sound/atomicfile.h"
 
-class WriteError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
+namespace sound {
 
 // Writes through a temporary file, so that a failure leaves any earlier file as it was.
 void writeOgg(const std::vector<float>& samples, int sampleRate, const std::filesystem::path& file);
