@@ -1,7 +1,8 @@
 // Picture decoding: every picture file the game ships (build/assets), PNGs and JPEGs apart,
 // decoded one after the other on one thread into the format the window's renderer takes.
-// The figure is the time a megapixel takes, the slower kind against 10 ms; the decoding
-// speed of each kind goes to standard error beside it.
+// The figure is the time a megapixel takes over all of them, against 4 ms (a room's first
+// frame at "@2x" shows about a megapixel and a half); each kind's speed goes to standard
+// error beside it.
 
 #include <benchmark/benchmark.h>
 
@@ -19,7 +20,7 @@
 namespace {
 
 struct Kind {
-    std::string name;       // "png" or "jpg"
+    std::string name;  // "png" or "jpg"
     std::vector<std::string> files;
     std::vector<double> msPerMegapixel;  // one a pass over the files
     double megapixels = 0;
@@ -76,8 +77,8 @@ int main(int argc, char** argv) {
     }
     for (Kind& k : kinds) {
         if (k.files.empty()) {
-            std::fprintf(stderr, "no .%s file under \"%s\": build the game first\n",
-                         k.name.c_str(), assets.c_str());
+            std::fprintf(stderr, "no .%s file under \"%s\": build the game first\n", k.name.c_str(),
+                         assets.c_str());
             return 1;
         }
         std::sort(k.files.begin(), k.files.end());
@@ -88,7 +89,7 @@ int main(int argc, char** argv) {
             ->Iterations(bench::iterations(5));
     }
     benchmark::RunSpecifiedBenchmarks();
-    double worst = 0;
+    double totalMs = 0, totalMegapixels = 0;
     for (const Kind& k : kinds) {
         const double ms = bench::median(k.msPerMegapixel);
         if (ms <= 0) return 1;
@@ -97,9 +98,10 @@ int main(int argc, char** argv) {
                      "%.0f megapixels a second\n",
                      k.name.c_str(), k.files.size(), k.megapixels,
                      static_cast<double>(k.bytes) / 1e6, ms, 1000 / ms);
-        worst = std::max(worst, ms);
+        totalMs += ms * k.megapixels;
+        totalMegapixels += k.megapixels;
     }
-    bench::printFigure("picture decoding", worst / 10, 1);
+    bench::printFigure("picture decoding", totalMs / totalMegapixels / 4, 1);
     benchmark::Shutdown();
     return 0;
 }
