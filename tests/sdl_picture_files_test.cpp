@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <SDL.h>
 
@@ -207,6 +208,30 @@ TEST(SdlPictureFiles, HostilePicturesAreGreyBoxesNamedOnce) {
         EXPECT_EQ(said.find(line, at + 1), std::string::npos) << "named twice:\n" << said;
     }
     EXPECT_NE(said.find("huge.png\": it claims 23171 by 23171 pixels"), std::string::npos) << said;
+}
+
+// The driver's screenshot of the menu drawn with hostile pictures in the game's place:
+// the game ends as the script says, the screenshot is written, and each file is named.
+TEST(SdlPictureFiles, HeadlessScreenshotOfHostilePictures) {
+    const auto dir = sdltest::tempDir("hostile-menu");
+    writeFile(dir / "assets/background.jpg", fx::jpegClaiming(30000, 30000));
+    writeFile(dir / "assets/play.png", fx::zeroPng(23171, 23171));
+    writeFile(dir / "assets/speaker.png", fx::pngChunkBeyondTheEnd());
+    writeFile(dir / "script.txt", "screenshot " + (dir / "shot.png").string() + "\nquit\n");
+    // Bounded, so that a decode that never ends fails the test instead of holding it.
+    const std::string command = "cd '" + dir.string() + "' && NIMBLEROOT_ASSETS='" + dir.string() +
+                                "' timeout 120 '" NIMBLEROOT_BINARY
+                                "' --headless --ads off --data-dir data --script script.txt" +
+                                " > out.txt 2> err.txt";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << readFile(dir / "err.txt");
+    EXPECT_TRUE(sdltest::loadPng(dir / "shot.png"));
+    const std::string said = readFile(dir / "err.txt");
+    for (const char* file : {"background.jpg", "play.png", "speaker.png"}) {
+        const std::string line = "picture \"" + (dir / "assets" / file).string() + "\": ";
+        EXPECT_NE(said.find(line), std::string::npos) << said;
+    }
 }
 
 #ifdef NIMBLEROOT_ASSET_ROOT
