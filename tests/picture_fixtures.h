@@ -77,6 +77,17 @@ inline std::string pngClaiming(uint32_t w, uint32_t h) {
            pngEnd();
 }
 
+// A PNG with chunks put in right after its header (the signature and the header chunk
+// take 33 bytes).
+inline std::string withChunks(const std::string& png, const std::string& chunks) {
+    return png.substr(0, 33) + chunks + png.substr(33);
+}
+
+// A text chunk of so many bytes.
+inline std::string textChunk(size_t bytes) {
+    return pngChunk("tEXt", "Comment" + std::string(1, '\0') + std::string(bytes, 'a'));
+}
+
 // 49 bytes: a valid header, then a text chunk that claims 1000 bytes and has 8.
 inline std::string pngChunkBeyondTheEnd() {
     return pngStart(16, 16) + bigEndian32(1000) + "tEXtComment" + std::string(1, '\0');

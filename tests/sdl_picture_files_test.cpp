@@ -64,6 +64,8 @@ TEST(SdlPictureFiles, HostileFilesAreRefusedWithTheirReason) {
     std::string cutPng = fx::zeroPng(64, 64);
     cutPng.resize(cutPng.size() - 40);
     std::string zeroWide = fx::pngStart(0, 16) + fx::pngEnd();
+    std::string nineTexts;
+    for (int i = 0; i < 10; ++i) nineTexts += fx::textChunk(900000);
     struct Case {
         const char* what;
         std::string bytes;
@@ -82,6 +84,8 @@ TEST(SdlPictureFiles, HostileFilesAreRefusedWithTheirReason) {
         {"49 bytes: a chunk claiming more than the file has", fx::pngChunkBeyondTheEnd(),
          "a broken PNG"},
         {"a PNG cut short in its pixels", cutPng, "a broken PNG"},
+        {"a PNG with 9 MB of texts", fx::withChunks(fx::zeroPng(16, 16), nineTexts),
+         "a broken PNG: reached chunk/cache limits"},
         {"a PNG of no width", zeroWide, "a broken PNG"},
         {"a JPEG of its first three bytes", fx::jpeg(8, 8, 1, 2, 3).substr(0, 3), "a broken JPEG"},
         {"text", "not a picture", "neither a PNG nor a JPEG"},
@@ -131,6 +135,8 @@ TEST(SdlPictureFiles, PicturesDecodeToTheirPixels) {
     } cases[] = {
         {"PNG with alpha", png(30, 20, colour, true), false},
         {"PNG without alpha", png(30, 20, colour, false), true},
+        {"PNG with a 2 MB text, passed over",
+         fx::withChunks(png(30, 20, colour, true), fx::textChunk(2 << 20)), false},
         {"JPEG", fx::jpeg(30, 20, 200, 120, 40), true},
         {"JPEG cut in the middle of its pixels: what it has, the rest grey", cutJpeg, true},
     };
