@@ -92,6 +92,10 @@ TEST(SdlPictureFiles, HostileFilesAreRefusedWithTheirReason) {
         {"nothing", "", "neither a PNG nor a JPEG"},
     };
     EXPECT_EQ(fx::pngChunkBeyondTheEnd().size(), 49u);
+    // The oversized PNG is a real one: made the same way at a size within the limits (its
+    // compressed megabytes repeated), it decodes.
+    Freed zeros{decodePictureBytes(bytesOf(fx::zeroPng(1000, 800)), SDL_PIXELFORMAT_ARGB8888)};
+    EXPECT_NE(zeros.d.surface, nullptr) << zeros.d.error;
     for (const Case& c : cases) {
         Freed f{decodePictureBytes(bytesOf(c.bytes), SDL_PIXELFORMAT_ARGB8888)};
         EXPECT_EQ(f.d.surface, nullptr) << c.what;
