@@ -34,8 +34,13 @@ void Native::showStorePopup(const std::string& iosId, const std::string& android
     open({.kind = "store", .ios = iosId, .android = androidPackage});
 }
 
+void Native::keepOpened(bool keep) {
+    keepOpened_ = keep;
+    if (!keep) opened_ = {};
+}
+
 void Native::open(Opened o) {
-    opened_.push_back(o);
+    if (keepOpened_) opened_.push_back(o);
     if (openHandler_) openHandler_(o);
 }
 

@@ -46,8 +46,12 @@ class Native {
     void showSmsPopup(const std::string& body);
     // The store page of an app: its iOS store identifier and Android package name.
     void showStorePopup(const std::string& iosId, const std::string& androidPackage);
+    // Everything opened since start, in order, while the list is kept (the headless
+    // driver's dump shows it); a window hands each to the desktop and keeps none.
     const std::vector<Opened>& opened() const { return opened_; }
     void setOpenHandler(OpenHandler handler) { openHandler_ = std::move(handler); }
+    // Not kept: the list is emptied and stays empty.
+    void keepOpened(bool keep);
 
     std::string platform = "android";  // "android" or "ios"
     bool statusBarHidden = false;
@@ -57,6 +61,7 @@ class Native {
     std::vector<Alert> alerts_;
     uint64_t revision_ = 0;
     std::vector<Opened> opened_;
+    bool keepOpened_ = true;
     OpenHandler openHandler_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/display.h"
 #include "engine/sdl/font.h"
 #include "engine/textmetrics.h"
@@ -37,4 +39,45 @@ TEST(SdlFont, WrappingUsesTheFontsWidths) {
     // The first word of the second line did not fit on the first.
     const std::string firstWord = block.lines[1].substr(0, block.lines[1].find(' '));
     EXPECT_GT(engine::fontMetrics().lineWidth(block.lines[0] + " " + firstWord, 14, false), 240);
+}
+
+namespace {
+// The file descriptors this process holds.
+size_t openFiles() {
+    size_t n = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) ++n;
+    return n;
+}
+}  // namespace
+
+// A window resized through a hundred sizes asks for a hundred faces of each weight: no
+// more than a few are kept, and none holds a file open.
+TEST(SdlFont, FacesAreKeptWithinABoundAndHoldNoFile) {
+    engine::sdl::SystemFont* font = engine::sdl::systemFont();
+    ASSERT_NE(font, nullptr);
+    const size_t filesBefore = openFiles();
+    for (int size = 4; size < 104; ++size) {
+        for (bool bold : {false, true}) EXPECT_NE(font->face(size, bold), nullptr) << size;
+    }
+    EXPECT_LE(font->facesOpen(), engine::sdl::SystemFont::facesKept);
+    EXPECT_EQ(openFiles(), filesBefore);
+}
+
+// A face let go of and asked for again draws its glyphs as it did.
+TEST(SdlFont, FaceOpenedAgainIsTheSame) {
+    engine::sdl::SystemFont* font = engine::sdl::systemFont();
+    ASSERT_NE(font, nullptr);
+    struct Case {
+        int size;
+        bool bold;
+    } cases[] = {{14, false}, {20, true}, {48, false}};
+    for (const Case& c : cases) {
+        int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
+        ASSERT_EQ(TTF_SizeUTF8(font->face(c.size, c.bold), "Level Select", &w1, &h1), 0);
+        for (int other = 200; other < 220; ++other) font->face(other, !c.bold);
+        ASSERT_EQ(TTF_SizeUTF8(font->face(c.size, c.bold), "Level Select", &w2, &h2), 0);
+        EXPECT_EQ(w1, w2) << c.size;
+        EXPECT_EQ(h1, h2) << c.size;
+        EXPECT_GT(w1, 0);
+    }
 }

@@ -292,3 +292,18 @@ TEST_F(SdlWindow, HasAMinimumSize) {
         EXPECT_EQ(h, c.expectedH) << c.w << "x" << c.h;
     }
 }
+
+// The window hands every link to the desktop and keeps none of them: a long session
+// holds no list that grows with each link opened.
+TEST_F(SdlWindow, OpenedLinksAreHandedOnAndNotKept) {
+    eng.native().openURL("https://example.org/before");
+    open(320, 480);
+    std::vector<std::string> handed;
+    // In the desktop's opener's place: the links it would have been given.
+    eng.native().setOpenHandler([&handed](const engine::Opened& o) { handed.push_back(o.url); });
+    for (int i = 0; i < 500; ++i) eng.native().openURL("https://example.org/" + std::to_string(i));
+    EXPECT_TRUE(eng.native().opened().empty());
+    ASSERT_EQ(handed.size(), 500u);
+    EXPECT_EQ(handed.front(), "https://example.org/0");
+    EXPECT_EQ(handed.back(), "https://example.org/499");
+}

@@ -1,7 +1,10 @@
 #include "engine/sdl/font.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "engine/assets.h"
@@ -24,11 +27,16 @@ std::vector<std::string> fontDirs() {
     return dirs;
 }
 
-TTF_Font* openFace(const std::string& file, int size) {
-    TTF_Font* f = TTF_OpenFont(file.c_str(), size);
-    // Unhinted outlines scale linearly, so a width measured large is the width at any size.
-    if (f) TTF_SetFontHinting(f, TTF_HINTING_NONE);
-    return f;
+// The whole file; empty when it cannot be read.
+std::vector<unsigned char> readFile(const std::string& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size <= 0) return {};
+    std::vector<unsigned char> bytes(static_cast<size_t>(size));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), size);
+    if (in.gcount() != size) return {};
+    return bytes;
 }
 
 }  // namespace
@@ -46,12 +54,10 @@ std::unique_ptr<SystemFont> SystemFont::open(std::string& error) {
             !std::filesystem::is_regular_file(bold, ec)) {
             continue;
         }
-        TTF_Font* r = openFace(regular, measureSize);
-        TTF_Font* b = openFace(bold, measureSize);
-        if (r && b) return std::unique_ptr<SystemFont>(new SystemFont(regular, bold, r, b));
-        if (r) TTF_CloseFont(r);
-        if (b) TTF_CloseFont(b);
-        error = "cannot read the font \"" + regular + "\": " + TTF_GetError();
+        std::unique_ptr<SystemFont> font(new SystemFont(readFile(regular), readFile(bold)));
+        if (font->measureRegular_ && font->measureBold_) return font;
+        error = "cannot read the font \"" + (font->measureRegular_ ? bold : regular) +
+                "\": " + TTF_GetError();
         return nullptr;
     }
     error =
@@ -60,18 +66,30 @@ std::unique_ptr<SystemFont> SystemFont::open(std::string& error) {
     return nullptr;
 }
 
-SystemFont::SystemFont(std::string regularFile, std::string boldFile, TTF_Font* regular,
-                       TTF_Font* bold)
-    : regularFile_(std::move(regularFile)),
-      boldFile_(std::move(boldFile)),
-      measureRegular_(regular),
-      measureBold_(bold) {}
+SystemFont::SystemFont(Bytes regular, Bytes bold)
+    : regularBytes_(std::move(regular)), boldBytes_(std::move(bold)) {
+    measureRegular_ = openFace(false, measureSize);
+    measureBold_ = openFace(true, measureSize);
+}
 
 SystemFont::~SystemFont() {
     if (&fontMetrics() == this) installFontMetrics(nullptr);
-    for (auto& [key, f] : faces_) TTF_CloseFont(f);
-    TTF_CloseFont(measureRegular_);
-    TTF_CloseFont(measureBold_);
+    for (const Face& f : faces_) TTF_CloseFont(f.font);
+    if (measureRegular_) TTF_CloseFont(measureRegular_);
+    if (measureBold_) TTF_CloseFont(measureBold_);
+}
+
+TTF_Font* SystemFont::openFace(bool bold, int pixelSize) const {
+    const Bytes& bytes = bold ? boldBytes_ : regularBytes_;
+    if (bytes.empty()) {
+        TTF_SetError("the file is empty or cannot be read");
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
+    // Unhinted outlines scale linearly, so a width measured large is the width at any size.
+    if (f) TTF_SetFontHinting(f, TTF_HINTING_NONE);
+    return f;
 }
 
 double SystemFont::lineWidth(const std::string& text, double fontSize, bool bold) const {
@@ -89,12 +107,24 @@ double SystemFont::lineHeight(double fontSize, bool bold) const {
 }
 
 TTF_Font* SystemFont::face(int pixelSize, bool bold) {
-    const auto key = std::make_pair(pixelSize, bold);
-    auto it = faces_.find(key);
-    if (it != faces_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont((bold ? boldFile_ : regularFile_).c_str(), pixelSize);
-    if (f) faces_.emplace(key, f);
-    return f;
+    ++uses_;
+    for (Face& f : faces_) {
+        if (f.pixelSize == pixelSize && f.bold == bold) {
+            f.lastUsed = uses_;
+            return f.font;
+        }
+    }
+    TTF_Font* font = openFace(bold, pixelSize);
+    if (!font) return nullptr;
+    if (faces_.size() >= facesKept) {
+        auto oldest =
+            std::min_element(faces_.begin(), faces_.end(),
+                             [](const Face& a, const Face& b) { return a.lastUsed < b.lastUsed; });
+        TTF_CloseFont(oldest->font);
+        faces_.erase(oldest);
+    }
+    faces_.push_back({pixelSize, bold, font, uses_});
+    return font;
 }
 
 namespace {

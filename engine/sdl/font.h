@@ -5,10 +5,10 @@
 
 #include <SDL_ttf.h>
 
-#include <map>
+#include <cstdint>
 #include <memory>
 #include <string>
-#include <utility>
+#include <vector>
 
 #include "engine/textmetrics.h"
 
@@ -27,18 +27,36 @@ class SystemFont : public FontMetrics {
     double lineHeight(double fontSize, bool bold) const override;
 
     // The face at a size in pixels, opened on first use; null if it cannot be opened.
+    // Valid until the next call: only the faces used last are kept.
     TTF_Font* face(int pixelSize, bool bold);
+    // The faces held open at the moment.
+    size_t facesOpen() const { return faces_.size(); }
+
+    // A window resized again and again asks for a new pixel size each time: no more faces
+    // than this are kept, the one used longest ago going first.
+    static constexpr size_t facesKept = 8;
 
     // Measuring is done at this size and scaled, so that a text's bounds do not depend on
     // the size it is drawn at.
     static constexpr int measureSize = 256;
 
   private:
-    SystemFont(std::string regularFile, std::string boldFile, TTF_Font* regular, TTF_Font* bold);
-    std::string regularFile_, boldFile_;
-    TTF_Font* measureRegular_;
-    TTF_Font* measureBold_;
-    std::map<std::pair<int, bool>, TTF_Font*> faces_;
+    using Bytes = std::vector<unsigned char>;
+    // The font files are read once; every face is opened on those bytes, holding no file.
+    SystemFont(Bytes regular, Bytes bold);
+    TTF_Font* openFace(bool bold, int pixelSize) const;
+
+    struct Face {
+        int pixelSize;
+        bool bold;
+        TTF_Font* font;
+        uint64_t lastUsed;
+    };
+    Bytes regularBytes_, boldBytes_;
+    TTF_Font* measureRegular_ = nullptr;
+    TTF_Font* measureBold_ = nullptr;
+    std::vector<Face> faces_;
+    uint64_t uses_ = 0;
 };
 
 // The system font for the whole run, opened on first use; null when its files are missing.

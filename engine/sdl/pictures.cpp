@@ -1,13 +1,14 @@
 #include "engine/sdl/pictures.h"
 
-#include <SDL_image.h>
 #include <malloc.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 #include "engine/assets.h"
 #include "engine/letterbox.h"
+#include "engine/sdl/picturefile.h"
 
 namespace engine::sdl {
 namespace {
@@ -15,17 +16,9 @@ constexpr int mappedFrom = 256 * 1024;
 }  // namespace
 
 SDL_Surface* decodePicture(const std::filesystem::path& file, Uint32 format, bool* opaque) {
-    SDL_Surface* decoded = IMG_Load(file.string().c_str());
-    if (opaque) {
-        // A palette may carry transparency of its own: only plain colour counts.
-        *opaque = decoded && decoded->format->Amask == 0 && !decoded->format->palette &&
-                  !SDL_HasColorKey(decoded);
-    }
-    if (!decoded || decoded->format->format == format) return decoded;
-    // Converted here, off the renderer's thread, so that uploading is a plain copy.
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, format, 0);
-    SDL_FreeSurface(decoded);
-    return converted;
+    const DecodedPicture decoded = decodePictureFile(file, format);
+    if (opaque) *opaque = decoded.opaque;
+    return decoded.surface;
 }
 
 PictureStore::PictureStore(SDL_Renderer* renderer, std::vector<std::filesystem::path> roots,
@@ -44,8 +37,6 @@ PictureStore::PictureStore(SDL_Renderer* renderer, std::vector<std::filesystem::
         else if (!has(SDL_PIXELFORMAT_ARGB8888))
             format_ = begin[0];
     }
-    // The decoders are set up once here: the workers then only use them.
-    IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
     // Pictures are megabytes each and come and go with the scenes: each gets a mapping of
     // its own, handed back to the system when freed, instead of a place in a heap that
     // would keep the largest it ever held.
@@ -136,10 +127,19 @@ void PictureStore::decode(std::unique_lock<std::mutex>& lock, const Key& key, En
     std::filesystem::path file;
     if (key.second) file = findAsset(doubleResolutionName(key.first), roots_);
     if (file.empty()) file = findAsset(key.first, roots_);
-    bool opaque = false;
-    SDL_Surface* surface = file.empty() ? nullptr : decodePicture(file, format_, &opaque);
+    DecodedPicture decoded;
+    if (!file.empty()) decoded = decodePictureFile(file, format_);
+    SDL_Surface* surface = decoded.surface;
+    const bool opaque = decoded.opaque;
     lock.lock();
     if (!file.empty()) ++counts_.decoded;
+    // A missing file is a placeholder without a word; one that is there and cannot be
+    // drawn is named, once.
+    if (!decoded.error.empty() && reported_.insert(file.string()).second) {
+        const std::string line =
+            "picture \"" + file.string() + "\": " + decoded.error + "; drawn as a grey box\n";
+        std::fputs(line.c_str(), stderr);
+    }
     auto it = entries_.find(key);
     if (it == entries_.end() || it->second.ticket != ticket) {
         if (surface) SDL_FreeSurface(surface);  // let go of while it was being decoded

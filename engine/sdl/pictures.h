@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <unordered_set>
@@ -24,8 +25,8 @@
 namespace engine::sdl {
 
 // Reads an image file into a new surface of the given pixel format; null when the file
-// cannot be read or decoded. Tells, if asked, whether the file has no transparency at
-// all. Safe on any thread.
+// cannot be read or decoded within the limits (picturefile.h). Tells, if asked, whether
+// the file has no transparency at all. Safe on any thread.
 SDL_Surface* decodePicture(const std::filesystem::path& file, Uint32 format,
                            bool* opaque = nullptr);
 
@@ -66,7 +67,8 @@ class PictureStore {
     // Lets go of every picture whose path is not named, at whatever stage it is.
     void keepOnly(const std::unordered_set<std::string>& named);
     // Makes the pictures ready to draw now, decoding the missing ones side by side (this
-    // thread taking its share); returns how many decodes it had to wait for.
+    // thread taking its share); returns how many decodes it had to wait for. The wait
+    // ends: every decode does, reading a bounded file and decoding within the limits.
     int makeReady(const std::vector<Key>& keys);
     // Queues pictures to be decoded in idle time.
     void decodeAhead(const std::vector<Key>& keys);
@@ -121,6 +123,9 @@ class PictureStore {
     std::function<void()> wake_;
     Counts counts_;
     std::vector<std::thread> workers_;
+
+    // The files that could not be drawn and have been named on standard error.
+    std::set<std::string> reported_;
 
     // Textures let go of, kept a moment for a picture of the same size to fill.
     std::vector<Spare> spares_;

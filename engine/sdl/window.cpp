@@ -95,6 +95,7 @@ void WindowLoop::attach(Engine& engine) {
     engine_ = &engine;
     Native& native = engine.native();
     const std::string name = options_.name;
+    native.keepOpened(false);  // handed to the desktop, not piled up for a whole session
     native.setOpenHandler([&native, name](const Opened& o) {
         // The desktop's own opener, handed the link as one argument: never a shell.
         const std::string link = linkFor(o, native.platform);

@@ -438,9 +438,19 @@ mergeInto(LibraryManager.library, {
     NR.imageIds[url] = id;
     NR.loading++;
     entry.img.onload = function() {
-      entry.state = 1;
       NR.loading--;
       NR.redraw = true;
+      // The size is known from the header; the pixels are decoded only when first drawn,
+      // so a picture beyond the window's limits (engine/sdl/picturefile.h) is never drawn.
+      const w = entry.img.naturalWidth, h = entry.img.naturalHeight;
+      if (w > 8192 || h > 8192 || w * h > 4 * 768 * 1136) {
+        entry.state = 2;
+        entry.img = null;
+        console.error('nimbleroot: "' + url + '" claims ' + w + ' by ' + h +
+                      ' pixels, more than a picture may have; drawn as a placeholder');
+        return;
+      }
+      entry.state = 1;
     };
     entry.img.onerror = function() {
       entry.state = 2;

@@ -3,11 +3,12 @@
 // in a state it must never be in.
 //
 //   nimbleroot-monkey [--seed S] [--inputs N] [--runs R] [--failing-saves P]
-//                     [--script FILE] [--game-output]
+//                     [--script FILE] [--game-output] [--window]
 //
 // Run r plays N inputs from seed S + r on a data directory of its own. --failing-saves
-// makes that share (0 to 1) of the game's saves fail half-way. On a failure the monkey
-// prints the seed, the input and the lines before it, and exits with status 1.
+// makes that share (0 to 1) of the game's saves fail half-way. --window draws the game in
+// a window on the display after every input, decoding its pictures as the window does. On a failure
+// the monkey prints the seed, the input and the lines before it, and exits with status 1.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -19,10 +20,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "tests/monkey/monkey.h"
+#include "tests/monkey/window.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define MONKEY_SANITIZED 1
@@ -44,6 +47,7 @@ struct Options {
     double failingSaves = 0;
     std::string script;
     bool gameOutput = false;
+    bool window = false;
 };
 
 // Where the monkey's own words go while the game's standard error goes to a log.
@@ -114,6 +118,8 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
         long n = 0;
         if (arg == "--game-output") {
             o.gameOutput = true;
+        } else if (arg == "--window") {
+            o.window = true;
         } else if (arg == "--failing-saves" && hasValue) {
             const char* text = argv[++i];
             const char* end = text + std::strlen(text);
@@ -175,7 +181,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "nimbleroot-monkey: %s\n", error.c_str());
         std::fprintf(stderr,
                      "usage: nimbleroot-monkey [--seed S] [--inputs N] [--runs R] "
-                     "[--failing-saves P] [--script FILE] [--game-output]\n");
+                     "[--failing-saves P] [--script FILE] [--game-output] [--window]\n");
         return 2;
     }
     std::ofstream scriptFile;
@@ -186,6 +192,15 @@ int main(int argc, char** argv) {
                          options.script.c_str());
             return 2;
         }
+    }
+    std::unique_ptr<monkey::WindowView> window;
+    if (options.window) {
+        window = monkey::WindowView::open(error);
+        if (!window) {
+            std::fprintf(stderr, "nimbleroot-monkey: --window: %s\n", error.c_str());
+            return 2;
+        }
+        replayOptions += " --window";
     }
     const std::filesystem::path logDir = makeRunDir();
     if (logDir.empty()) {
@@ -217,6 +232,7 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(dataDir);
         if (scriptFile) scriptFile << "# seed " << seed << "\n";
         monkey::Run run(seed, dataDir, scriptFile ? &scriptFile : nullptr, options.failingSaves);
+        if (window) run.alsoCheck([&window](engine::Engine& e) { return window->show(e); });
         const monkey::RunResult result = run.play(options.inputs);
         played += result.inputsPlayed;
         sessions += result.sessions;

@@ -198,6 +198,7 @@ RunResult Run::play(long inputs) {
                 failure =
                     checkInvariants(session_->engine(), dataDir_, progress_, failingSaves_ == 0);
             }
+            if (failure.empty() && alsoCheck_) failure = alsoCheck_(session_->engine());
         } catch (const std::exception& ex) {
             failure = std::string("exception: ") + ex.what();
         }

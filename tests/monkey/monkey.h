@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <random>
@@ -43,6 +44,11 @@ class Run {
     ~Run();
     RunResult play(long inputs);
 
+    // Checked after every input as well, once the game's invariants hold: what is wrong,
+    // or nothing.
+    using Check = std::function<std::string(engine::Engine&)>;
+    void alsoCheck(Check check) { alsoCheck_ = std::move(check); }
+
   private:
     void startSession();
     std::string nextInput();
@@ -66,6 +72,7 @@ class Run {
     std::deque<std::string> queued_;
     Progress progress_;
     RunResult result_;
+    Check alsoCheck_;
 };
 
 }  // namespace monkey
