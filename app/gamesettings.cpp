@@ -57,8 +57,7 @@ GameSettings GameSettings::fromJson(const nlohmann::json& object) {
     copyIf(object, "lastLevelOpened", s.lastLevelOpened);
     copyIf(object, "latesthighlight", s.latesthighlight);
     copyIf(object, "ratedUsOnAppStore", s.ratedUsOnAppStore);
-    // The menu adds one to the count on every visit: it must have room for that.
-    copyIf(object, "ratedUsCount", s.ratedUsCount, INT32_MAX - 1);
+    copyIf(object, "ratedUsCount", s.ratedUsCount);
     // Only rooms 1 to 50 exist; a value outside them would lock every room or none.
     s.lastLevelOpened = std::clamp(s.lastLevelOpened, 1, 50);
     for (auto it = object.begin(); it != object.end(); ++it) {

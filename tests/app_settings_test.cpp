@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -214,6 +215,42 @@ TEST(Settings, LastLevelOpenedIsClampedOnLoad) {
         writeFile(dir / "settings.json", file.dump());
         Start start(dir.path());
         EXPECT_EQ(start.recordBeforeMenu["lastLevelOpened"], c.loaded) << c.inFile;
+    }
+}
+
+// Every number of the record at the ends of its range and just beyond: what is inside
+// is loaded as it is, lastLevelOpened is brought into rooms 1 to 50, and a number beyond
+// a whole number's range keeps the default.
+TEST(Settings, NumbersAtTheirLimitsLoadAsTheyCan) {
+    struct Case {
+        const char* member;
+        const char* inFile;  // JSON text
+        int loaded;
+    } cases[] = {
+        {"lastLevelOpened", "-2147483648", 1},
+        {"lastLevelOpened", "2147483647", 50},
+        {"lastLevelOpened", "2147483648", 1},
+        {"lastLevelOpened", "-2147483649", 1},
+        {"lastLevelOpened", "50.0", 50},
+        {"ratedUsCount", "-2147483648", std::numeric_limits<int>::min()},
+        {"ratedUsCount", "-1", -1},
+        {"ratedUsCount", "0", 0},
+        {"ratedUsCount", "2147483646", 2147483646},
+        {"ratedUsCount", "2147483647", 2147483647},
+        {"ratedUsCount", "2147483647.0", 2147483647},
+        {"ratedUsCount", "2147483648", 1},
+        {"ratedUsCount", "-2147483649", 1},
+        {"ratedUsCount", "18446744073709551616", 1},
+        {"ratedUsCount", "-1e300", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.member) + " = " + c.inFile);
+        TempDir dir;
+        json file = mySettings();
+        file[c.member] = json::parse(c.inFile);
+        writeFile(dir / "settings.json", file.dump());
+        Start start(dir.path());
+        EXPECT_EQ(start.recordBeforeMenu[c.member], c.loaded);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "app/session.h"
@@ -29,9 +30,10 @@ json progress23() {
     return r;
 }
 
-// The record after the menu has counted one more visit.
+// The record after the menu has counted one more visit; the count stops at its largest.
 json afterAVisit(json record) {
-    record["ratedUsCount"] = record["ratedUsCount"].get<int>() + 1;
+    const int count = record["ratedUsCount"].get<int>();
+    if (count < std::numeric_limits<int>::max()) record["ratedUsCount"] = count + 1;
     return record;
 }
 
@@ -121,13 +123,20 @@ TEST(SettingsFileFaults, TheGameStartsOnAnyFileAndKeepsWhatItCan) {
              return r;
          }(),
          Left::TheRecord},
-        {"with a count the menu cannot add one to",
+        {"with the largest count, which a visit leaves as it is",
          [](const fs::path& f) {
              json r = progress23();
              r["ratedUsCount"] = 2147483647;
+             r["ratedUsOnAppStore"] = "Never";
              writeFile(f, r.dump());
          },
-         progress23(), Left::TheRecord},
+         [] {
+             json r = progress23();
+             r["ratedUsCount"] = 2147483647;
+             r["ratedUsOnAppStore"] = "Never";
+             return r;
+         }(),
+         Left::TheRecord},
     };
     for (const Form& form : forms) {
         SCOPED_TRACE(form.what);
