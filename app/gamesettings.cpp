@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 
+#include "engine/quote.h"
 #include "engine/store.h"
 
 namespace {
@@ -34,6 +36,8 @@ void copyIf(const nlohmann::json& object, const char* key, T& field, int64_t max
         if (it->is_string()) field = it->get<std::string>();
     }
 }
+
+void warn(const std::string& line) { std::fprintf(stderr, "nimbleroot: %s\n", line.c_str()); }
 
 constexpr const char* knownMembers[] = {"soundOn", "lastLevelOpened", "latesthighlight",
                                         "ratedUsOnAppStore", "ratedUsCount"};
@@ -74,13 +78,38 @@ void useStore(engine::JsonStore* store) { currentStore = store; }
 
 void loadOrCreate(engine::JsonStore& store) {
     currentStore = &store;
-    const auto loaded = store.load(fileName);
-    if (loaded && loaded->is_object()) {
-        shared = GameSettings::fromJson(*loaded);
+    const engine::StoredFile file = store.read(fileName);
+    if (file.status == engine::StoredFile::Status::Record && file.record.is_object()) {
+        shared = GameSettings::fromJson(file.record);
         return;
     }
     shared = GameSettings{};
-    save();
+    if (file.status == engine::StoredFile::Status::Absent) {
+        save();
+        return;
+    }
+    // A file that is there is the player's progress, read or not: it is never written
+    // over before a copy of it is safe.
+    const std::string where = engine::quoted((store.directory() / fileName).string());
+    if (file.status == engine::StoredFile::Status::Unopenable) {
+        store.setSaving(false);
+        warn("cannot read " + where + " (" + file.reason +
+             "); playing on without saving, the file is left as it is");
+        return;
+    }
+    const std::string why = file.status == engine::StoredFile::Status::Record
+                                ? std::string("not a JSON object")
+                                : file.reason;
+    std::string error;
+    if (const auto copy = store.keepAside(fileName, error)) {
+        warn(where + " could not be read (" + why + "); it is kept as " +
+             engine::quoted(copy->string()) + " and the game starts afresh");
+        save();
+        return;
+    }
+    store.setSaving(false);
+    warn(where + " could not be read (" + why + ") nor copied aside (" + error +
+         "); playing on without saving, the file is left as it is");
 }
 
 bool save() { return currentStore && currentStore->save(fileName, shared.toJson()); }

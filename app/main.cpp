@@ -5,13 +5,20 @@
 #include <iostream>
 #include <memory>
 
+#include "app/gamesettings.h"
 #include "app/options.h"
 #include "app/session.h"
+#include "engine/datafolder.h"
+#include "engine/quote.h"
 #include "engine/sdl/window.h"
 
 namespace {
 
-int runHeadless(const Options& options, const std::filesystem::path& dataDir) {
+// A second copy of the game on one data folder ends at once with this status.
+constexpr int inUseStatus = 3;
+
+int runHeadless(const Options& options, const engine::DataFolder& folder) {
+    const std::filesystem::path& dataDir = folder.path();
     std::ifstream file;
     if (!options.script.empty()) {
         file.open(options.script);
@@ -20,7 +27,7 @@ int runHeadless(const Options& options, const std::filesystem::path& dataDir) {
             return 2;
         }
     }
-    GameSession session({dataDir, options.platform, options.adsOn});
+    GameSession session({dataDir, options.platform, options.adsOn, nullptr, &folder});
     session.setScreenshot(engine::sdl::screenshotWriter());
     return session.driver().run(options.script.empty() ? std::cin : file, std::cout, std::cerr);
 }
@@ -30,8 +37,8 @@ struct WindowedGame : engine::sdl::GameHandle {
     GameSession session;
 };
 
-int runWindow(const Options& options, const std::filesystem::path& dataDir) {
-    const SessionOptions session{dataDir, options.platform, options.adsOn};
+int runWindow(const Options& options, const engine::DataFolder& folder) {
+    const SessionOptions session{folder.path(), options.platform, options.adsOn, nullptr, &folder};
     return engine::sdl::run({.title = "Nimbleroot", .name = "nimbleroot"},
                             [&session] { return std::make_unique<WindowedGame>(session); });
 }
@@ -51,17 +58,27 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path dataDir =
         options.dataDir.empty() ? defaultDataDir() : options.dataDir;
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
-    if (!std::filesystem::is_directory(dataDir)) {
-        std::cerr << "nimbleroot: cannot use \"" << dataDir.string()
-                  << "\" as the data directory\n";
-        return 2;
+    const engine::DataFolder folder(dataDir);
+    if (folder.inUse()) {
+        std::cerr << "nimbleroot: the data folder " << engine::quoted(dataDir.string(), 4096)
+                  << " is in use by another copy of the game\n";
+        return inUseStatus;
+    }
+    const std::string place = engine::quoted(dataDir.string(), 4096);
+    const char* const playOn = "; playing on without saving (choose another with --data-dir DIR)\n";
+    if (!folder.problem().empty()) {
+        std::cerr << "nimbleroot: cannot make the data folder " << place << ": " << folder.problem()
+                  << playOn;
+    } else if (const std::string why =
+                   engine::JsonStore(dataDir).writeProblem(settingsfile::fileName);
+               !why.empty()) {
+        std::cerr << "nimbleroot: cannot save in the data folder " << place << ": " << why
+                  << playOn;
     }
     // Texts measure the same headless as in the window.
     if (const std::string why = engine::sdl::useSystemFont(); !why.empty()) {
         std::cerr << "nimbleroot: " << why << "\n";
     }
-    if (options.headless) return runHeadless(options, dataDir);
-    return runWindow(options, dataDir);
+    if (options.headless) return runHeadless(options, folder);
+    return runWindow(options, folder);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -132,9 +133,9 @@ TEST(Settings, UnknownMembersSurviveASave) {
     EXPECT_EQ(readJson(dir / "settings.json"), file);
 }
 
-// A file that is not a JSON object counts as absent: the defaults are written over it
-// before the menu comes on screen.
-TEST(Settings, AFileThatIsNotAnObjectCountsAsAbsent) {
+// A file that is not a JSON object is copied aside as it is, then the defaults are
+// written in its place before the menu comes on screen.
+TEST(Settings, AFileThatIsNotAnObjectIsKeptAsideBeforeTheDefaults) {
     const char* contents[] = {
         "[1, 2, 3]",
         "\"settings\"",
@@ -152,9 +153,14 @@ TEST(Settings, AFileThatIsNotAnObjectCountsAsAbsent) {
         SCOPED_TRACE(bytes);
         TempDir dir;
         writeFile(dir / "settings.json", bytes);
+        ::testing::internal::CaptureStderr();
         Start start(dir.path());
+        const std::string said = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(start.fileBeforeMenu, defaultSettings());
         EXPECT_EQ(start.recordBeforeMenu, defaultSettings());
+        EXPECT_EQ(readFile(dir / "settings.json.unreadable"), bytes);
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_NE(said.find("settings.json.unreadable"), std::string::npos) << said;
     }
 }
 
@@ -251,6 +257,40 @@ TEST(Settings, NumbersAtTheirLimitsLoadAsTheyCan) {
         writeFile(dir / "settings.json", file.dump());
         Start start(dir.path());
         EXPECT_EQ(start.recordBeforeMenu[c.member], c.loaded);
+    }
+}
+
+// A save writes through a symbolic link to its target, which keeps its mode; a file of
+// its own keeps its mode too, read-only included.
+TEST(Settings, ASaveKeepsTheLinkAndTheMode) {
+    struct Case {
+        const char* what;
+        bool link;
+        std::filesystem::perms mode;
+    } cases[] = {
+        {"a file", false, std::filesystem::perms(0600)},
+        {"a read-only file", false, std::filesystem::perms(0444)},
+        {"a link to a file", true, std::filesystem::perms(0640)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        std::filesystem::create_directory(dir / "elsewhere");
+        const std::filesystem::path file = dir / "settings.json";
+        const std::filesystem::path record = c.link ? dir / "elsewhere" / "mine.json" : file;
+        writeFile(record, mySettings().dump());
+        std::filesystem::permissions(record, c.mode);
+        if (c.link) std::filesystem::create_symlink("elsewhere/mine.json", file);
+
+        Start start(dir.path());
+        gamesettings().lastLevelOpened = 31;
+        ASSERT_TRUE(settingsfile::save());
+        EXPECT_EQ(std::filesystem::is_symlink(file), c.link);
+        EXPECT_EQ(readJson(record)["lastLevelOpened"], 31);
+        EXPECT_EQ(std::filesystem::status(record).permissions(), c.mode);
+        EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{"elsewhere", "settings.json"}));
+        EXPECT_EQ(filesIn(dir / "elsewhere"),
+                  c.link ? std::set<std::string>{"mine.json"} : std::set<std::string>{});
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -67,6 +68,24 @@ inline nlohmann::json defaultSettings() {
             {"ratedUsOnAppStore", "No"},
             {"ratedUsCount", 1}};
 }
+
+// While it lives, files are opened with the rights of an ordinary user, whom a directory
+// without write permission stops (root would write there all the same).
+class AsOrdinaryUser {
+  public:
+    AsOrdinaryUser() {
+        if (::geteuid() != 0) return;
+        changed_ = ::seteuid(65534) == 0;
+    }
+    ~AsOrdinaryUser() {
+        if (changed_) [[maybe_unused]]
+            auto r = ::seteuid(0);
+    }
+    bool works() const { return changed_ || ::geteuid() != 0; }
+
+  private:
+    bool changed_ = false;
+};
 
 // Plays script lines on the session as the driver would; a line the driver rejects
 // fails the test. Returns what the dumps printed.
