@@ -1,7 +1,11 @@
 // Starts the game: in its window, or headless from a script.
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 
@@ -9,6 +13,8 @@
 #include "app/options.h"
 #include "app/session.h"
 #include "engine/datafolder.h"
+#include "engine/files.h"
+#include "engine/headless/lines.h"
 #include "engine/quote.h"
 #include "engine/sdl/window.h"
 
@@ -18,18 +24,28 @@ namespace {
 constexpr int inUseStatus = 3;
 
 int runHeadless(const Options& options, const engine::DataFolder& folder) {
-    const std::filesystem::path& dataDir = folder.path();
-    std::ifstream file;
+    int fd = 0;  // standard input when there is no script file
     if (!options.script.empty()) {
-        file.open(options.script);
-        if (!file) {
-            std::cerr << "nimbleroot: cannot read the script \"" << options.script << "\"\n";
+        fd = ::open(options.script.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat st {};
+        const int why = fd < 0                  ? errno
+                        : ::fstat(fd, &st) != 0 ? errno
+                        : S_ISDIR(st.st_mode)   ? EISDIR
+                                                : 0;
+        if (why != 0) {
+            std::cerr << "nimbleroot: cannot read the script "
+                      << engine::quoted(options.script, 4096) << ": "
+                      << engine::files::errorText(why) << "\n";
             return 2;
         }
     }
-    GameSession session({dataDir, options.platform, options.adsOn, nullptr, &folder});
+    engine::headless::FdReader reader(fd);
+    std::istream script(&reader);
+    GameSession session({folder.path(), options.platform, options.adsOn, nullptr, &folder});
     session.setScreenshot(engine::sdl::screenshotWriter());
-    return session.driver().run(options.script.empty() ? std::cin : file, std::cout, std::cerr);
+    const int status = session.driver().run(script, std::cout, std::cerr);
+    if (fd > 0) ::close(fd);
+    return status;
 }
 
 struct WindowedGame : engine::sdl::GameHandle {

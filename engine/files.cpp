@@ -71,6 +71,27 @@ bool replaceFile(const std::filesystem::path& target, const std::string& tempPre
     return true;
 }
 
+bool writeFile(const std::filesystem::path& file, std::string_view bytes) {
+    const std::filesystem::path target = followLinks(file);
+    struct stat st {};
+    const bool exists = ::stat(target.c_str(), &st) == 0;
+    if (!exists || S_ISREG(st.st_mode)) {
+        const mode_t mode = exists ? (st.st_mode & 07777) : 0644;
+        return replaceFile(target, "." + target.filename().string() + ".", mode,
+                           [&](int fd) { return writeAll(fd, bytes); });
+    }
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return false;
+    bool ok = writeAll(fd, bytes);
+    int why = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        why = errno;
+    }
+    errno = why;
+    return ok;
+}
+
 std::string errorText(int number) { return std::strerror(number); }
 
 }  // namespace engine::files

@@ -23,6 +23,10 @@ std::filesystem::path followLinks(const std::filesystem::path& path);
 // when any step fails; errno then says why.
 bool replaceFile(const std::filesystem::path& target, const std::string& tempPrefix, mode_t mode,
                  const std::function<bool(int fd)>& fill);
+// Writes bytes as the whole of a file: a plain file (or none yet) is replaced whole or
+// not at all, through replaceFile and through a link to its target; a device or pipe is
+// written to as it is. Returns false when any of it fails; errno then says why.
+bool writeFile(const std::filesystem::path& file, std::string_view bytes);
 // The system's text for an error number ("Permission denied").
 std::string errorText(int number);
 
