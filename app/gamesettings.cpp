@@ -112,6 +112,17 @@ void loadOrCreate(engine::JsonStore& store) {
          "); playing on without saving, the file is left as it is");
 }
 
+void takeNewer() {
+    if (!currentStore) return;
+    const engine::StoredFile file = currentStore->read(fileName);
+    // Not a record: this copy's next save writes its own again.
+    if (file.status != engine::StoredFile::Status::Record || !file.record.is_object()) return;
+    GameSettings newer = GameSettings::fromJson(file.record);
+    newer.lastLevelOpened = std::max(newer.lastLevelOpened, shared.lastLevelOpened);
+    shared = std::move(newer);
+    if (shared.toJson() != file.record) save();
+}
+
 bool save() { return currentStore && currentStore->save(fileName, shared.toJson()); }
 
 }  // namespace settingsfile

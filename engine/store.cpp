@@ -61,22 +61,51 @@ StoredFile unparsable(std::string reason) {
     return {StoredFile::Status::Unparsable, nullptr, std::move(reason)};
 }
 
+// Where parsing fails, found without exceptions (the browser build cannot catch them):
+// a reader that takes every value and notes the byte of the error.
+struct ErrorPlace {
+    size_t byte = 0;
+    bool null() { return true; }
+    bool boolean(bool) { return true; }
+    bool number_integer(nlohmann::json::number_integer_t) { return true; }
+    bool number_unsigned(nlohmann::json::number_unsigned_t) { return true; }
+    bool number_float(nlohmann::json::number_float_t, const std::string&) { return true; }
+    bool string(std::string&) { return true; }
+    bool binary(nlohmann::json::binary_t&) { return true; }
+    bool start_object(size_t) { return true; }
+    bool key(std::string&) { return true; }
+    bool end_object() { return true; }
+    bool start_array(size_t) { return true; }
+    bool end_array() { return true; }
+    bool parse_error(size_t position, const std::string&, const nlohmann::json::exception&) {
+        byte = position;
+        return false;
+    }
+};
+
 StoredFile parse(const std::string& bytes) {
+    // No JSON text holds a zero byte, but the parser takes one for the end of its input
+    // and would keep only what comes before it.
+    if (const size_t zero = bytes.find('\0'); zero != std::string::npos) {
+        return unparsable("a zero byte at byte " + std::to_string(zero));
+    }
     // Values deeper than maxDepth are left out of the tree as they are read, so that no
     // deep tree is ever built.
     bool tooDeep = false;
-    nlohmann::json parsed;
-    try {
-        parsed = nlohmann::json::parse(
-            bytes, [&tooDeep](int depth, nlohmann::json::parse_event_t, const nlohmann::json&) {
-                tooDeep = tooDeep || depth > JsonStore::maxDepth;
-                return !tooDeep;
-            });
-    } catch (const nlohmann::json::parse_error& e) {
-        if (bytes.find_first_not_of(" \t\r\n") == std::string::npos) return unparsable("empty");
-        return unparsable("not JSON at byte " + std::to_string(e.byte));
-    }
+    nlohmann::json parsed = nlohmann::json::parse(
+        bytes,
+        [&tooDeep](int depth, nlohmann::json::parse_event_t, const nlohmann::json&) {
+            tooDeep = tooDeep || depth > JsonStore::maxDepth;
+            return !tooDeep;
+        },
+        false);
     if (tooDeep) return unparsable("nested more than 64 deep");
+    if (parsed.is_discarded()) {
+        if (bytes.find_first_not_of(" \t\r\n") == std::string::npos) return unparsable("empty");
+        ErrorPlace place;
+        nlohmann::json::sax_parse(bytes, &place);
+        return unparsable("not JSON at byte " + std::to_string(place.byte));
+    }
     return {StoredFile::Status::Record, std::move(parsed), ""};
 }
 

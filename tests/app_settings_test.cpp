@@ -342,3 +342,49 @@ TEST(Settings, TheSaveIsAtomic) {
         }
     }
 }
+
+// Another copy's save taken in (another tab of the page): its members replace the ones
+// in memory, but the room reached never goes down, and a record so changed is saved back
+// at once; a file that is no record changes nothing.
+TEST(Settings, TakingAnotherCopysSaveNeverLowersTheRoomReached) {
+    const auto theirs = [](int lastLevelOpened, bool soundOn, int ratedUsCount) {
+        json r = mySettings();
+        r["lastLevelOpened"] = lastLevelOpened;
+        r["soundOn"] = soundOn;
+        r["ratedUsCount"] = ratedUsCount;
+        return r.dump();
+    };
+    struct Case {
+        const char* what;
+        std::string theirs;  // what the other copy left in the file
+        int lastLevelOpened, ratedUsCount;
+        bool soundOn;
+        bool savedBack;
+    } cases[] = {
+        {"further on", theirs(35, true, 9), 35, 9, true, false},
+        {"behind", theirs(4, false, 3), 20, 3, false, true},
+        {"not a record", "{\"lastLevelOpened\": 4", 20, 5, false, false},
+        {"not an object", "[4]", 20, 5, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        json mine = mySettings();
+        mine["lastLevelOpened"] = 20;
+        mine["ratedUsCount"] = 5;
+        writeFile(dir / "settings.json", mine.dump());
+        Start start(dir.path());
+        ASSERT_EQ(gamesettings().lastLevelOpened, 20);
+
+        writeFile(dir / "settings.json", c.theirs);
+        settingsfile::takeNewer();
+        EXPECT_EQ(gamesettings().lastLevelOpened, c.lastLevelOpened);
+        EXPECT_EQ(gamesettings().ratedUsCount, c.ratedUsCount);
+        EXPECT_EQ(gamesettings().soundOn, c.soundOn);
+        if (c.savedBack) {
+            EXPECT_EQ(readJson(dir / "settings.json"), gamesettings().toJson());
+        } else {
+            EXPECT_EQ(readFile(dir / "settings.json"), c.theirs);
+        }
+    }
+}

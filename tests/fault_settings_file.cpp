@@ -107,6 +107,9 @@ TEST(SettingsFileFaults, TheGameStartsOnAnyFileAndKeepsWhatItCan) {
              writeFile(f, R"({"lastLevelOpened": 23, "latesthighlight": "\ud800"})");
          },
          defaultSettings(), Left::TheRecordAndACopy},
+        {"a zero byte and more after the record",
+         [](const fs::path& f) { writeFile(f, progress23().dump() + std::string(1, '\0') + "{}"); },
+         defaultSettings(), Left::TheRecordAndACopy},
         {"trailing garbage", [](const fs::path& f) { writeFile(f, progress23().dump() + "\n}"); },
          defaultSettings(), Left::TheRecordAndACopy},
         {"a record that is no object",
