@@ -90,7 +90,7 @@ void loadOrCreate(engine::JsonStore& store) {
     }
     // A file that is there is the player's progress, read or not: it is never written
     // over before a copy of it is safe.
-    const std::string where = engine::quoted((store.directory() / fileName).string());
+    const std::string where = engine::quotedPath((store.directory() / fileName).string());
     if (file.status == engine::StoredFile::Status::Unopenable) {
         store.setSaving(false);
         warn("cannot read " + where + " (" + file.reason +
@@ -103,7 +103,7 @@ void loadOrCreate(engine::JsonStore& store) {
     std::string error;
     if (const auto copy = store.keepAside(fileName, error)) {
         warn(where + " could not be read (" + why + "); it is kept as " +
-             engine::quoted(copy->string()) + " and the game starts afresh");
+             engine::quotedPath(copy->string()) + " and the game starts afresh");
         save();
         return;
     }

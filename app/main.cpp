@@ -9,7 +9,7 @@
 #include <iostream>
 #include <memory>
 
-#include "app/gamesettings.h"
+#include "app/datafolder.h"
 #include "app/options.h"
 #include "app/session.h"
 #include "engine/datafolder.h"
@@ -19,9 +19,6 @@
 #include "engine/sdl/window.h"
 
 namespace {
-
-// A second copy of the game on one data folder ends at once with this status.
-constexpr int inUseStatus = 3;
 
 int runHeadless(const Options& options, const engine::DataFolder& folder) {
     int fd = 0;  // standard input when there is no script file
@@ -33,9 +30,8 @@ int runHeadless(const Options& options, const engine::DataFolder& folder) {
                         : S_ISDIR(st.st_mode)   ? EISDIR
                                                 : 0;
         if (why != 0) {
-            std::cerr << "nimbleroot: cannot read the script "
-                      << engine::quoted(options.script, 4096) << ": "
-                      << engine::files::errorText(why) << "\n";
+            std::cerr << "nimbleroot: cannot read the script " << engine::quotedPath(options.script)
+                      << ": " << engine::files::errorText(why) << "\n";
             return 2;
         }
     }
@@ -75,22 +71,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path dataDir =
         options.dataDir.empty() ? defaultDataDir() : options.dataDir;
     const engine::DataFolder folder(dataDir);
-    if (folder.inUse()) {
-        std::cerr << "nimbleroot: the data folder " << engine::quoted(dataDir.string(), 4096)
-                  << " is in use by another copy of the game\n";
-        return inUseStatus;
-    }
-    const std::string place = engine::quoted(dataDir.string(), 4096);
-    const char* const playOn = "; playing on without saving (choose another with --data-dir DIR)\n";
-    if (!folder.problem().empty()) {
-        std::cerr << "nimbleroot: cannot make the data folder " << place << ": " << folder.problem()
-                  << playOn;
-    } else if (const std::string why =
-                   engine::JsonStore(dataDir).writeProblem(settingsfile::fileName);
-               !why.empty()) {
-        std::cerr << "nimbleroot: cannot save in the data folder " << place << ": " << why
-                  << playOn;
-    }
+    if (const auto status = sayWhatIsWrongWith(folder)) return *status;
     // Texts measure the same headless as in the window.
     if (const std::string why = engine::sdl::useSystemFont(); !why.empty()) {
         std::cerr << "nimbleroot: " << why << "\n";

@@ -13,5 +13,7 @@ namespace engine {
 // characters, bytes that are not UTF-8, quotes and backslashes are escaped (\n, \x1b,
 // \u0085, \", \\); each counts as one character.
 std::string quoted(std::string_view text, size_t most = 80);
+// A path quoted so, whole: as long as the system lets a path be.
+inline std::string quotedPath(std::string_view path) { return quoted(path, 4096); }
 
 }  // namespace engine

@@ -53,7 +53,7 @@ std::string Offscreen::save(const Group& root, const std::string& file) {
     if (!encodePng(*surface_, png)) return std::string("cannot make a PNG: ") + SDL_GetError();
     // Whole or not at all: a full disk leaves no cut picture behind and says so.
     if (!files::writeFile(file, png)) {
-        return "cannot write " + quoted(file, 4096) + ": " + files::errorText(errno);
+        return "cannot write " + quotedPath(file) + ": " + files::errorText(errno);
     }
     return "";
 }
