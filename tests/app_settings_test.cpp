@@ -20,6 +20,7 @@
 #include "tests/app_testing.h"
 
 using apptest::defaultSettings;
+using apptest::filesIn;
 using apptest::readFile;
 using apptest::readJson;
 using apptest::TempDir;
@@ -66,14 +67,6 @@ struct Start {
     bool menuShown = false;
     json fileBeforeMenu, recordBeforeMenu;
 };
-
-std::set<std::string> filesIn(const std::filesystem::path& dir) {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
-}
 
 json mySettings() {
     return {{"soundOn", false},

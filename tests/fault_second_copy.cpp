@@ -24,6 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using apptest::defaultSettings;
+using apptest::filesIn;
 using apptest::look;
 using apptest::play;
 using apptest::readFile;
@@ -31,12 +32,6 @@ using apptest::readJson;
 using apptest::TempDir;
 using apptest::writeFile;
 using nlohmann::json;
-
-std::set<std::string> filesIn(const fs::path& dir) {
-    std::set<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
-    return names;
-}
 
 // The game run headless on a data folder, reading its commands from a pipe that stays
 // open until finish: a copy that is still playing.
