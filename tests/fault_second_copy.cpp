@@ -10,7 +10,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <regex>
 #include <set>
 #include <string>
 
@@ -155,10 +154,8 @@ TEST(SecondCopyFaults, ASecondProcessSaysTheFolderIsInUseAndEnds) {
         SCOPED_TRACE(*mode ? "headless" : "window");
         const Ran second = runGame(std::string(mode) + dataArg, "tap 28 392\ndump\n", work.path());
         EXPECT_EQ(second.status, 3);
-        EXPECT_TRUE(std::regex_match(second.err,
-                                     std::regex("nimbleroot: the data folder \"" + data.string() +
-                                                "\" is in use by another copy of the game\n")))
-            << second.err;
+        EXPECT_EQ(second.err, "nimbleroot: the data folder \"" + data.string() +
+                                  "\" is in use by another copy of the game\n");
         EXPECT_EQ(readFile(data / "settings.json"), record);
         EXPECT_EQ(filesIn(data), std::set<std::string>{"settings.json"});
     }

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
-#include <regex>
 #include <string>
+#include <vector>
 
 #include "app/session.h"
 #include "engine/store.h"
@@ -60,8 +60,15 @@ struct Form {
 };
 
 // What the game said is one line of this form.
-bool saidOneLine(const std::string& said, const std::string& pattern) {
-    return std::regex_match(said, std::regex(pattern));
+bool saidOneLine(const std::string& said, const std::vector<std::string>& partsInOrder) {
+    if (said.empty() || said.find('\n') != said.size() - 1) return false;
+    size_t at = 0;
+    for (const std::string& part : partsInOrder) {
+        at = said.find(part, at);
+        if (at == std::string::npos) return false;
+        at += part.size();
+    }
+    return said.rfind(partsInOrder.front(), 0) == 0;
 }
 
 // One start of the game, up to the menu; returns the record a person's game holds.
@@ -196,10 +203,8 @@ TEST(SettingsFileFaults, TheGameStartsOnAnyFileAndKeepsWhatItCan) {
             case Left::TheRecordAndACopy:
                 EXPECT_EQ(readFile(copy), bytes);
                 EXPECT_TRUE(
-                    saidOneLine(said, "nimbleroot: \"" + file.string() +
-                                          "\" could not be read \\([^\n]+\\); it is kept as "
-                                          "\"" +
-                                          copy.string() + "\"[^\n]*\n"))
+                    saidOneLine(said, {"nimbleroot: \"" + file.string() + "\" could not be read (",
+                                       "); it is kept as \"" + copy.string() + "\""}))
                     << said;
                 [[fallthrough]];
             case Left::TheRecord:
@@ -214,9 +219,9 @@ TEST(SettingsFileFaults, TheGameStartsOnAnyFileAndKeepsWhatItCan) {
             case Left::ItAsItWas:
                 EXPECT_FALSE(fs::is_regular_file(file));
                 if (fs::is_directory(file)) EXPECT_EQ(readFile(file / "keep.txt"), "mine");
-                EXPECT_TRUE(saidOneLine(said, "nimbleroot: cannot read \"" + file.string() +
-                                                  "\" \\([^\n]+\\); playing on without "
-                                                  "saving[^\n]*\n"))
+                EXPECT_TRUE(
+                    saidOneLine(said, {"nimbleroot: cannot read \"" + file.string() + "\" (",
+                                       "); playing on without saving"}))
                     << said;
                 // Nothing could be saved: the next start is a first start again.
                 EXPECT_EQ(startTheGame(dir.path()), first);
@@ -259,9 +264,8 @@ TEST(SettingsFileFaults, AFileThatCannotBeOpenedIsNeverWrittenOver) {
         ::testing::internal::CaptureStderr();
         GameSession session({dir.path(), "android", false});
         const std::string said = ::testing::internal::GetCapturedStderr();
-        EXPECT_TRUE(saidOneLine(said, "nimbleroot: cannot read \"" + file.string() +
-                                          "\" \\(Permission denied\\); playing on without "
-                                          "saving[^\n]*\n"))
+        EXPECT_TRUE(saidOneLine(said, {"nimbleroot: cannot read \"" + file.string() +
+                                       "\" (Permission denied); playing on without saving"}))
             << said;
         // The sound icon works for the rest of the run, saved nowhere.
         apptest::play(session, "tap 28 392");
