@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 
+#include "engine/quote.h"
 #include "engine/store.h"
 
 namespace {
@@ -35,6 +37,8 @@ void copyIf(const nlohmann::json& object, const char* key, T& field, int64_t max
     }
 }
 
+void warn(const std::string& line) { std::fprintf(stderr, "nimbleroot: %s\n", line.c_str()); }
+
 constexpr const char* knownMembers[] = {"soundOn", "lastLevelOpened", "latesthighlight",
                                         "ratedUsOnAppStore", "ratedUsCount"};
 }  // namespace
@@ -57,8 +61,7 @@ GameSettings GameSettings::fromJson(const nlohmann::json& object) {
     copyIf(object, "lastLevelOpened", s.lastLevelOpened);
     copyIf(object, "latesthighlight", s.latesthighlight);
     copyIf(object, "ratedUsOnAppStore", s.ratedUsOnAppStore);
-    // The menu adds one to the count on every visit: it must have room for that.
-    copyIf(object, "ratedUsCount", s.ratedUsCount, INT32_MAX - 1);
+    copyIf(object, "ratedUsCount", s.ratedUsCount);
     // Only rooms 1 to 50 exist; a value outside them would lock every room or none.
     s.lastLevelOpened = std::clamp(s.lastLevelOpened, 1, 50);
     for (auto it = object.begin(); it != object.end(); ++it) {
@@ -75,13 +78,49 @@ void useStore(engine::JsonStore* store) { currentStore = store; }
 
 void loadOrCreate(engine::JsonStore& store) {
     currentStore = &store;
-    const auto loaded = store.load(fileName);
-    if (loaded && loaded->is_object()) {
-        shared = GameSettings::fromJson(*loaded);
+    const engine::StoredFile file = store.read(fileName);
+    if (file.status == engine::StoredFile::Status::Record && file.record.is_object()) {
+        shared = GameSettings::fromJson(file.record);
         return;
     }
     shared = GameSettings{};
-    save();
+    if (file.status == engine::StoredFile::Status::Absent) {
+        save();
+        return;
+    }
+    // A file that is there is the player's progress, read or not: it is never written
+    // over before a copy of it is safe.
+    const std::string where = engine::quotedPath((store.directory() / fileName).string());
+    if (file.status == engine::StoredFile::Status::Unopenable) {
+        store.setSaving(false);
+        warn("cannot read " + where + " (" + file.reason +
+             "); playing on without saving, the file is left as it is");
+        return;
+    }
+    const std::string why = file.status == engine::StoredFile::Status::Record
+                                ? std::string("not a JSON object")
+                                : file.reason;
+    std::string error;
+    if (const auto copy = store.keepAside(fileName, error)) {
+        warn(where + " could not be read (" + why + "); it is kept as " +
+             engine::quotedPath(copy->string()) + " and the game starts afresh");
+        save();
+        return;
+    }
+    store.setSaving(false);
+    warn(where + " could not be read (" + why + ") nor copied aside (" + error +
+         "); playing on without saving, the file is left as it is");
+}
+
+void takeNewer() {
+    if (!currentStore) return;
+    const engine::StoredFile file = currentStore->read(fileName);
+    // Not a record: this copy's next save writes its own again.
+    if (file.status != engine::StoredFile::Status::Record || !file.record.is_object()) return;
+    GameSettings newer = GameSettings::fromJson(file.record);
+    newer.lastLevelOpened = std::max(newer.lastLevelOpened, shared.lastLevelOpened);
+    shared = std::move(newer);
+    if (shared.toJson() != file.record) save();
 }
 
 bool save() { return currentStore && currentStore->save(fileName, shared.toJson()); }

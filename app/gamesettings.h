@@ -32,6 +32,10 @@ namespace settingsfile {
 inline constexpr const char* fileName = "settings.json";
 // Loads the record into gamesettings(), or writes the defaults when there is none.
 void loadOrCreate(engine::JsonStore& store);
+// Takes the record another copy saved in the store's file (another tab of the page):
+// its members replace the ones in memory, except that lastLevelOpened never goes down.
+// When that leaves the record different from the file, it is saved.
+void takeNewer();
 // Saves gamesettings() whole; a failure keeps the in-memory record and is not reported.
 bool save();
 void useStore(engine::JsonStore* store);

@@ -1,31 +1,50 @@
 // Starts the game: in its window, or headless from a script.
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 
+#include "app/datafolder.h"
 #include "app/options.h"
 #include "app/session.h"
 #include "engine/assets.h"
+#include "engine/datafolder.h"
 #include "engine/engine.h"
+#include "engine/files.h"
+#include "engine/headless/lines.h"
+#include "engine/quote.h"
 #include "engine/sdl/window.h"
 #include "rooms/framework/hotspots.h"
 
 namespace {
 
-int runHeadless(const Options& options, const std::filesystem::path& dataDir) {
-    std::ifstream file;
+int runHeadless(const Options& options, const engine::DataFolder& folder) {
+    int fd = 0;  // standard input when there is no script file
     if (!options.script.empty()) {
-        file.open(options.script);
-        if (!file) {
-            std::cerr << "nimbleroot: cannot read the script \"" << options.script << "\"\n";
+        fd = ::open(options.script.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat st {};
+        const int why = fd < 0                  ? errno
+                        : ::fstat(fd, &st) != 0 ? errno
+                        : S_ISDIR(st.st_mode)   ? EISDIR
+                                                : 0;
+        if (why != 0) {
+            std::cerr << "nimbleroot: cannot read the script " << engine::quotedPath(options.script)
+                      << ": " << engine::files::errorText(why) << "\n";
             return 2;
         }
     }
-    GameSession session({dataDir, options.platform, options.adsOn});
+    engine::headless::FdReader reader(fd);
+    std::istream script(&reader);
+    GameSession session({folder.path(), options.platform, options.adsOn, nullptr, &folder});
     session.setScreenshot(engine::sdl::screenshotWriter());
-    return session.driver().run(options.script.empty() ? std::cin : file, std::cout, std::cerr);
+    const int status = session.driver().run(script, std::cout, std::cerr);
+    if (fd > 0) ::close(fd);
+    return status;
 }
 
 struct WindowedGame : engine::sdl::GameHandle {
@@ -33,8 +52,8 @@ struct WindowedGame : engine::sdl::GameHandle {
     GameSession session;
 };
 
-int runWindow(const Options& options, const std::filesystem::path& dataDir) {
-    const SessionOptions session{dataDir, options.platform, options.adsOn};
+int runWindow(const Options& options, const engine::DataFolder& folder) {
+    const SessionOptions session{folder.path(), options.platform, options.adsOn, nullptr, &folder};
     // F2 outlines the hotspots of the room on screen, for whoever draws the next room.
     const auto hotspots = []() -> std::unique_ptr<engine::Group> {
         engine::Engine* running = engine::Engine::find();
@@ -43,7 +62,7 @@ int runWindow(const Options& options, const std::filesystem::path& dataDir) {
     return engine::sdl::run({.title = "Nimbleroot",
                              .name = "nimbleroot",
                              .overlay = hotspots,
-                             .screenshotFolder = dataDir.string()},
+                             .screenshotFolder = folder.path().string()},
                             [&session] { return std::make_unique<WindowedGame>(session); });
 }
 
@@ -66,13 +85,8 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path dataDir =
         options.dataDir.empty() ? defaultDataDir() : options.dataDir;
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
-    if (!std::filesystem::is_directory(dataDir)) {
-        std::cerr << "nimbleroot: cannot use \"" << dataDir.string()
-                  << "\" as the data directory\n";
-        return 2;
-    }
+    const engine::DataFolder folder(dataDir);
+    if (const auto status = sayWhatIsWrongWith(folder)) return *status;
     if (const std::string note = engine::missingPicturesNote(engine::assetRoots()); !note.empty()) {
         std::cerr << "nimbleroot: " << note << "\n";
     }
@@ -80,6 +94,6 @@ int main(int argc, char** argv) {
     if (const std::string why = engine::sdl::useSystemFont(); !why.empty()) {
         std::cerr << "nimbleroot: " << why << "\n";
     }
-    if (options.headless) return runHeadless(options, dataDir);
-    return runWindow(options, dataDir);
+    if (options.headless) return runHeadless(options, folder);
+    return runWindow(options, folder);
 }

@@ -14,7 +14,13 @@ void addGameState(nlohmann::ordered_json& dump) {
     dump["touchSounds"] = sfx::touchSoundsPlayed();
 }
 
-GameSession::GameSession(const SessionOptions& options) : store_(options.dataDir) {
+GameSession::GameSession(const SessionOptions& options)
+    : ownFolder_(options.folder ? nullptr : std::make_unique<engine::DataFolder>(options.dataDir)),
+      store_(options.dataDir) {
+    const engine::DataFolder& folder = options.folder ? *options.folder : *ownFolder_;
+    // Another copy's record is not this one's to write, nor are its saves in progress.
+    store_.setSaving(!folder.inUse());
+    if (folder.held()) store_.removeLeftovers(settingsfile::fileName);
     resetGlobals();
     gamesettings() = GameSettings{};
     sfx::reset();

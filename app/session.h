@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/datafolder.h"
 #include "engine/engine.h"
 #include "engine/headless/driver.h"
 #include "engine/store.h"
@@ -16,6 +17,9 @@ struct SessionOptions {
     bool adsOn = true;
     // The scenes the game can go to; the game's own when null. Must outlive the session.
     const engine::SceneRegistry* scenes = nullptr;
+    // The data folder, taken by the caller for at least the session's life; the session
+    // takes dataDir itself when null.
+    const engine::DataFolder* folder = nullptr;
 };
 
 class GameSession {
@@ -30,6 +34,7 @@ class GameSession {
     void setScreenshot(std::function<std::string(const std::string&)> screenshot);
 
   private:
+    std::unique_ptr<engine::DataFolder> ownFolder_;
     engine::JsonStore store_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::headless::Driver> driver_;

@@ -1,6 +1,7 @@
 // The main menu: play, sound, more apps, share, guide and the sequel banner. Each visit
 // starts the music, counts towards the rating prompt and clears the rooms' solved panels.
 
+#include <limits>
 #include <optional>
 
 #include "app/gamesettings.h"
@@ -55,7 +56,8 @@ void showRatingPrompt() {
 
 void countVisit() {
     GameSettings& s = gamesettings();
-    s.ratedUsCount += 1;
+    // The count stops at its largest value rather than wrapping round to a negative one.
+    if (s.ratedUsCount < std::numeric_limits<int>::max()) s.ratedUsCount += 1;
     settingsfile::save();
     if (s.ratedUsOnAppStore == "No" && s.ratedUsCount > globals().rateUsPopupFrequency) {
         showRatingPrompt();

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -18,6 +20,7 @@
 #include "tests/app_testing.h"
 
 using apptest::defaultSettings;
+using apptest::filesIn;
 using apptest::readFile;
 using apptest::readJson;
 using apptest::TempDir;
@@ -64,14 +67,6 @@ struct Start {
     bool menuShown = false;
     json fileBeforeMenu, recordBeforeMenu;
 };
-
-std::set<std::string> filesIn(const std::filesystem::path& dir) {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
-}
 
 json mySettings() {
     return {{"soundOn", false},
@@ -131,9 +126,9 @@ TEST(Settings, UnknownMembersSurviveASave) {
     EXPECT_EQ(readJson(dir / "settings.json"), file);
 }
 
-// A file that is not a JSON object counts as absent: the defaults are written over it
-// before the menu comes on screen.
-TEST(Settings, AFileThatIsNotAnObjectCountsAsAbsent) {
+// A file that is not a JSON object is copied aside as it is, then the defaults are
+// written in its place before the menu comes on screen.
+TEST(Settings, AFileThatIsNotAnObjectIsKeptAsideBeforeTheDefaults) {
     const char* contents[] = {
         "[1, 2, 3]",
         "\"settings\"",
@@ -151,9 +146,14 @@ TEST(Settings, AFileThatIsNotAnObjectCountsAsAbsent) {
         SCOPED_TRACE(bytes);
         TempDir dir;
         writeFile(dir / "settings.json", bytes);
+        ::testing::internal::CaptureStderr();
         Start start(dir.path());
+        const std::string said = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(start.fileBeforeMenu, defaultSettings());
         EXPECT_EQ(start.recordBeforeMenu, defaultSettings());
+        EXPECT_EQ(readFile(dir / "settings.json.unreadable"), bytes);
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_NE(said.find("settings.json.unreadable"), std::string::npos) << said;
     }
 }
 
@@ -217,6 +217,76 @@ TEST(Settings, LastLevelOpenedIsClampedOnLoad) {
     }
 }
 
+// Every number of the record at the ends of its range and just beyond: what is inside
+// is loaded as it is, lastLevelOpened is brought into rooms 1 to 50, and a number beyond
+// a whole number's range keeps the default.
+TEST(Settings, NumbersAtTheirLimitsLoadAsTheyCan) {
+    struct Case {
+        const char* member;
+        const char* inFile;  // JSON text
+        int loaded;
+    } cases[] = {
+        {"lastLevelOpened", "-2147483648", 1},
+        {"lastLevelOpened", "2147483647", 50},
+        {"lastLevelOpened", "2147483648", 1},
+        {"lastLevelOpened", "-2147483649", 1},
+        {"lastLevelOpened", "50.0", 50},
+        {"ratedUsCount", "-2147483648", std::numeric_limits<int>::min()},
+        {"ratedUsCount", "-1", -1},
+        {"ratedUsCount", "0", 0},
+        {"ratedUsCount", "2147483646", 2147483646},
+        {"ratedUsCount", "2147483647", 2147483647},
+        {"ratedUsCount", "2147483647.0", 2147483647},
+        {"ratedUsCount", "2147483648", 1},
+        {"ratedUsCount", "-2147483649", 1},
+        {"ratedUsCount", "18446744073709551616", 1},
+        {"ratedUsCount", "-1e300", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.member) + " = " + c.inFile);
+        TempDir dir;
+        json file = mySettings();
+        file[c.member] = json::parse(c.inFile);
+        writeFile(dir / "settings.json", file.dump());
+        Start start(dir.path());
+        EXPECT_EQ(start.recordBeforeMenu[c.member], c.loaded);
+    }
+}
+
+// A save writes through a symbolic link to its target, which keeps its mode; a file of
+// its own keeps its mode too, read-only included.
+TEST(Settings, ASaveKeepsTheLinkAndTheMode) {
+    struct Case {
+        const char* what;
+        bool link;
+        std::filesystem::perms mode;
+    } cases[] = {
+        {"a file", false, std::filesystem::perms(0600)},
+        {"a read-only file", false, std::filesystem::perms(0444)},
+        {"a link to a file", true, std::filesystem::perms(0640)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        std::filesystem::create_directory(dir / "elsewhere");
+        const std::filesystem::path file = dir / "settings.json";
+        const std::filesystem::path record = c.link ? dir / "elsewhere" / "mine.json" : file;
+        writeFile(record, mySettings().dump());
+        std::filesystem::permissions(record, c.mode);
+        if (c.link) std::filesystem::create_symlink("elsewhere/mine.json", file);
+
+        Start start(dir.path());
+        gamesettings().lastLevelOpened = 31;
+        ASSERT_TRUE(settingsfile::save());
+        EXPECT_EQ(std::filesystem::is_symlink(file), c.link);
+        EXPECT_EQ(readJson(record)["lastLevelOpened"], 31);
+        EXPECT_EQ(std::filesystem::status(record).permissions(), c.mode);
+        EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{"elsewhere", "settings.json"}));
+        EXPECT_EQ(filesIn(dir / "elsewhere"),
+                  c.link ? std::set<std::string>{"mine.json"} : std::set<std::string>{});
+    }
+}
+
 // A save writes a temporary file beside the old one and renames it over it: while it is
 // written the old file is whole, and a write that fails leaves the old file, no stray
 // file, and the new value in memory.
@@ -262,6 +332,52 @@ TEST(Settings, TheSaveIsAtomic) {
             EXPECT_EQ(readJson(target), now);
         } else {
             EXPECT_EQ(readFile(target), before);
+        }
+    }
+}
+
+// Another copy's save taken in (another tab of the page): its members replace the ones
+// in memory, but the room reached never goes down, and a record so changed is saved back
+// at once; a file that is no record changes nothing.
+TEST(Settings, TakingAnotherCopysSaveNeverLowersTheRoomReached) {
+    const auto theirs = [](int lastLevelOpened, bool soundOn, int ratedUsCount) {
+        json r = mySettings();
+        r["lastLevelOpened"] = lastLevelOpened;
+        r["soundOn"] = soundOn;
+        r["ratedUsCount"] = ratedUsCount;
+        return r.dump();
+    };
+    struct Case {
+        const char* what;
+        std::string theirs;  // what the other copy left in the file
+        int lastLevelOpened, ratedUsCount;
+        bool soundOn;
+        bool savedBack;
+    } cases[] = {
+        {"further on", theirs(35, true, 9), 35, 9, true, false},
+        {"behind", theirs(4, false, 3), 20, 3, false, true},
+        {"not a record", "{\"lastLevelOpened\": 4", 20, 5, false, false},
+        {"not an object", "[4]", 20, 5, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        json mine = mySettings();
+        mine["lastLevelOpened"] = 20;
+        mine["ratedUsCount"] = 5;
+        writeFile(dir / "settings.json", mine.dump());
+        Start start(dir.path());
+        ASSERT_EQ(gamesettings().lastLevelOpened, 20);
+
+        writeFile(dir / "settings.json", c.theirs);
+        settingsfile::takeNewer();
+        EXPECT_EQ(gamesettings().lastLevelOpened, c.lastLevelOpened);
+        EXPECT_EQ(gamesettings().ratedUsCount, c.ratedUsCount);
+        EXPECT_EQ(gamesettings().soundOn, c.soundOn);
+        if (c.savedBack) {
+            EXPECT_EQ(readJson(dir / "settings.json"), gamesettings().toJson());
+        } else {
+            EXPECT_EQ(readFile(dir / "settings.json"), c.theirs);
         }
     }
 }

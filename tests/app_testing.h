@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -54,6 +56,15 @@ inline void writeFile(const std::filesystem::path& p, const std::string& bytes) 
     out << bytes;
 }
 
+// The names in a directory, hidden ones included.
+inline std::set<std::string> filesIn(const std::filesystem::path& dir) {
+    std::set<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) {
+        names.insert(e.path().filename().string());
+    }
+    return names;
+}
+
 // The file parsed as JSON; a discarded value when it is missing or not JSON.
 inline nlohmann::json readJson(const std::filesystem::path& p) {
     return nlohmann::json::parse(readFile(p), nullptr, false);
@@ -67,6 +78,24 @@ inline nlohmann::json defaultSettings() {
             {"ratedUsOnAppStore", "No"},
             {"ratedUsCount", 1}};
 }
+
+// While it lives, files are opened with the rights of an ordinary user, whom a directory
+// without write permission stops (root would write there all the same).
+class AsOrdinaryUser {
+  public:
+    AsOrdinaryUser() {
+        if (::geteuid() != 0) return;
+        changed_ = ::seteuid(65534) == 0;
+    }
+    ~AsOrdinaryUser() {
+        if (changed_) [[maybe_unused]]
+            auto r = ::seteuid(0);
+    }
+    bool works() const { return changed_ || ::geteuid() != 0; }
+
+  private:
+    bool changed_ = false;
+};
 
 // Plays script lines on the session as the driver would; a line the driver rejects
 // fails the test. Returns what the dumps printed.

@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/headless/driver.h"
+#include "engine/headless/lines.h"
 #include "tests/engine_board.h"
 
 using namespace engine;
@@ -168,6 +173,85 @@ TEST(DriverCommands, ErrorsNameTheLineAndStopTheRun) {
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
         EXPECT_EQ(r.out, "");
         for (const std::string& entry : pad.log) EXPECT_EQ(entry.find("99"), std::string::npos);
+    }
+}
+
+namespace {
+
+// Gives its text, then fails the next read as a broken disk or pipe does.
+class FailingAfter : public std::streambuf {
+  public:
+    explicit FailingAfter(std::string text) : text_(std::move(text)) {
+        setg(text_.data(), text_.data(), text_.data() + text_.size());
+    }
+
+  protected:
+    int_type underflow() override { throw std::system_error(EIO, std::generic_category()); }
+
+  private:
+    std::string text_;
+};
+
+}  // namespace
+
+// What goes wrong in reading a script is "line L: WHAT" and status 2, not the end of a
+// script that ran: a read that fails and a line longer than 64 KiB. A line of 64 KiB
+// is still read.
+TEST(DriverCommands, ReadingErrorsNameTheLineAndStopTheRun) {
+    const size_t most = headless::ScriptLines::maxLineBytes;
+    struct Case {
+        const char* what;
+        std::string script;
+        bool failsAtTheEnd;
+        int status;
+        std::string err;
+    } cases[] = {
+        {"a read that fails after two lines", "tap 1 1\ndump\n", true, 2,
+         "line 3: cannot read the script: Input/output error\n"},
+        {"a read that fails inside a line", "tap 1 1\ndu", true, 2,
+         "line 2: cannot read the script: Input/output error\n"},
+        {"a line over the limit", "tap 1 1\n" + std::string(most + 1, ' ') + "\ndump\n", false, 2,
+         "line 2: longer than 65536 bytes\n"},
+        {"a line without end", "tap 1 1\n" + std::string(4 * most, 'x'), false, 2,
+         "line 2: longer than 65536 bytes\n"},
+        {"a line at the limit", "tap 1 1\ndump" + std::string(most - 4, ' ') + "\ndump", false, 0,
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Pad pad;
+        FailingAfter failing(c.script);
+        std::istringstream plain(c.script);
+        std::istream in(c.failsAtTheEnd ? static_cast<std::streambuf*>(&failing) : plain.rdbuf());
+        std::ostringstream out, err;
+        EXPECT_EQ(pad.driver.run(in, out, err), c.status);
+        EXPECT_EQ(err.str(), c.err);
+        EXPECT_EQ(pad.log, (std::vector<std::string>{"began 1 1", "ended 1 1", "tap 1 1"}));
+        const std::string printed = out.str();
+        const auto dumps = std::count(printed.begin(), printed.end(), '\n');
+        EXPECT_EQ(dumps, c.status == 0 ? 2 : c.script.starts_with("tap 1 1\ndump\n") ? 1 : 0);
+    }
+}
+
+// An error line quotes at most 80 characters of what the script said, with control
+// bytes escaped: a huge word or a terminal's escape sequence stays one short line.
+TEST(DriverCommands, ErrorLinesQuoteLittleAndEscapeControlBytes) {
+    struct Case {
+        std::string line;
+        std::string err;
+    } cases[] = {
+        {"\x1b[2Jjump 1 2", "line 1: unknown command \"\\x1b[2Jjump\"\n"},
+        {std::string(60000, 'w'), "line 1: unknown command \"" + std::string(80, 'w') + "...\"\n"},
+        {"tap 1 \x07", "line 1: \"\\x07\" is not a number\n"},
+        {"key \xff\xfe",
+         "line 1: unknown key \"\\xff\\xfe\" (back, escape, enter, backspace, pageup, pagedown, 0 "
+         "to 9)\n"},
+        {"dump \"now\"", "line 1: \"dump\" takes: dump\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.err);
+        Pad pad;
+        EXPECT_EQ(pad.run(c.line).err, c.err);
     }
 }
 

@@ -16,6 +16,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using apptest::AsOrdinaryUser;
 using apptest::defaultSettings;
 using apptest::look;
 using apptest::play;
@@ -34,24 +35,6 @@ std::map<std::string, std::string> contentsOf(const fs::path& p) {
     }
     return out;
 }
-
-// While it lives, files are opened with the rights of an ordinary user, whom a directory
-// without write permission stops (root would write there all the same).
-class AsOrdinaryUser {
-  public:
-    AsOrdinaryUser() {
-        if (::geteuid() != 0) return;
-        changed_ = ::seteuid(65534) == 0;
-    }
-    ~AsOrdinaryUser() {
-        if (changed_) [[maybe_unused]]
-            auto r = ::seteuid(0);
-    }
-    bool works() const { return changed_ || ::geteuid() != 0; }
-
-  private:
-    bool changed_ = false;
-};
 
 struct Place {
     const char* what;

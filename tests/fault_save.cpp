@@ -22,6 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using apptest::defaultSettings;
+using apptest::filesIn;
 using apptest::look;
 using apptest::play;
 using apptest::readFile;
@@ -29,12 +30,6 @@ using apptest::readJson;
 using apptest::TempDir;
 using apptest::writeFile;
 using nlohmann::json;
-
-std::set<std::string> filesIn(const fs::path& dir) {
-    std::set<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
-    return names;
-}
 
 struct Failure {
     const char* what;

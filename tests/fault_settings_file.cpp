@@ -2,10 +2,13 @@
 // menu all the same, shows the player nothing wrong, and keeps what can be kept.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "app/session.h"
 #include "engine/store.h"
@@ -29,9 +32,10 @@ json progress23() {
     return r;
 }
 
-// The record after the menu has counted one more visit.
+// The record after the menu has counted one more visit; the count stops at its largest.
 json afterAVisit(json record) {
-    record["ratedUsCount"] = record["ratedUsCount"].get<int>() + 1;
+    const int count = record["ratedUsCount"].get<int>();
+    if (count < std::numeric_limits<int>::max()) record["ratedUsCount"] = count + 1;
     return record;
 }
 
@@ -41,7 +45,12 @@ std::string nested(int depth) {
 }
 
 // What the game leaves where the settings file was.
-enum class Left { TheRecord, TheDirectory };
+enum class Left {
+    TheRecord,             // the record it plays on, where the file was
+    TheRecordAndACopy,     // that, and the unreadable file as it was beside it
+    TheRecordAtTheTarget,  // the link as it was, leading to the record
+    ItAsItWas,             // what stood there, untouched: the game saves nothing
+};
 
 struct Form {
     const char* what;
@@ -49,6 +58,18 @@ struct Form {
     json startsOn;  // the record the game starts on, before the menu counts the visit
     Left left;
 };
+
+// What the game said is one line of this form.
+bool saidOneLine(const std::string& said, const std::vector<std::string>& partsInOrder) {
+    if (said.empty() || said.find('\n') != said.size() - 1) return false;
+    size_t at = 0;
+    for (const std::string& part : partsInOrder) {
+        at = said.find(part, at);
+        if (at == std::string::npos) return false;
+        at += part.size();
+    }
+    return said.rfind(partsInOrder.front(), 0) == 0;
+}
 
 // One start of the game, up to the menu; returns the record a person's game holds.
 json startTheGame(const fs::path& dir) {
@@ -68,25 +89,54 @@ TEST(SettingsFileFaults, TheGameStartsOnAnyFileAndKeepsWhatItCan) {
              fs::create_directory(f);
              writeFile(f / "keep.txt", "mine");
          },
-         defaultSettings(), Left::TheDirectory},
+         defaultSettings(), Left::ItAsItWas},
+        {"a pipe", [](const fs::path& f) { ::mkfifo(f.c_str(), 0644); }, defaultSettings(),
+         Left::ItAsItWas},
         {"a dangling link", [](const fs::path& f) { fs::create_symlink("gone.json", f); },
-         defaultSettings(), Left::TheRecord},
-        {"empty", [](const fs::path& f) { writeFile(f, ""); }, defaultSettings(), Left::TheRecord},
+         defaultSettings(), Left::TheRecordAtTheTarget},
+        {"a link to a record",
+         [](const fs::path& f) {
+             writeFile(f.parent_path() / "real.json", progress23().dump());
+             fs::create_symlink("real.json", f);
+         },
+         progress23(), Left::TheRecordAtTheTarget},
+        {"empty", [](const fs::path& f) { writeFile(f, ""); }, defaultSettings(),
+         Left::TheRecordAndACopy},
+        {"a byte that is not UTF-8 in a text",
+         [](const fs::path& f) {
+             writeFile(f, R"({"lastLevelOpened": 23, "latesthighlight": "caf)"
+                          "\xe9"
+                          R"("})");
+         },
+         defaultSettings(), Left::TheRecordAndACopy},
+        {"a lone escaped surrogate",
+         [](const fs::path& f) {
+             writeFile(f, R"({"lastLevelOpened": 23, "latesthighlight": "\ud800"})");
+         },
+         defaultSettings(), Left::TheRecordAndACopy},
+        {"a zero byte and more after the record",
+         [](const fs::path& f) { writeFile(f, progress23().dump() + std::string(1, '\0') + "{}"); },
+         defaultSettings(), Left::TheRecordAndACopy},
+        {"trailing garbage", [](const fs::path& f) { writeFile(f, progress23().dump() + "\n}"); },
+         defaultSettings(), Left::TheRecordAndACopy},
+        {"a record that is no object",
+         [](const fs::path& f) { writeFile(f, "[" + progress23().dump() + "]"); },
+         defaultSettings(), Left::TheRecordAndACopy},
         {"truncated",
          [](const fs::path& f) {
              const std::string whole = progress23().dump(2);
              writeFile(f, whole.substr(0, whole.size() / 2));
          },
-         defaultSettings(), Left::TheRecord},
+         defaultSettings(), Left::TheRecordAndACopy},
         {"binary",
          [](const fs::path& f) {
              std::string bytes;
              for (int i = 0; i < 4096; ++i) bytes += static_cast<char>((i * 37) & 0xff);
              writeFile(f, bytes);
          },
-         defaultSettings(), Left::TheRecord},
+         defaultSettings(), Left::TheRecordAndACopy},
         {"deeply nested", [](const fs::path& f) { writeFile(f, nested(200000)); },
-         defaultSettings(), Left::TheRecord},
+         defaultSettings(), Left::TheRecordAndACopy},
         {"nested as deep as a record may be",
          [](const fs::path& f) { writeFile(f, nested(engine::JsonStore::maxDepth)); },
          [] {
@@ -102,7 +152,7 @@ TEST(SettingsFileFaults, TheGameStartsOnAnyFileAndKeepsWhatItCan) {
              r["pad"] = std::string(engine::JsonStore::maxFileBytes + 1, 'a');
              writeFile(f, r.dump());
          },
-         defaultSettings(), Left::TheRecord},
+         defaultSettings(), Left::TheRecordAndACopy},
         {"of the wrong member types",
          [](const fs::path& f) {
              writeFile(f, R"({"soundOn": "false", "lastLevelOpened": "23", "latesthighlight": 7,
@@ -121,33 +171,64 @@ TEST(SettingsFileFaults, TheGameStartsOnAnyFileAndKeepsWhatItCan) {
              return r;
          }(),
          Left::TheRecord},
-        {"with a count the menu cannot add one to",
+        {"with the largest count, which a visit leaves as it is",
          [](const fs::path& f) {
              json r = progress23();
              r["ratedUsCount"] = 2147483647;
+             r["ratedUsOnAppStore"] = "Never";
              writeFile(f, r.dump());
          },
-         progress23(), Left::TheRecord},
+         [] {
+             json r = progress23();
+             r["ratedUsCount"] = 2147483647;
+             r["ratedUsOnAppStore"] = "Never";
+             return r;
+         }(),
+         Left::TheRecord},
     };
     for (const Form& form : forms) {
         SCOPED_TRACE(form.what);
         TempDir dir;
         const fs::path file = dir / "settings.json";
+        const fs::path copy = dir / "settings.json.unreadable";
         form.make(file);
+        const std::string bytes = fs::is_regular_file(file) ? readFile(file) : "";
 
+        ::testing::internal::CaptureStderr();
         const json first = startTheGame(dir.path());
+        const std::string said = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(first, afterAVisit(form.startsOn));
-        if (form.left == Left::TheRecord) {
-            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
-            EXPECT_EQ(readJson(file), first);
-            // The next start goes on from there.
-            EXPECT_EQ(startTheGame(dir.path()), afterAVisit(first));
-        } else {
-            EXPECT_TRUE(fs::is_directory(file));
-            EXPECT_EQ(readFile(file / "keep.txt"), "mine");
-            // Nothing could be saved: the next start is a first start again.
-            EXPECT_EQ(startTheGame(dir.path()), first);
+        EXPECT_EQ(fs::exists(copy), form.left == Left::TheRecordAndACopy);
+        switch (form.left) {
+            case Left::TheRecordAndACopy:
+                EXPECT_EQ(readFile(copy), bytes);
+                EXPECT_TRUE(
+                    saidOneLine(said, {"nimbleroot: \"" + file.string() + "\" could not be read (",
+                                       "); it is kept as \"" + copy.string() + "\""}))
+                    << said;
+                [[fallthrough]];
+            case Left::TheRecord:
+                EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+                EXPECT_EQ(readJson(file), first);
+                break;
+            case Left::TheRecordAtTheTarget:
+                EXPECT_TRUE(fs::is_symlink(file));
+                EXPECT_EQ(readJson(fs::canonical(file)), first);
+                EXPECT_EQ(said, "");
+                break;
+            case Left::ItAsItWas:
+                EXPECT_FALSE(fs::is_regular_file(file));
+                if (fs::is_directory(file)) EXPECT_EQ(readFile(file / "keep.txt"), "mine");
+                EXPECT_TRUE(
+                    saidOneLine(said, {"nimbleroot: cannot read \"" + file.string() + "\" (",
+                                       "); playing on without saving"}))
+                    << said;
+                // Nothing could be saved: the next start is a first start again.
+                EXPECT_EQ(startTheGame(dir.path()), first);
+                continue;
         }
+        // The next start goes on from there.
+        EXPECT_EQ(startTheGame(dir.path()), afterAVisit(first));
     }
 }
 
@@ -164,4 +245,59 @@ TEST(SettingsFileFaults, ALargeRecordSurvivesTheGamesOwnSaves) {
     const json first = startTheGame(dir.path());
     EXPECT_EQ(first, afterAVisit(record));
     EXPECT_EQ(startTheGame(dir.path()), afterAVisit(first));
+}
+
+// A record the player may not read (its permission says so, though the folder could take
+// a new file) is progress all the same: the game plays on without saving, says so once,
+// and leaves the file and the folder as they were, start after start.
+TEST(SettingsFileFaults, AFileThatCannotBeOpenedIsNeverWrittenOver) {
+    TempDir dir;
+    const fs::path file = dir / "settings.json";
+    const std::string bytes = progress23().dump();
+    writeFile(file, bytes);
+    ::chmod(file.c_str(), 0);
+    ::chmod(dir.path().c_str(), 0777);
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        apptest::AsOrdinaryUser user;
+        if (!user.works()) GTEST_SKIP() << "cannot open files as an ordinary user here";
+        ::testing::internal::CaptureStderr();
+        GameSession session({dir.path(), "android", false});
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(saidOneLine(said, {"nimbleroot: cannot read \"" + file.string() +
+                                       "\" (Permission denied); playing on without saving"}))
+            << said;
+        // The sound icon works for the rest of the run, saved nowhere.
+        apptest::play(session, "tap 28 392");
+        EXPECT_EQ(look(session)["settings"], [] {
+            json r = afterAVisit(defaultSettings());
+            r["soundOn"] = false;
+            return r;
+        }());
+    }
+    ::chmod(file.c_str(), 0644);
+    EXPECT_EQ(readFile(file), bytes);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+// The copy of an unreadable file is the latest one: a second unreadable file replaces
+// the first copy, and a readable record in between leaves the copy alone.
+TEST(SettingsFileFaults, TheCopyOfAnUnreadableFileIsReplacedTheNextTime) {
+    TempDir dir;
+    const fs::path file = dir / "settings.json";
+    const fs::path copy = dir / "settings.json.unreadable";
+    writeFile(file, "{\"lastLevelOpened\": 17,");
+    ::chmod(file.c_str(), 0600);
+    ::testing::internal::CaptureStderr();
+    startTheGame(dir.path());
+    EXPECT_EQ(readFile(copy), "{\"lastLevelOpened\": 17,");
+    EXPECT_EQ(fs::status(copy).permissions(), fs::perms(0600));
+    startTheGame(dir.path());
+    EXPECT_EQ(readFile(copy), "{\"lastLevelOpened\": 17,");
+
+    writeFile(file, "{\"lastLevelOpened\": 18,");
+    startTheGame(dir.path());
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(readFile(copy), "{\"lastLevelOpened\": 18,");
+    EXPECT_EQ(readJson(file), afterAVisit(defaultSettings()));
 }

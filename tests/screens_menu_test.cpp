@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/buildconfig.h"
 #include "app/globals.h"
 #include "drawn.h"
@@ -248,6 +250,53 @@ TEST(Menu, SilentMenuStillCountsVisits) {
     EXPECT_EQ(game.scene(), "menu");
     EXPECT_FALSE(game.dump()["music"]);
     EXPECT_EQ(game.savedSettings()["ratedUsCount"], 3);
+}
+
+// The visit count at the ends of its range: it counts on from the lowest and stops at
+// the highest, saved so on every visit, whatever the answer to the prompt.
+TEST(Menu, VisitCountStopsAtTheLargestNumber) {
+    constexpr int largest = std::numeric_limits<int>::max();
+    constexpr int lowest = std::numeric_limits<int>::min();
+    struct Case {
+        int inFile;
+        const char* answer;
+        int afterStart, afterRevisit;
+    } cases[] = {
+        {largest - 1, "Never", largest, largest},
+        {largest, "Never", largest, largest},
+        {largest, "Yes", largest, largest},
+        {lowest, "Never", lowest + 1, lowest + 2},
+        {-1, "No", 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.inFile) + " " + c.answer);
+        Game game({.settings = json{{"soundOn", false},
+                                    {"lastLevelOpened", 1},
+                                    {"latesthighlight", "#RoomEscape : Find the way out"},
+                                    {"ratedUsOnAppStore", c.answer},
+                                    {"ratedUsCount", c.inFile}}});
+        EXPECT_EQ(game.savedSettings()["ratedUsCount"], c.afterStart);
+        game.revisitMenu();
+        EXPECT_EQ(game.scene(), "menu");
+        EXPECT_EQ(game.settings()["ratedUsCount"], c.afterRevisit);
+        EXPECT_EQ(game.savedSettings()["ratedUsCount"], c.afterRevisit);
+        EXPECT_TRUE(game.alertTitles().empty());
+    }
+}
+
+// At the largest count a player who has not answered is asked, and "Later" starts the
+// count again from nothing.
+TEST(Menu, RatingPromptAtTheLargestCountStartsAgainOnLater) {
+    Game game({.settings = json{{"soundOn", false},
+                                {"lastLevelOpened", 1},
+                                {"latesthighlight", "#RoomEscape : Find the way out"},
+                                {"ratedUsOnAppStore", "No"},
+                                {"ratedUsCount", std::numeric_limits<int>::max()}}});
+    ASSERT_EQ(game.alertTitles(), std::vector<std::string>{"Rate our game"});
+    game.alert(2);
+    EXPECT_EQ(game.savedSettings()["ratedUsCount"], 0);
+    game.revisitMenu();
+    EXPECT_EQ(game.savedSettings()["ratedUsCount"], 1);
 }
 
 // Back from the level select the menu is still built (the icon keeps 0.5); back from a room

@@ -1,7 +1,9 @@
 // Starts the game in a browser page.
 
 #include <memory>
+#include <string>
 
+#include "app/gamesettings.h"
 #include "app/session.h"
 #include "engine/web/page.h"
 
@@ -9,6 +11,9 @@ namespace {
 
 struct PageGame : engine::web::GameHandle {
     explicit PageGame(const SessionOptions& options) : session(options) {}
+    void documentChanged(const std::string& name) override {
+        if (name == settingsfile::fileName) settingsfile::takeNewer();
+    }
     GameSession session;
 };
 
@@ -27,7 +32,11 @@ std::string state() {
 
 int main() {
     engine::web::run(
-        {.name = "nimbleroot", .documents = "/documents", .state = state},
+        {.name = "nimbleroot",
+         .documents = "/documents",
+         .documentNames = {settingsfile::fileName,
+                           std::string(settingsfile::fileName) + engine::JsonStore::asideSuffix},
+         .state = state},
         [](const std::filesystem::path& documents) {
             auto g = std::make_unique<PageGame>(SessionOptions{documents, "android", true});
             game = g.get();

@@ -6,19 +6,35 @@
 #include <ostream>
 
 #include "engine/drawlist.h"
+#include "engine/headless/lines.h"
 
 namespace engine::headless {
 
 Driver::Driver(Engine& engine, DriverHooks hooks) : engine_(engine), hooks_(std::move(hooks)) {}
 
 int Driver::run(std::istream& script, std::ostream& out, std::ostream& err) {
+    ScriptLines lines(script.rdbuf());
     std::string line;
-    for (int number = 1; std::getline(script, line); ++number) {
-        const ParsedLine parsed = parseLine(line, number);
-        std::string error = parsed.error;
-        if (error.empty() && parsed.command) {
-            if (parsed.command->name == "quit") return 0;
-            error = execute(*parsed.command, out);
+    for (int number = 1;; ++number) {
+        std::string error;
+        switch (lines.next(line)) {
+            case ScriptLines::Got::End:
+                return 0;
+            case ScriptLines::Got::TooLong:
+                error = "longer than " + std::to_string(ScriptLines::maxLineBytes) + " bytes";
+                break;
+            case ScriptLines::Got::ReadError:
+                error = "cannot read the script: " + lines.problem();
+                break;
+            case ScriptLines::Got::Line: {
+                const ParsedLine parsed = parseLine(line, number);
+                error = parsed.error;
+                if (error.empty() && parsed.command) {
+                    if (parsed.command->name == "quit") return 0;
+                    error = execute(*parsed.command, out);
+                }
+                break;
+            }
         }
         if (!error.empty()) {
             err << "line " << number << ": " << error << std::endl;
@@ -26,7 +42,6 @@ int Driver::run(std::istream& script, std::ostream& out, std::ostream& err) {
         }
         if (engine_.quitRequested()) return 0;
     }
-    return 0;
 }
 
 void Driver::wait(double ms) {

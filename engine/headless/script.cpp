@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/desktopkeys.h"
+#include "engine/quote.h"
 
 namespace engine::headless {
 namespace {
@@ -66,11 +67,11 @@ ParsedLine parseLine(const std::string& raw, int lineNumber) {
     if (words.empty() || words[0][0] == '#') return {};
 
     const auto it = shapes().find(words[0]);
-    if (it == shapes().end()) return {std::nullopt, "unknown command \"" + words[0] + "\""};
+    if (it == shapes().end()) return {std::nullopt, "unknown command " + quoted(words[0])};
     const Shape& shape = it->second;
     const size_t count = words.size() - 1;
     if (count < shape.minCount || count > shape.maxCount) {
-        return {std::nullopt, "\"" + words[0] + "\" takes: " + shape.usage};
+        return {std::nullopt, quoted(words[0]) + " takes: " + shape.usage};
     }
 
     Command cmd{words[0], {}, {}, lineNumber};
@@ -78,13 +79,13 @@ ParsedLine parseLine(const std::string& raw, int lineNumber) {
         cmd.word = words[1];
         if (cmd.name == "key" && !isKeyName(cmd.word)) {
             return {std::nullopt,
-                    "unknown key \"" + cmd.word +
-                        "\" (back, escape, enter, backspace, pageup, pagedown, 0 to 9)"};
+                    "unknown key " + quoted(cmd.word) +
+                        " (back, escape, enter, backspace, pageup, pagedown, 0 to 9)"};
         }
     } else if (shape.args == Args::Numbers) {
         for (size_t i = 1; i < words.size(); ++i) {
             const auto v = number(words[i]);
-            if (!v) return {std::nullopt, "\"" + words[i] + "\" is not a number"};
+            if (!v) return {std::nullopt, quoted(words[i]) + " is not a number"};
             cmd.numbers.push_back(*v);
         }
         // A day of virtual time is more than any script needs, and a bound keeps a typo

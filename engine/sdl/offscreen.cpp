@@ -2,8 +2,13 @@
 
 #include <SDL_image.h>
 
+#include <cerrno>
+
 #include "engine/assets.h"
+#include "engine/files.h"
+#include "engine/quote.h"
 #include "engine/sdl/font.h"
+#include "engine/sdl/pngbytes.h"
 
 namespace engine::sdl {
 
@@ -44,8 +49,11 @@ const SDL_Surface& Offscreen::draw(const Group& root) {
 std::string Offscreen::save(const Group& root, const std::string& file) {
     if (file.empty()) return "no file name";
     draw(root);
-    if (IMG_SavePNG(surface_, file.c_str()) != 0) {
-        return "cannot write \"" + file + "\": " + SDL_GetError();
+    std::string png;
+    if (!encodePng(*surface_, png)) return std::string("cannot make a PNG: ") + SDL_GetError();
+    // Whole or not at all: a full disk leaves no cut picture behind and says so.
+    if (!files::writeFile(file, png)) {
+        return "cannot write " + quotedPath(file) + ": " + files::errorText(errno);
     }
     return "";
 }

@@ -3,36 +3,39 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <sstream>
+#include <optional>
 #include <system_error>
 
+#include "engine/files.h"
 #include "engine/web/js.h"
 
 namespace engine::web {
 namespace {
 
-std::string take(char* s) {
-    if (!s) return {};
-    std::string out(s);
-    std::free(s);
-    return out;
+// What local storage holds under the name, byte for byte; nothing when it holds nothing.
+std::optional<std::string> stored(const std::string& name) {
+    int length = 0;
+    char* bytes = nrjs_storage_get(name.c_str(), &length);
+    if (!bytes) return std::nullopt;
+    std::string text(bytes, static_cast<size_t>(length));
+    std::free(bytes);
+    return text;
 }
 
-bool readFile(const std::filesystem::path& file, std::string& out) {
+std::optional<std::string> readFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    if (!in) return std::nullopt;
+    std::string out(std::istreambuf_iterator<char>(in), {});
+    if (in.bad()) return std::nullopt;
+    return out;
 }
 
 }  // namespace
 
-DocumentMirror::DocumentMirror(std::filesystem::path folder) : folder_(std::move(folder)) {}
-
-bool DocumentMirror::isFileName(const std::string& key) {
-    return !key.empty() && key.size() <= 255 && key.front() != '.' &&
-           key.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
-}
+DocumentMirror::DocumentMirror(std::filesystem::path folder, std::vector<std::string> names)
+    : folder_(std::move(folder)), names_(std::move(names)) {}
 
 bool DocumentMirror::restore(std::string& error) {
     std::error_code ec;
@@ -41,46 +44,39 @@ bool DocumentMirror::restore(std::string& error) {
         error = "cannot make the documents folder \"" + folder_.string() + "\"";
         return false;
     }
-    std::istringstream keys(take(nrjs_storage_keys()));
-    std::string key;
-    while (std::getline(keys, key)) {
-        if (!isFileName(key)) continue;
-        char* value = nrjs_storage_get(key.c_str());
-        if (!value) continue;
-        const std::string text = take(value);
-        std::ofstream out(folder_ / key, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (out.flush()) kept_[key] = text;
-    }
+    takeStored();
+    nrjs_storage_watch();
     return true;
 }
 
 void DocumentMirror::keep() {
-    std::error_code ec;
-    std::map<std::string, std::string> now;
-    for (const auto& entry : std::filesystem::directory_iterator(folder_, ec)) {
-        const std::string name = entry.path().filename().string();
-        // Hidden files are the store's half-written saves, not records.
-        if (!isFileName(name) || !entry.is_regular_file(ec)) continue;
-        std::string text;
-        if (readFile(entry.path(), text)) now[name] = std::move(text);
-    }
-    if (ec) return;
-    for (const auto& [name, text] : now) {
-        auto it = kept_.find(name);
-        if (it != kept_.end() && it->second == text) continue;
-        // A text with a zero byte cannot go through as a string; it stays unkept.
-        if (text.find('\0') != std::string::npos) continue;
-        if (nrjs_storage_set(name.c_str(), text.c_str())) kept_[name] = text;
-    }
-    for (auto it = kept_.begin(); it != kept_.end();) {
-        if (now.contains(it->first)) {
-            ++it;
-            continue;
+    for (const std::string& name : names_) {
+        const std::optional<std::string> text = readFile(folder_ / name);
+        const auto it = kept_.find(name);
+        if (!text) {
+            if (it == kept_.end()) continue;
+            nrjs_storage_remove(name.c_str());
+            kept_.erase(it);
+        } else if (it == kept_.end() || it->second != *text) {
+            if (nrjs_storage_set(name.c_str(), text->data(), static_cast<int>(text->size())))
+                kept_[name] = *text;
         }
-        nrjs_storage_remove(it->first.c_str());
-        it = kept_.erase(it);
     }
+}
+
+std::vector<std::string> DocumentMirror::takeStored() {
+    std::vector<std::string> changed;
+    for (const std::string& name : names_) {
+        // A key another tab removed is left to this tab's next save to fill again.
+        const std::optional<std::string> text = stored(name);
+        if (!text) continue;
+        const auto it = kept_.find(name);
+        if (it != kept_.end() && it->second == *text) continue;
+        if (!files::writeFile(folder_ / name, *text)) continue;
+        kept_[name] = *text;
+        changed.push_back(name);
+    }
+    return changed;
 }
 
 }  // namespace engine::web

@@ -1,33 +1,39 @@
 #pragma once
 
 // The documents folder kept in the browser's local storage: one key per file, named as
-// the file, holding its text. The game's file store works on an in-memory folder as
-// anywhere else; that folder is filled from local storage at the start and copied back
-// after every event, so a save is kept whole or not at all, as the store writes it.
+// the file, holding its text. Only the files the game names are kept: local storage is
+// the origin's, and other keys in it are not ours to read or copy. The game's file store
+// works on an in-memory folder as anywhere else; that folder is filled from local storage
+// at the start, copied back after every event where a file changed (a save is kept whole
+// or not at all, as the store writes it), and filled again when another tab of the page
+// stores a newer text.
 
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace engine::web {
 
 class DocumentMirror {
   public:
-    explicit DocumentMirror(std::filesystem::path folder);
+    DocumentMirror(std::filesystem::path folder, std::vector<std::string> names);
 
-    // Creates the folder and writes into it every kept file. Returns false, with the
-    // reason in error, when the folder cannot be made.
+    // Creates the folder, writes into it every kept file and from then on listens for
+    // other tabs' changes. Returns false, with the reason in error, when the folder cannot
+    // be made.
     bool restore(std::string& error);
-    // Keeps every file of the folder that changed, and forgets the ones that are gone.
+    // Keeps every named file of the folder that changed, and forgets the ones that are gone.
     void keep();
+    // Writes into the folder the texts another tab stored that differ from this tab's;
+    // returns the names of the files so changed.
+    std::vector<std::string> takeStored();
 
     const std::filesystem::path& folder() const { return folder_; }
 
-    // A key that can stand for a file of the folder: a plain file name, not hidden.
-    static bool isFileName(const std::string& key);
-
   private:
     std::filesystem::path folder_;
+    std::vector<std::string> names_;
     std::map<std::string, std::string> kept_;  // what local storage holds, by file name
 };
 

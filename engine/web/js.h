@@ -16,11 +16,13 @@ int nrjs_asset_exists(const char* path);
 void nrjs_console_error(const char* message);
 void nrjs_attach_input();
 
-// Local storage. The strings returned are the caller's to free.
-char* nrjs_storage_keys();
-char* nrjs_storage_get(const char* key);
-int nrjs_storage_set(const char* key, const char* value);
+// Local storage, texts as bytes of a given length (UTF-8; a lone surrogate as the three
+// bytes it would take). What get returns is the caller's to free; null when the key holds
+// nothing. watch calls nr_storage_changed whenever another tab changes local storage.
+char* nrjs_storage_get(const char* key, int* length);
+int nrjs_storage_set(const char* key, const char* bytes, int length);
 void nrjs_storage_remove(const char* key);
+void nrjs_storage_watch();
 
 void nrjs_open(const char* link);
 

@@ -29,7 +29,6 @@ mergeInto(LibraryManager.library, {
     lastPointer: [0, 0],
     guardPushed: false,
     touched: false,
-    storageFailed: {},  // keys whose saving failed, told once
     face: 'NimblerootSans',
 
     // A copy of a string in the module's memory, for the module to free.
@@ -349,38 +348,125 @@ mergeInto(LibraryManager.library, {
     };
   },
 
-  // Local storage as the documents folder: one key per file name.
-  nrjs_storage_keys__deps: ['$NR'],
-  nrjs_storage_keys: function() {
-    const keys = [];
-    try {
-      for (let i = 0; i < localStorage.length; ++i) keys.push(localStorage.key(i));
-    } catch (e) {
-      console.error('nimbleroot: local storage cannot be read: ' + e);
-    }
-    return NR.toC(keys.join('\n'));
+  // Local storage as the documents folder: one key per file name. Texts go to the
+  // module as bytes of a given length, UTF-8 with a lone surrogate written as the three
+  // bytes it would take (so any text, U+0000 and lone surrogates included, comes back
+  // exactly as it was stored), and come back from it the same way.
+  $NRStorage__deps: ['malloc'],
+  $NRStorage: {
+    failed: {},  // keys whose saving failed, told once
+
+    // The code point at i of a text: a surrogate pair is one, a lone surrogate stands
+    // for itself.
+    pointAt: function(text, i) {
+      const c = text.charCodeAt(i);
+      if (c >= 0xd800 && c <= 0xdbff && i + 1 < text.length) {
+        const d = text.charCodeAt(i + 1);
+        if (d >= 0xdc00 && d <= 0xdfff) return 0x10000 + ((c - 0xd800) << 10) + (d - 0xdc00);
+      }
+      return c;
+    },
+    // The text's bytes in the module's memory, for the module to free; their count at
+    // lengthPtr.
+    toBytes: function(text, lengthPtr) {
+      let n = 0;
+      for (let i = 0; i < text.length; ++i) {
+        const p = NRStorage.pointAt(text, i);
+        n += p < 0x80 ? 1 : p < 0x800 ? 2 : p < 0x10000 ? 3 : 4;
+        if (p >= 0x10000) ++i;
+      }
+      const ptr = _malloc(n + 1);
+      let at = ptr;
+      for (let i = 0; i < text.length; ++i) {
+        const p = NRStorage.pointAt(text, i);
+        if (p < 0x80) {
+          HEAPU8[at++] = p;
+        } else if (p < 0x800) {
+          HEAPU8[at++] = 0xc0 | (p >> 6);
+          HEAPU8[at++] = 0x80 | (p & 63);
+        } else if (p < 0x10000) {
+          HEAPU8[at++] = 0xe0 | (p >> 12);
+          HEAPU8[at++] = 0x80 | ((p >> 6) & 63);
+          HEAPU8[at++] = 0x80 | (p & 63);
+        } else {
+          HEAPU8[at++] = 0xf0 | (p >> 18);
+          HEAPU8[at++] = 0x80 | ((p >> 12) & 63);
+          HEAPU8[at++] = 0x80 | ((p >> 6) & 63);
+          HEAPU8[at++] = 0x80 | (p & 63);
+          ++i;
+        }
+      }
+      HEAPU8[at] = 0;
+      HEAP32[lengthPtr >> 2] = n;
+      return ptr;
+    },
+    // The text of length bytes at ptr, read as toBytes writes them; a byte that fits no
+    // sequence stands for U+FFFD.
+    fromBytes: function(ptr, length) {
+      const units = [];
+      const parts = [];
+      const more = function(i) { return i < length && (HEAPU8[ptr + i] & 0xc0) === 0x80; };
+      for (let i = 0; i < length;) {
+        const b = HEAPU8[ptr + i];
+        let p = 0xfffd, n = 1;
+        if (b < 0x80) {
+          p = b;
+        } else if (b >= 0xc2 && b <= 0xdf && more(i + 1)) {
+          p = ((b & 0x1f) << 6) | (HEAPU8[ptr + i + 1] & 63);
+          n = 2;
+        } else if (b >= 0xe0 && b <= 0xef && more(i + 1) && more(i + 2)) {
+          const q = ((b & 0x0f) << 12) | ((HEAPU8[ptr + i + 1] & 63) << 6) |
+                    (HEAPU8[ptr + i + 2] & 63);
+          if (q >= 0x800) { p = q; n = 3; }
+        } else if (b >= 0xf0 && b <= 0xf4 && more(i + 1) && more(i + 2) && more(i + 3)) {
+          const q = ((b & 0x07) << 18) | ((HEAPU8[ptr + i + 1] & 63) << 12) |
+                    ((HEAPU8[ptr + i + 2] & 63) << 6) | (HEAPU8[ptr + i + 3] & 63);
+          if (q >= 0x10000 && q <= 0x10ffff) { p = q; n = 4; }
+        }
+        if (p >= 0x10000) {
+          units.push(0xd800 + ((p - 0x10000) >> 10), 0xdc00 + ((p - 0x10000) & 0x3ff));
+        } else {
+          units.push(p);
+        }
+        i += n;
+        if (units.length >= 8192) {
+          parts.push(String.fromCharCode.apply(null, units));
+          units.length = 0;
+        }
+      }
+      parts.push(String.fromCharCode.apply(null, units));
+      return parts.join('');
+    },
   },
-  nrjs_storage_get__deps: ['$NR'],
-  nrjs_storage_get: function(key) {
+  nrjs_storage_get__deps: ['$NRStorage'],
+  nrjs_storage_get: function(key, lengthPtr) {
     let v = null;
     try { v = localStorage.getItem(UTF8ToString(key)); } catch (e) { v = null; }
-    return v === null ? 0 : NR.toC(v);
+    return v === null ? 0 : NRStorage.toBytes(v, lengthPtr);
   },
-  nrjs_storage_set__deps: ['$NR'],
-  nrjs_storage_set: function(key, value) {
+  nrjs_storage_set__deps: ['$NRStorage'],
+  nrjs_storage_set: function(key, bytes, length) {
     const k = UTF8ToString(key);
     try {
-      localStorage.setItem(k, UTF8ToString(value));
-      delete NR.storageFailed[k];
+      localStorage.setItem(k, NRStorage.fromBytes(bytes, length));
+      delete NRStorage.failed[k];
       return 1;
     } catch (e) {
-      if (!NR.storageFailed[k]) console.error('nimbleroot: cannot keep "' + k + '" in local storage: ' + e);
-      NR.storageFailed[k] = true;
+      if (!NRStorage.failed[k]) console.error('nimbleroot: cannot keep "' + k + '" in local storage: ' + e);
+      NRStorage.failed[k] = true;
       return 0;
     }
   },
   nrjs_storage_remove: function(key) {
     try { localStorage.removeItem(UTF8ToString(key)); } catch (e) { /* nothing kept */ }
+  },
+  // Another tab of the page changed local storage: the module looks at what it keeps.
+  nrjs_storage_watch: function() {
+    window.addEventListener('storage', function(e) {
+      if (e.storageArea === null || e.storageArea === localStorage) {
+        Module['_nr_storage_changed']();
+      }
+    });
   },
 
   nrjs_open: function(link) {

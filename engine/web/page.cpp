@@ -28,11 +28,14 @@ bool linkAllowed(const std::string& link) {
 class Page {
   public:
     Page(PageOptions options, GameStart start)
-        : options_(std::move(options)), start_(std::move(start)), documents_(options_.documents) {}
+        : options_(std::move(options)),
+          start_(std::move(start)),
+          documents_(options_.documents, options_.documentNames) {}
 
     bool tick(double nowMs);
     void pointer(int phase, double px, double py);
     bool back(bool down);
+    void storageChanged();
     const std::string& state();
 
   private:
@@ -144,6 +147,13 @@ bool Page::back(bool down) {
     return backUnhandled_;
 }
 
+void Page::storageChanged() {
+    for (const std::string& name : documents_.takeStored()) {
+        if (game_) game_->documentChanged(name);
+    }
+    documents_.keep();
+}
+
 const std::string& Page::state() {
     state_ = options_.state ? options_.state() : std::string("{}");
     return state_;
@@ -174,6 +184,11 @@ EMSCRIPTEN_KEEPALIVE void nr_pointer(int phase, double px, double py) {
 // The back key pressed (1) or released (0); 1 when the press went unhandled.
 EMSCRIPTEN_KEEPALIVE int nr_back(int down) {
     return engine::web::page && engine::web::page->back(down != 0) ? 1 : 0;
+}
+
+// Another tab changed local storage.
+EMSCRIPTEN_KEEPALIVE void nr_storage_changed() {
+    if (engine::web::page) engine::web::page->storageChanged();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* nr_state() {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine::web {
 
@@ -15,6 +16,9 @@ namespace engine::web {
 class GameHandle {
   public:
     virtual ~GameHandle() = default;
+    // Another tab of the page stored a newer text of the named document: the folder holds
+    // it now.
+    virtual void documentChanged(const std::string& /*name*/) {}
 };
 
 struct PageOptions {
@@ -22,6 +26,8 @@ struct PageOptions {
     std::string name = "engine";
     // The in-memory folder the game's documents live in.
     std::filesystem::path documents = "/documents";
+    // The files of that folder kept in local storage.
+    std::vector<std::string> documentNames;
     // What the page's nimbleroot.state() answers: a JSON object.
     std::function<std::string()> state;
 };

@@ -149,6 +149,12 @@ int roomNumber(const std::string& sceneName) {
 
 std::string checkInvariants(engine::Engine& engine, const std::filesystem::path& dataDir,
                             Progress& progress, bool everySaveLands) {
+    const int count = gamesettings().ratedUsCount;
+    if (progress.visitCount >= 0 && count < 0) {
+        return "the visit count went from " + std::to_string(progress.visitCount) + " to " +
+               std::to_string(count);
+    }
+    progress.visitCount = count;
     for (const std::string& e : {oneSceneOnScreen(engine), registryEmptyOutsideRooms(engine)}) {
         if (!e.empty()) return e;
     }

@@ -9,10 +9,13 @@
 
 namespace monkey {
 
-// The highest progress seen so far in memory and on disk: it may never go down.
+// The highest progress seen so far in memory and on disk: it may never go down. And the
+// visit count last seen in memory: it goes up one a visit, or back to 0 after "Later",
+// and never wraps round from the largest number to a negative one.
 struct Progress {
     int inMemory = 1;
     int onDisk = 1;
+    int visitCount = 0;
 };
 
 // Checks the engine on screen and the settings file in dataDir; returns what is wrong,

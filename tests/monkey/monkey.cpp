@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <ostream>
 #include <sstream>
 
@@ -46,7 +47,11 @@ Run::Run(uint64_t seed, std::filesystem::path dataDir, std::ostream* script, dou
     start.lastLevelOpened = between(1, 50);
     start.ratedUsOnAppStore = answers[between(0, 2)];
     start.ratedUsCount = between(0, 9);
-    progress_ = {start.lastLevelOpened, start.lastLevelOpened};
+    // Every third seed starts with the count a few visits from its largest value, every
+    // fifth a few from its lowest.
+    if (seed % 3 == 0) start.ratedUsCount = std::numeric_limits<int>::max() - between(0, 3);
+    if (seed % 5 == 0) start.ratedUsCount = std::numeric_limits<int>::min() + between(0, 3);
+    progress_ = {start.lastLevelOpened, start.lastLevelOpened, start.ratedUsCount};
     engine::JsonStore(dataDir_).save(settingsfile::fileName, start.toJson());
 }
 

@@ -164,13 +164,16 @@ test('room 13 solved by dragging its four pictures onto their zones', async () =
   }
 });
 
-test('a record in local storage that is not JSON is replaced by the defaults', async () => {
+test('a record in local storage that is not JSON is kept aside and replaced by the defaults',
+     async () => {
   const phone = await newPhone(env);
   try {
     await phone.page.evaluate(() => localStorage.setItem('settings.json', '{"lastLevelOpened": 9'));
     await phone.open(true);
     assert.equal((await phone.state()).scene, 'menu');
     assert.deepEqual(await phone.stored(), {...settings(1), ratedUsCount: 2});
+    assert.equal(await phone.page.evaluate(() => localStorage.getItem('settings.json.unreadable')),
+                 '{"lastLevelOpened": 9');
     await phone.tap(160, 240);
     await phone.scene('levels');
     await assertTile(phone, 1, true);
