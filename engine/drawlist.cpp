@@ -19,9 +19,7 @@ void walk(const DisplayObject& o, const Transform& parent, double alpha, bool cl
     const auto& g = static_cast<const Group&>(o);
     if (g.clips) {
         const Bounds c = t.applyToBox(g.clip);
-        clip = clipped ? Bounds{std::max(clip.xMin, c.xMin), std::max(clip.yMin, c.yMin),
-                                std::min(clip.xMax, c.xMax), std::min(clip.yMax, c.yMax)}
-                       : c;
+        clip = clipped ? clip.intersected(c) : c;
         clipped = true;
     }
     for (const auto& c : g.children()) walk(*c, t, a, clipped, clip, out);
@@ -148,8 +146,7 @@ uint64_t drawSignature(const std::vector<DrawItem>& items) {
 bool onScreen(const DrawItem& item) {
     Bounds b = item.transform.applyToBox(item.object->localBounds());
     if (item.clipped) {
-        b = {std::max(b.xMin, item.clip.xMin), std::max(b.yMin, item.clip.yMin),
-             std::min(b.xMax, item.clip.xMax), std::min(b.yMax, item.clip.yMax)};
+        b = b.intersected(item.clip);
         if (b.empty()) return false;
     }
     return b.overlaps(contentArea());

@@ -9,11 +9,6 @@
 namespace engine::web {
 namespace {
 
-// Exposure scales colour by 2^strength: 0 leaves the look as it is.
-double brightness(const Effect& e) {
-    return e.kind == Effect::Kind::Exposure ? std::pow(2.0, std::clamp(e.amount, -10.0, 10.0)) : 1;
-}
-
 double vignette(const Effect& e) {
     return e.kind == Effect::Kind::Vignette ? std::clamp(e.amount, 0.0, 1.0) : 0;
 }
@@ -52,16 +47,15 @@ void CanvasPainter::draw(const std::vector<DrawItem>& items, const Viewport& vie
     const Transform vp{viewport.scale, 0, 0, viewport.scale, viewport.offsetX, viewport.offsetY};
     for (const DrawItem& item : items) {
         if (item.alpha <= 0) continue;
-        Point a, b;
+        Bounds clip;
         if (item.clipped) {
-            a = viewport.toPixels({item.clip.xMin, item.clip.yMin});
-            b = viewport.toPixels({item.clip.xMax, item.clip.yMax});
-            if (b.x <= a.x || b.y <= a.y) continue;
+            clip = viewport.boxToPixels(item.clip);
+            if (clip.xMax <= clip.xMin || clip.yMax <= clip.yMin) continue;
         }
         const Transform t = item.transform.then(vp);
         const DisplayObject& o = *item.object;
         nrjs_item(t.a, t.b, t.c, t.d, t.tx, t.ty, item.alpha, o.blendMode == Blend::Add ? 1 : 0,
-                  item.clipped ? 1 : 0, a.x, a.y, b.x, b.y);
+                  item.clipped ? 1 : 0, clip.xMin, clip.yMin, clip.xMax, clip.yMax);
         switch (o.kind()) {
             case Kind::Image:
                 drawImage(static_cast<const Image&>(o), std::sqrt(std::abs(t.a * t.d - t.b * t.c)));
@@ -78,7 +72,7 @@ void CanvasPainter::draw(const std::vector<DrawItem>& items, const Viewport& vie
             }
             case Kind::Circle: {
                 const auto& c = static_cast<const Circle&>(o);
-                const double k = brightness(c.effect);
+                const double k = c.effect.exposureFactor();
                 const Color fill{std::min(c.fill.r * k, 1.0), std::min(c.fill.g * k, 1.0),
                                  std::min(c.fill.b * k, 1.0), c.fill.a};
                 nrjs_circle(c.radius, fill.r, fill.g, fill.b, fill.a, c.strokeColor.r,
@@ -105,7 +99,7 @@ void CanvasPainter::draw(const std::vector<DrawItem>& items, const Viewport& vie
 }
 
 void CanvasPainter::drawImage(const Image& image, double pixelScale) {
-    const double k = brightness(image.effect);
+    const double k = image.effect.exposureFactor();
     const std::string file = fileFor(image.path, viewportScale_);
     // Loading pictures are drawn once they are in; missing or undecodable ones as a box
     // with one pixel of edge, as in the window.
@@ -122,7 +116,8 @@ void CanvasPainter::drawImage(const Image& image, double pixelScale) {
 
 void CanvasPainter::drawText(const Text& text) {
     const TextBlock block = layoutText(text.text, text.fontSize, text.bold, text.wrapWidth);
-    const double x0 = -text.anchorX * block.width, y0 = -text.anchorY * block.height;
+    const Bounds box = anchoredBox(block.width, block.height, text.anchorX, text.anchorY);
+    const double x0 = box.xMin, y0 = box.yMin;
     const double cx = x0 + block.width / 2;
     for (size_t i = 0; i < block.lines.size(); ++i) {
         if (block.lines[i].empty()) continue;
