@@ -1,7 +1,7 @@
 #pragma once
 
 // The window's event loop, one step at a time: events in, frames on the real clock,
-// drawing when something drawn changed.
+// drawing when something drawn changed, asleep in the event queue while nothing moves.
 
 #include <SDL.h>
 
@@ -13,6 +13,7 @@
 
 #include "engine/engine.h"
 #include "engine/firstframes.h"
+#include "engine/frameloop.h"
 #include "engine/letterbox.h"
 #include "engine/sdl/renderer.h"
 #include "engine/sdl/window.h"
@@ -40,9 +41,11 @@ class WindowLoop {
     // Draws and presents when anything drawn changed or the window asked for it; true
     // when it drew.
     bool drawIfChanged();
-    // Waits for events until the next frame is due, then handles them, runs the frame
-    // and draws.
-    void step();
+    // Waits for events until the next frame is due (while nothing moves: until the next
+    // timer, and at most maxWaitMs), then handles them, runs the frames due and draws.
+    void step(double maxWaitMs = FrameLoop::noWake);
+    // Times the loop woke up from waiting for events.
+    uint64_t wakeUps() const { return wakeUps_; }
     bool finished() const { return finished_; }
 
     SDL_Window* window() const { return window_; }
@@ -75,9 +78,8 @@ class WindowLoop {
     Engine* engine_ = nullptr;
     std::function<std::string(const std::string&)> screenshot_;
     bool finished_ = false;
-    bool mustDraw_ = true;
-    uint64_t drawnSignature_ = 0;
-    double nextFrameMs_ = 0;
+    FrameLoop frames_;
+    uint64_t wakeUps_ = 0;
     Uint32 wakeEvent_ = 0;
     Pointer pointer_ = Pointer::None;
     SDL_FingerID finger_ = 0;
