@@ -152,4 +152,10 @@ bool onScreen(const DrawItem& item) {
     return b.overlaps(contentArea());
 }
 
+void collectPicturePaths(const DisplayObject& root, std::unordered_set<std::string>& out) {
+    if (root.kind() == Kind::Image) out.insert(static_cast<const Image&>(root).path);
+    if (root.kind() != Kind::Group) return;
+    for (const auto& c : static_cast<const Group&>(root).children()) collectPicturePaths(*c, out);
+}
+
 }  // namespace engine

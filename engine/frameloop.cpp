@@ -19,9 +19,8 @@ double FrameLoop::sleepMs(Engine& engine, double nowMs) {
 }
 
 void FrameLoop::wake(Engine& engine, double nowMs) {
-    if (!still_) return;
-    still_ = false;
-    if (nowMs < nextFrameMs_) return;
+    // Safe any number of times while asleep: no frame in which something happens is skipped.
+    if (!still_ || nowMs < nextFrameMs_) return;
     const auto slept =
         static_cast<int64_t>(std::floor((nowMs - nextFrameMs_) / Clock::frameMs)) + 1;
     nextFrameMs_ += static_cast<double>(engine.clock().skipQuiet(slept)) * Clock::frameMs;

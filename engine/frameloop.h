@@ -34,9 +34,10 @@ class FrameLoop {
     // Whether the last sleepMs found nothing moving.
     bool still() const { return still_; }
 
-    // Called when the loop wakes, before the input that woke it is handled: the frames slept
-    // through while still did nothing but count, so the clock counts them at once. Timers
-    // keep real time, and whatever the input starts runs from now.
+    // Called when the loop wakes, before the input that woke it is handled, or whenever the
+    // clock is read while asleep: the frames slept through while still did nothing but
+    // count, so the clock counts them at once. Timers keep real time, and whatever the input
+    // starts runs from now.
     void wake(Engine& engine, double nowMs);
 
     // Runs the frames due by nowMs; after a long stall the clock goes on from now rather

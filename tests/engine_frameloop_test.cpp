@@ -100,19 +100,39 @@ TEST(FrameLoop, DrawsOnlyWhatChanged) {
     EXPECT_EQ(f.draws, 3);
 }
 
-// A timer keeps real time across a sleep, whether the loop wakes for it or for an input
-// before it.
+// A timer keeps real time across a sleep, whether the loop wakes for it, for an input
+// before it, or the clock is read while the loop sleeps on.
 TEST(FrameLoop, ATimerFiresOnTimeAfterASleep) {
-    for (const double inputAtMs : {-1.0, 400.0, 1900.0}) {
-        SCOPED_TRACE(inputAtMs);
+    struct Case {
+        std::string what;
+        std::vector<double> inputsAtMs, readsAtMs;
+    };
+    const std::vector<Case> cases = {
+        {"woken by the timer alone", {}, {}},
+        {"an input long before", {400}, {}},
+        {"an input a little before", {1900}, {}},
+        {"the clock read twice while asleep", {}, {700, 1990}},
+        {"a read, then an input", {1500}, {300}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         Fixture f;
         double firedAt = -1;
         f.eng.clock().timer(2000, [&f, &firedAt] { firedAt = f.eng.clock().nowMs(); });
         double now = 0;
         for (int turn = 0; turn < 10 && firedAt < 0; ++turn) {
-            double sleep = f.loop.sleepMs(f.eng, now);
-            if (inputAtMs > now && inputAtMs < now + sleep) sleep = inputAtMs - now;
-            now += sleep;
+            const double sleep = f.loop.sleepMs(f.eng, now);
+            double until = now + sleep;
+            for (double at : c.inputsAtMs) {
+                if (at > now && at < until) until = at;
+            }
+            for (double at : c.readsAtMs) {
+                if (at > now && at < until) {
+                    f.loop.wake(f.eng, at);
+                    EXPECT_NEAR(f.eng.clock().nowMs(), at, frame) << "the clock keeps real time";
+                }
+            }
+            now = until;
             f.loop.wake(f.eng, now);
             f.loop.runDue(f.eng, now);
             f.draw();

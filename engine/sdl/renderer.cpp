@@ -63,12 +63,6 @@ Mesh boxFan(const Bounds& b) {
     return m;
 }
 
-void collectPaths(const DisplayObject& o, std::unordered_set<std::string>& out) {
-    if (o.kind() == Kind::Image) out.insert(static_cast<const Image&>(o).path);
-    if (o.kind() != Kind::Group) return;
-    for (const auto& c : static_cast<const Group&>(o).children()) collectPaths(*c, out);
-}
-
 // Some of a picture, outline included, lands on the output of w by h pixels. One that
 // does not (a pad waiting to slide in) is neither decoded for the frame nor drawn.
 bool reachesOutput(const DrawItem& item, const Transform& toPixels, int w, int h) {
@@ -121,7 +115,7 @@ void Renderer::setPicturesAhead(std::vector<std::string> paths) {
 bool Renderer::decodeAhead(const Group& root, double untilMs) {
     if (treeChanged_) {
         std::unordered_set<std::string> named;
-        collectPaths(root, named);
+        collectPicturePaths(root, named);
         std::vector<PictureStore::Key> keys;
         for (const std::string& path : named) keys.emplace_back(path, doubleResolution_);
         // The tree's own first: they are the ones a tap can show next.
@@ -180,7 +174,7 @@ void Renderer::draw(const Group& root, const std::vector<DrawItem>& items,
     treeChanged_ = true;
     // Pictures nothing names any more go first, so that new ones can take their textures.
     std::unordered_set<std::string> named(picturesAhead_.begin(), picturesAhead_.end());
-    collectPaths(root, named);
+    collectPicturePaths(root, named);
     pictures_.keepOnly(named);
     const Transform vp{viewport.scale, 0, 0, viewport.scale, viewport.offsetX, viewport.offsetY};
     int outW = 0, outH = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "engine/textmetrics.h"
 #include "engine/web/js.h"
@@ -35,13 +36,31 @@ std::string CanvasPainter::fileFor(const std::string& path, double viewportScale
     return nrjs_asset_exists(path.c_str()) ? path : "";
 }
 
-int CanvasPainter::imageId(const std::string& file) {
+int CanvasPainter::imageId(const std::string& path, const std::string& file) {
     auto it = ids_.find(file);
-    if (it != ids_.end()) return it->second;
-    return ids_[file] = nrjs_image_id(file.c_str());
+    if (it != ids_.end()) return it->second.id;
+    const int id = nrjs_image_id(file.c_str());
+    ids_.emplace(file, Held{id, path});
+    return id;
 }
 
-void CanvasPainter::draw(const std::vector<DrawItem>& items, const Viewport& viewport) {
+void CanvasPainter::releaseUnnamed(const Group& root) {
+    std::unordered_set<std::string> named;
+    collectPicturePaths(root, named);
+    for (auto it = ids_.begin(); it != ids_.end();) {
+        if (named.contains(it->second.path)) {
+            ++it;
+        } else {
+            nrjs_image_release(it->second.id);
+            it = ids_.erase(it);
+        }
+    }
+}
+
+void CanvasPainter::draw(const Group& root, const std::vector<DrawItem>& items,
+                         const Viewport& viewport) {
+    // Those nothing names go first: a long play holds what its scene holds, no more.
+    releaseUnnamed(root);
     viewportScale_ = viewport.scale;
     nrjs_begin();
     const Transform vp{viewport.scale, 0, 0, viewport.scale, viewport.offsetX, viewport.offsetY};
@@ -103,12 +122,12 @@ void CanvasPainter::drawImage(const Image& image, double pixelScale) {
     const std::string file = fileFor(image.path, viewportScale_);
     // Loading pictures are drawn once they are in; missing or undecodable ones as a box
     // with one pixel of edge, as in the window.
-    const int drawn =
-        file.empty()
-            ? 2
-            : nrjs_image(imageId(file), image.width, image.height, image.anchorX, image.anchorY, k,
-                         vignette(image.effect), image.strokeWidth, image.strokeColor.r,
-                         image.strokeColor.g, image.strokeColor.b, image.strokeColor.a);
+    const int drawn = file.empty()
+                          ? 2
+                          : nrjs_image(imageId(image.path, file), image.width, image.height,
+                                       image.anchorX, image.anchorY, k, vignette(image.effect),
+                                       image.strokeWidth, image.strokeColor.r, image.strokeColor.g,
+                                       image.strokeColor.b, image.strokeColor.a);
     if (drawn != 2) return;
     nrjs_placeholder(image.width, image.height, image.anchorX, image.anchorY, k,
                      pixelScale > 0 ? 1 / pixelScale : 1);

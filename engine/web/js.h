@@ -30,6 +30,8 @@ void nrjs_item(double a, double b, double c, double d, double e, double f, doubl
 void nrjs_end_item();
 void nrjs_end_frame();
 int nrjs_image_id(const char* url);
+// The picture is let go: its image, and anything made from it; the id is not used again.
+void nrjs_image_release(int id);
 int nrjs_image(int id, double w, double h, double ax, double ay, double brightness, double vignette,
                double strokeWidth, double sr, double sg, double sb, double sa);
 void nrjs_placeholder(double w, double h, double ax, double ay, double brightness, double edge);

@@ -254,7 +254,11 @@ mergeInto(LibraryManager.library, {
     });
     // A page out of sight is silent, as an app in the background; its clock stops with the
     // browser's frames.
+    // The loop sleeps while nothing moves; a new size or a page come back in sight is
+    // drawn again.
+    window.addEventListener('resize', function() { Module['_nr_wake'](); });
     document.addEventListener('visibilitychange', function() {
+      if (!document.hidden) Module['_nr_wake']();
       if (!NR.audio) return;
       if (document.hidden) NR.audio.suspend();
       else if (NR.touched) NR.audio.resume();
@@ -272,6 +276,14 @@ mergeInto(LibraryManager.library, {
     window.nimbleroot = {
       state: function() { return JSON.parse(UTF8ToString(Module['_nr_state']())); },
       firstCompleteFrame: function() { return NR.firstCompleteFrame; },
+      // The animation frames the game has asked for so far, whether one is pending, and the
+      // pictures the page holds.
+      frames: function() {
+        return {asked: Module['_nr_frames_asked'](), pending: Module['_nr_frame_pending']() === 1};
+      },
+      picturesHeld: function() {
+        return NR.images.filter(function(e) { return e !== null; }).map(function(e) { return e.url; });
+      },
       // The sound as the browser has it: whether it may play, and the channels playing.
       sound: function() {
         const playing = [];
@@ -367,23 +379,39 @@ mergeInto(LibraryManager.library, {
     const url = UTF8ToString(urlPtr);
     if (NR.imageIds[url] !== undefined) return NR.imageIds[url];
     const id = NR.images.length;
-    const entry = {img: new Image(), state: 0};
+    const entry = {img: new Image(), state: 0, url: url};
     NR.images.push(entry);
     NR.imageIds[url] = id;
     NR.loading++;
+    // The loop may be asleep: a picture come in wakes it to be drawn.
     entry.img.onload = function() {
       entry.state = 1;
       NR.loading--;
       NR.redraw = true;
+      Module['_nr_wake']();
     };
     entry.img.onerror = function() {
       entry.state = 2;
       NR.loading--;
       NR.redraw = true;
       console.error('nimbleroot: cannot decode "' + url + '"; drawn as a placeholder');
+      Module['_nr_wake']();
     };
     entry.img.src = url;
     return id;
+  },
+  // A picture no scene names any more: its image goes, and the browser frees the bitmap
+  // it decoded once nothing holds the image.
+  nrjs_image_release__deps: ['$NR'],
+  nrjs_image_release: function(id) {
+    const entry = NR.images[id];
+    if (!entry) return;
+    if (entry.state === 0) NR.loading--;
+    entry.img.onload = null;
+    entry.img.onerror = null;
+    entry.img.removeAttribute('src');
+    delete NR.imageIds[entry.url];
+    NR.images[id] = null;
   },
   // 0 drawn, 1 still loading (nothing drawn), 2 undecodable (nothing drawn).
   nrjs_image__deps: ['$NR'],
