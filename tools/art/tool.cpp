@@ -5,6 +5,7 @@
 #include <map>
 
 #include "tools/art/description.h"
+#include "tools/art/icons.h"
 #include "tools/art/render.h"
 
 namespace art {
@@ -15,7 +16,9 @@ const char* usage =
     "       nimbleroot-art --sheet FILE.png [--scale S] [--hotspots] DESCRIPTION...\n"
     "                                                   one contact sheet of them all\n"
     "       nimbleroot-art --check DESCRIPTION...       read the descriptions only\n"
-    "       nimbleroot-art --list DESCRIPTION...        print the files they describe\n";
+    "       nimbleroot-art --list DESCRIPTION...        print the files they describe\n"
+    "       nimbleroot-art --icons DIR SIZE,... DESCRIPTION...\n"
+    "                                                   each square image as NAME-SIZE.png\n";
 
 }  // namespace
 
@@ -25,6 +28,7 @@ int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         return status;
     };
     std::string mode, target;
+    std::vector<int> iconSizes;
     double scale = 0.5;
     bool hotspots = false;
     std::vector<std::filesystem::path> files;
@@ -35,6 +39,18 @@ int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
                 return fail(std::string("bad arguments\n") + usage, 2);
             mode = arg;
             target = args[++i];
+        } else if (arg == "--icons") {
+            if (!mode.empty() || i + 2 >= args.size())
+                return fail(std::string("bad arguments\n") + usage, 2);
+            mode = arg;
+            target = args[++i];
+            iconSizes = parseIconSizes(args[++i]);
+            if (iconSizes.empty())
+                return fail(
+                    "--icons needs sizes as whole numbers with commas, e.g. 32,192,512, "
+                    "not \"" +
+                        args[i] + "\"",
+                    2);
         } else if (arg == "--check" || arg == "--list") {
             if (!mode.empty()) return fail(std::string("bad arguments\n") + usage, 2);
             mode = arg;
@@ -78,6 +94,10 @@ int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             for (const auto& d : descriptions)
                 for (const auto& p : d.pictures)
                     out << p.path << "\n" << art::doubleResolutionPath(p.path) << "\n";
+            return 0;
+        }
+        if (mode == "--icons") {
+            for (const auto& d : descriptions) art::renderIcons(d, target, iconSizes);
             return 0;
         }
         if (mode == "--sheet") {
