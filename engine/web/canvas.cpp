@@ -45,7 +45,7 @@ int CanvasPainter::imageId(const std::string& path, const std::string& file) {
 }
 
 void CanvasPainter::releaseUnnamed(const Group& root) {
-    std::unordered_set<std::string> named;
+    std::unordered_set<std::string> named(ahead_.begin(), ahead_.end());
     collectPicturePaths(root, named);
     for (auto it = ids_.begin(); it != ids_.end();) {
         if (named.contains(it->second.path)) {
@@ -54,6 +54,15 @@ void CanvasPainter::releaseUnnamed(const Group& root) {
             nrjs_image_release(it->second.id);
             it = ids_.erase(it);
         }
+    }
+}
+
+void CanvasPainter::setPicturesAhead(std::vector<std::string> paths) {
+    if (paths == ahead_) return;
+    ahead_ = std::move(paths);
+    for (const std::string& path : ahead_) {
+        const std::string file = fileFor(path, viewportScale_);
+        if (!file.empty()) imageId(path, file);
     }
 }
 

@@ -20,6 +20,9 @@ class CanvasPainter {
     void draw(const Group& root, const std::vector<DrawItem>& items, const Viewport& viewport);
     // The pictures the page holds, by the file they were read from.
     size_t picturesHeld() const { return ids_.size(); }
+    // Pictures of the scenes likely to come next: loaded now, in the browser's idle time,
+    // and held as long as they stay ahead.
+    void setPicturesAhead(std::vector<std::string> paths);
 
     // The file a picture is read from: the "@2x" one when the content is drawn at least
     // twice its size and the site has it; empty when the site has neither.
@@ -36,6 +39,7 @@ class CanvasPainter {
         std::string path;  // the picture's name, which file is the variant of
     };
     std::map<std::string, Held> ids_;
+    std::vector<std::string> ahead_;
     double viewportScale_ = 1;
 };
 

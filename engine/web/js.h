@@ -12,6 +12,9 @@ int nrjs_canvas_width();
 int nrjs_canvas_height();
 // A picture finished loading since the last call.
 int nrjs_take_redraw();
+// The first-frames table once it has come in after the first frame (the caller's to
+// free); null before, and an empty string when it could not be had.
+char* nrjs_take_first_frames();
 int nrjs_asset_exists(const char* path);
 void nrjs_console_error(const char* message);
 void nrjs_attach_input();

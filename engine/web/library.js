@@ -18,6 +18,7 @@ mergeInto(LibraryManager.library, {
     imageIds: {},     // url -> id
     loading: 0,
     redraw: false,
+    firstFrames: null,  // the first-frames table's text, fetched after the first frame
     measure: null,    // a 2D context for measuring texts
     widths: {},
     firstCompleteFrame: null,
@@ -196,6 +197,14 @@ mergeInto(LibraryManager.library, {
     return r ? 1 : 0;
   },
 
+  nrjs_take_first_frames__deps: ['$NR'],
+  nrjs_take_first_frames: function() {
+    if (NR.firstFrames === null) return 0;
+    const text = NR.firstFrames;
+    NR.firstFrames = undefined;  // handed over once
+    return text === undefined ? 0 : NR.toC(text);
+  },
+
   nrjs_asset_exists__deps: ['$NR'],
   nrjs_asset_exists: function(path) { return NR.files.has(UTF8ToString(path)) ? 1 : 0; },
 
@@ -371,6 +380,20 @@ mergeInto(LibraryManager.library, {
   nrjs_end_frame: function() {
     if (NR.firstCompleteFrame === null && NR.loading === 0) {
       NR.firstCompleteFrame = performance.now();
+      window.dispatchEvent(new Event('nimbleroot:drawn'));
+      // What the next scenes show first is loaded after the menu, not before it.
+      fetch('assets/firstframes.txt')
+          .then(function(r) {
+            if (!r.ok) throw new Error('HTTP ' + r.status);
+            return r.text();
+          })
+          .then(function(text) { NR.firstFrames = text; },
+                function(e) {
+                  console.warn('nimbleroot: "assets/firstframes.txt" did not load (' + e +
+                               '); pictures load as they are shown');
+                  NR.firstFrames = '';
+                })
+          .then(function() { Module['_nr_wake'](); });
     }
   },
 
@@ -379,7 +402,8 @@ mergeInto(LibraryManager.library, {
     const url = UTF8ToString(urlPtr);
     if (NR.imageIds[url] !== undefined) return NR.imageIds[url];
     const id = NR.images.length;
-    const entry = {img: new Image(), state: 0, url: url};
+    // wanted: asked to be drawn while it was still loading, so its coming in is drawn.
+    const entry = {img: new Image(), state: 0, url: url, wanted: false};
     NR.images.push(entry);
     NR.imageIds[url] = id;
     NR.loading++;
@@ -387,6 +411,7 @@ mergeInto(LibraryManager.library, {
     entry.img.onload = function() {
       entry.state = 1;
       NR.loading--;
+      if (!entry.wanted) return;
       NR.redraw = true;
       Module['_nr_wake']();
     };
@@ -417,6 +442,7 @@ mergeInto(LibraryManager.library, {
   nrjs_image__deps: ['$NR'],
   nrjs_image: function(id, w, h, ax, ay, brightness, vignette, sw, sr, sg, sb, sa) {
     const entry = NR.images[id];
+    if (entry && entry.state === 0) entry.wanted = true;
     if (!entry || entry.state !== 1) return entry && entry.state === 2 ? 2 : 1;
     const ctx = NR.ctx;
     const x = -ax * w, y = -ay * h;

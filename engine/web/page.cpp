@@ -5,9 +5,13 @@
 #include <emscripten/html5.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <sstream>
 
 #include "engine/drawlist.h"
 #include "engine/engine.h"
+#include "engine/firstframes.h"
 #include "engine/frameloop.h"
 #include "engine/letterbox.h"
 #include "engine/links.h"
@@ -49,6 +53,8 @@ class Page {
     // timeout for the next timer at most, and asks for no frame at all.
     void plan();
     void requestFrame();
+    // Once the first-frames table is in, the pictures of the scenes ahead are loaded.
+    void lookAhead();
     static EM_BOOL onFrame(double time, void* self);
     static void onTimeout(void* self);
     void startGame(double nowMs);
@@ -64,6 +70,7 @@ class Page {
     std::unique_ptr<GameHandle> game_;
     Engine* engine_ = nullptr;
     FrameLoop frames_;
+    std::optional<FirstFrames> firstFrames_;
     bool frameRequested_ = false;
     long timeout_ = 0;
     int framesAsked_ = 0;
@@ -156,7 +163,31 @@ void Page::tick(double nowMs) {
     frames_.drawIfChanged(*engine_, [this](const Group& stage, const std::vector<DrawItem>& items) {
         painter_.draw(stage, items, letterbox(nrjs_canvas_width(), nrjs_canvas_height()));
     });
+    lookAhead();
     plan();
+}
+
+void Page::lookAhead() {
+    if (!firstFrames_) {
+        char* text = nrjs_take_first_frames();
+        if (!text) return;
+        std::istringstream in(text);
+        std::free(text);
+        std::string why;
+        firstFrames_ = FirstFrames::read(in, why);
+        if (!firstFrames_) {
+            if (!why.empty()) error(std::string(FirstFrames::file) + ": " + why);
+            firstFrames_ = FirstFrames{};  // asked once: pictures load when shown
+        }
+    }
+    std::vector<std::string> paths;
+    if (const Scene* scene = engine_->scenes().current()) {
+        for (const std::string& next : scene->scenesAhead()) {
+            const std::vector<std::string>& pictures = firstFrames_->of(next);
+            paths.insert(paths.end(), pictures.begin(), pictures.end());
+        }
+    }
+    painter_.setPicturesAhead(std::move(paths));
 }
 
 void Page::pointer(int phase, double px, double py) {

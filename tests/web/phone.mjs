@@ -31,25 +31,32 @@ function chromiumOnPath() {
   }
 }
 
+export function browserOptions() {
+  return {
+    executablePath: chromiumOnPath(),
+    args: ['--disable-gpu', '--disable-dev-shm-usage', '--mute-audio'],
+  };
+}
+
 export async function startBrowser() {
   mkdirSync(artifacts, {recursive: true});
   const server = await serve(site);
-  const browser = await chromium.launch({
-    executablePath: chromiumOnPath(),
-    args: ['--disable-gpu', '--disable-dev-shm-usage', '--mute-audio'],
-  });
+  const browser = await chromium.launch(browserOptions());
   return {server, browser};
 }
 
 // A phone with nothing stored; only the served site is reached, every other request fails.
-export async function newPhone(env, open = true) {
-  const context = await env.browser.newContext(phone);
+// With a profile folder the browser keeps one as a person's would (installing needs one).
+export async function newPhone(env, open = true, profile = null) {
+  const context = profile
+      ? await chromium.launchPersistentContext(profile, {...browserOptions(), ...phone})
+      : await env.browser.newContext(phone);
   const blocked = [];
   await context.route((url) => !url.href.startsWith(env.server.url), (route) => {
     blocked.push(route.request().url());
     return route.abort();
   });
-  const page = await context.newPage();
+  const page = context.pages()[0] || await context.newPage();
   const problems = [];
   page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
   page.on('console', (m) => {

@@ -15,11 +15,14 @@ const types = {
   '.jpeg': 'image/jpeg',
   '.ogg': 'audio/ogg',
   '.ttf': 'font/ttf',
+  '.woff2': 'font/woff2',
+  '.webmanifest': 'application/manifest+json',
 };
 
-// Serves root on 127.0.0.1 at a free port; resolves to {url, close()}.
+// Serves root on 127.0.0.1 at a free port; resolves to {url, close(), setRoot(dir)}, the
+// last serving another folder (another build) at the same address from then on.
 export async function serve(root) {
-  const base = path.resolve(root);
+  let base = path.resolve(root);
   const server = createServer(async (req, res) => {
     let file;
     try {
@@ -44,6 +47,7 @@ export async function serve(root) {
   });
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
+    setRoot: (dir) => { base = path.resolve(dir); },
     close: () => new Promise((resolve) => {
       server.closeAllConnections();
       server.close(resolve);

@@ -1,5 +1,5 @@
 // The page at rest: with nothing moving it asks the browser for no animation frame, and
-// it holds only the pictures its scene names.
+// it holds only the pictures its scene names and those of the scenes ahead.
 
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
@@ -65,6 +65,7 @@ test('still screens ask for no frame; a touch wakes the page and is answered', a
 test('a room left behind leaves no picture held in the page', async () => {
   const phone = await newPhone(env);
   try {
+    await assertAsleep(phone, 'the menu');  // with the next screen's pictures loaded ahead
     const atMenu = new Set(await held(phone));
     assert.ok(atMenu.size > 0);
     await phone.tap(160, 240);  // play
@@ -81,7 +82,8 @@ test('a room left behind leaves no picture held in the page', async () => {
     const back = await held(phone);
     assert.deepEqual(back.filter((u) => u.startsWith('assets/doors/')), [],
                      'the room\'s pictures are let go');
-    assert.deepEqual(back.filter((u) => !atMenu.has(u)), [],
+    // The menu may now show the house interstitial over itself; nothing else is new.
+    assert.deepEqual(back.filter((u) => !atMenu.has(u) && !u.startsWith('assets/ads/')), [],
                      'the menu holds what it held on the first visit');
     assert.deepEqual(phone.problems, []);
   } finally {
