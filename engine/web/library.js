@@ -3,7 +3,7 @@
 // listeners call the module's nr_ exports. Nothing of the game is here.
 //
 // The site beside the module holds "files.json" (the list of files under "assets/") and
-// "fonts/" (the system font as web fonts).
+// "fonts/" (the system font as web fonts, cut to the characters the game draws).
 
 mergeInto(LibraryManager.library, {
   $NR__deps: ['malloc'],
@@ -69,8 +69,8 @@ mergeInto(LibraryManager.library, {
       NR.ctx = NR.canvas.getContext('2d');
       NR.measure = document.createElement('canvas').getContext('2d');
       const faces = [
-        new FontFace(NR.face, 'url(fonts/DejaVuSans.ttf)'),
-        new FontFace(NR.face, 'url(fonts/DejaVuSans-Bold.ttf)', {weight: 'bold'}),
+        new FontFace(NR.face, 'url(fonts/DejaVuSans.woff2)'),
+        new FontFace(NR.face, 'url(fonts/DejaVuSans-Bold.woff2)', {weight: 'bold'}),
       ];
       const fonts = Promise.all(faces.map(function(f) { return f.load(); })).then(
           function(loaded) {

@@ -137,3 +137,27 @@ test('a new build replaces the kept one on the next visit, and the progress stay
     rmSync(second, {recursive: true, force: true});
   }
 });
+
+test('the module, the scripts and the lists come compressed and decode to the files',
+     async () => {
+  const phone = await newPhone(env, false);
+  try {
+    const served = new Map();
+    phone.page.on('response', async (r) => {
+      const name = new URL(r.url()).pathname.slice(1) || 'index.html';
+      served.set(name, {encoding: r.headers()['content-encoding'] || 'none', body: r.body()});
+    });
+    await phone.open();
+    for (const name of ['index.html', 'page.js', 'game.js', 'game.wasm', 'files.json']) {
+      const s = served.get(name);
+      assert.ok(s, `${name} was fetched`);
+      assert.equal(s.encoding, 'br', name);
+      assert.ok((await s.body).equals(readFileSync(path.join(site, name))), `${name} decodes`);
+    }
+    // Pictures and fonts are compressed already: sent as they are.
+    assert.equal(served.get('fonts/DejaVuSans.woff2').encoding, 'none');
+    assert.deepEqual(phone.problems, []);
+  } finally {
+    await phone.close();
+  }
+});
