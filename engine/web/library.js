@@ -14,7 +14,7 @@ mergeInto(LibraryManager.library, {
     fontsLoaded: false,
     preparing: false,
     ready: false,
-    images: [],       // id -> {img, state: 0 loading, 1 ready, 2 broken}
+    images: [],       // id -> {bitmap, state: 0 loading, 1 ready, 2 broken}, null once let go
     imageIds: {},     // url -> id
     loading: 0,
     redraw: false,
@@ -397,44 +397,56 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // Pictures are fetched and decoded into bitmaps the page owns, so that letting one go
+  // frees its pixels at once (an image element's decoded pixels stay in the browser's
+  // caches long after the element has gone).
   nrjs_image_id__deps: ['$NR'],
   nrjs_image_id: function(urlPtr) {
     const url = UTF8ToString(urlPtr);
     if (NR.imageIds[url] !== undefined) return NR.imageIds[url];
     const id = NR.images.length;
     // wanted: asked to be drawn while it was still loading, so its coming in is drawn.
-    const entry = {img: new Image(), state: 0, url: url, wanted: false};
+    const entry = {bitmap: null, state: 0, url: url, wanted: false, dropped: false};
     NR.images.push(entry);
     NR.imageIds[url] = id;
     NR.loading++;
-    // The loop may be asleep: a picture come in wakes it to be drawn.
-    entry.img.onload = function() {
-      entry.state = 1;
-      NR.loading--;
-      if (!entry.wanted) return;
-      NR.redraw = true;
-      Module['_nr_wake']();
-    };
-    entry.img.onerror = function() {
-      entry.state = 2;
-      NR.loading--;
-      NR.redraw = true;
-      console.error('nimbleroot: cannot decode "' + url + '"; drawn as a placeholder');
-      Module['_nr_wake']();
-    };
-    entry.img.src = url;
+    fetch(url)
+        .then(function(r) {
+          if (!r.ok) throw new Error('HTTP ' + r.status);
+          return r.blob();
+        })
+        .then(function(blob) { return createImageBitmap(blob); })
+        .then(function(bitmap) {
+          if (entry.dropped) {
+            bitmap.close();
+            return;
+          }
+          entry.bitmap = bitmap;
+          entry.state = 1;
+          NR.loading--;
+          // The loop may be asleep: a picture come in wakes it to be drawn.
+          if (!entry.wanted) return;
+          NR.redraw = true;
+          Module['_nr_wake']();
+        }, function(e) {
+          if (entry.dropped) return;
+          entry.state = 2;
+          NR.loading--;
+          NR.redraw = true;
+          console.error('nimbleroot: cannot decode "' + url + '" (' + e + '); drawn as a placeholder');
+          Module['_nr_wake']();
+        });
     return id;
   },
-  // A picture no scene names any more: its image goes, and the browser frees the bitmap
-  // it decoded once nothing holds the image.
+  // A picture no scene names any more: its bitmap is closed, which frees its pixels.
   nrjs_image_release__deps: ['$NR'],
   nrjs_image_release: function(id) {
     const entry = NR.images[id];
     if (!entry) return;
     if (entry.state === 0) NR.loading--;
-    entry.img.onload = null;
-    entry.img.onerror = null;
-    entry.img.removeAttribute('src');
+    entry.dropped = true;
+    if (entry.bitmap) entry.bitmap.close();
+    entry.bitmap = null;
     delete NR.imageIds[entry.url];
     NR.images[id] = null;
   },
@@ -456,7 +468,7 @@ mergeInto(LibraryManager.library, {
       off.width = pw;
       off.height = ph;
       const o = off.getContext('2d');
-      o.drawImage(entry.img, 0, 0, pw, ph);
+      o.drawImage(entry.bitmap, 0, 0, pw, ph);
       o.globalCompositeOperation = 'source-atop';
       const g = o.createRadialGradient(pw / 2, ph / 2, 0, pw / 2, ph / 2, Math.hypot(pw, ph) / 2);
       g.addColorStop(0, 'rgba(0,0,0,0)');
@@ -465,7 +477,7 @@ mergeInto(LibraryManager.library, {
       o.fillRect(0, 0, pw, ph);
       ctx.drawImage(off, x, y, w, h);
     } else {
-      ctx.drawImage(entry.img, x, y, w, h);
+      ctx.drawImage(entry.bitmap, x, y, w, h);
     }
     ctx.filter = 'none';
     if (sw > 0) {
