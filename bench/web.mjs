@@ -11,7 +11,7 @@
 import {readFileSync} from 'node:fs';
 import path from 'node:path';
 
-import {newPhone, repo, startBrowser} from '../tests/web/phone.mjs';
+import {newPhone, repo, silentRecord, startBrowser} from '../tests/web/phone.mjs';
 import {play} from '../tests/web/script.mjs';
 
 const note = (text) => process.stderr.write(`web: ${text}\n`);
@@ -104,9 +104,14 @@ try {
     await phone.close();
   }
 
-  // The idle menu, then memory over the whole game.
+  // The idle menu with the sound off, as the window's figure is taken: music playing is the
+  // browser's audio thread at work, not the page.
   {
-    const phone = await newPhone(env);
+    const phone = await newPhone(env, false);
+    await phone.context.addInitScript((record) => {
+      localStorage.setItem('settings.json', JSON.stringify(record));
+    }, silentRecord);
+    await phone.open();
     // The service worker has kept the site, the menu's timers have run, the next
     // pictures are in.
     await keptBySw(phone);
@@ -118,10 +123,16 @@ try {
     const after = await renderers(browserCdp);
     const frames = (await phone.page.evaluate(() => window.nimbleroot.frames())).asked - asked;
     const cpuPct = 100 * (after.cpuS - before.cpuS) / (idleMs / 1000);
-    note(`idle menu: ${frames} animation frames in ${idleMs / 1000} s, renderer CPU ` +
+    note(`idle menu, sound off: ${frames} animation frames in ${idleMs / 1000} s, renderer CPU ` +
          `${cpuPct.toFixed(3)}%`);
     figure('web idle animation frames per second', frames / (idleMs / 1000), 1);
     figure('web idle renderer cpu', cpuPct / 0.5, 1);
+    await phone.close();
+  }
+
+  // Memory over the whole game.
+  {
+    const phone = await newPhone(env);
 
     const room1 = {};
     const dumps = await play(phone, path.join(repo, 'tests/scripts/whole_game.txt'),

@@ -93,13 +93,25 @@ mergeInto(LibraryManager.library, {
     },
     unlockAudio: function() {
       NR.touched = true;
-      if (NR.audio && NR.audio.state === 'suspended') NR.audio.resume();
+      if (NR.audio && NR.audio.state === 'suspended' && NR.audioBusy()) NR.audio.resume();
+    },
+    // A running audio context with nothing to play still renders silence on its thread:
+    // it is suspended while no channel plays or waits to, and resumed to play.
+    audioBusy: function() {
+      for (const n in NR.channels) {
+        if (NR.channels[n].source || NR.channels[n].pending) return true;
+      }
+      return false;
+    },
+    audioIdle: function() {
+      if (NR.audio && NR.audio.state === 'running' && !NR.audioBusy()) NR.audio.suspend();
     },
     ensureAudio: function() {
       if (NR.audio) return NR.audio;
       const Context = window.AudioContext || window.webkitAudioContext;
       if (!Context) return null;
       NR.audio = new Context();
+      NR.audioIdle();
       return NR.audio;
     },
     channel: function(n) {
@@ -148,6 +160,7 @@ mergeInto(LibraryManager.library, {
         s.onended = null;
         try { s.stop(); } catch (e) { /* never started */ }
       }
+      NR.audioIdle();
     },
     // Canvas pixels of a pointer event.
     pixels: function(e) {
@@ -270,7 +283,7 @@ mergeInto(LibraryManager.library, {
       if (!document.hidden) Module['_nr_wake']();
       if (!NR.audio) return;
       if (document.hidden) NR.audio.suspend();
-      else if (NR.touched) NR.audio.resume();
+      else if (NR.touched && NR.audioBusy()) NR.audio.resume();
     });
     window.addEventListener('popstate', function() {
       if (!NR.guardPushed) return;
@@ -607,15 +620,20 @@ mergeInto(LibraryManager.library, {
     NR.sound(url, function(entry) {
       if (c.pending !== request) return;  // stopped or replaced meanwhile
       c.pending = null;
-      if (!entry.buffer) return;
+      if (!entry.buffer) {
+        NR.audioIdle();
+        return;
+      }
       const s = NR.audio.createBufferSource();
       s.buffer = entry.buffer;
       s.connect(c.gain);
       if (loops !== 0) s.loop = true;
       s.onended = function() {
         if (c.source === s) c.source = null;
+        NR.audioIdle();
       };
       c.source = s;
+      if (NR.audio.state === 'suspended' && !document.hidden) NR.audio.resume();
       s.start();
       if (loops > 0) s.stop(NR.audio.currentTime + entry.buffer.duration * (loops + 1));
     });

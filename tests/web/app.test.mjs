@@ -5,20 +5,11 @@ import assert from 'node:assert/strict';
 import {cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 
-import {newPhone, site, startBrowser} from './phone.mjs';
+import {browserForTests, newPhone, site, solveRoom1} from './phone.mjs';
 
-let env;
-before(async () => { env = await startBrowser(); });
-after(async () => {
-  if (env) {
-    await env.browser.close();
-    await env.server.close();
-  }
-});
-
-const tile = (n) => ({x: 55 * (((n - 1) % 5) + 1), y: 80 + 55 * (Math.floor((n - 1) / 5) + 1)});
+const env = browserForTests();
 
 // Waits until the service worker of this build controls the page with every file kept.
 async function waitForKeeping(phone) {
@@ -32,21 +23,6 @@ async function waitForKeeping(phone) {
     const list = await (await fetch('files.json')).json();
     return {active: registration.active.state, caches: await caches.keys(), build: list.build};
   });
-}
-
-async function solveRoom1(phone) {
-  await phone.tap(160, 240);  // play
-  await phone.scene('levels');
-  await phone.tap(tile(1).x, tile(1).y);
-  await phone.scene('level1');
-  await phone.tap(50, 135);  // the keypad spot
-  await phone.showing('assets/numpad/numpad.jpg');
-  await phone.page.waitForTimeout(400);  // the pad slides in
-  await phone.tap(185, 195);  // 3
-  await phone.tap(207, 355);  // enter
-  await phone.showing('assets/doors/door1/2_Door_open.jpg');
-  await phone.tap(290, 40);  // the open door
-  await phone.scene('level2');
 }
 
 test('the manifest and the service worker pass the browser\'s installability check',
@@ -143,16 +119,17 @@ test('the module, the scripts and the lists come compressed and decode to the fi
   const phone = await newPhone(env, false);
   try {
     const served = new Map();
-    phone.page.on('response', async (r) => {
+    phone.page.on('response', (r) => {
       const name = new URL(r.url()).pathname.slice(1) || 'index.html';
-      served.set(name, {encoding: r.headers()['content-encoding'] || 'none', body: r.body()});
+      served.set(name, {encoding: r.headers()['content-encoding'] || 'none', response: r});
     });
     await phone.open();
     for (const name of ['index.html', 'page.js', 'game.js', 'game.wasm', 'files.json']) {
       const s = served.get(name);
       assert.ok(s, `${name} was fetched`);
       assert.equal(s.encoding, 'br', name);
-      assert.ok((await s.body).equals(readFileSync(path.join(site, name))), `${name} decodes`);
+      assert.ok((await s.response.body()).equals(readFileSync(path.join(site, name))),
+                `${name} decodes`);
     }
     // Pictures and fonts are compressed already: sent as they are.
     assert.equal(served.get('fonts/DejaVuSans.woff2').encoding, 'none');

@@ -2,18 +2,11 @@
 // it holds only the pictures its scene names and those of the scenes ahead.
 
 import assert from 'node:assert/strict';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 
-import {newPhone, startBrowser} from './phone.mjs';
+import {browserForTests, newPhone, silentRecord} from './phone.mjs';
 
-let env;
-before(async () => { env = await startBrowser(); });
-after(async () => {
-  if (env) {
-    await env.browser.close();
-    await env.server.close();
-  }
-});
+const env = browserForTests();
 
 const frames = (phone) => phone.page.evaluate(() => window.nimbleroot.frames());
 const held = (phone) => phone.page.evaluate(() => window.nimbleroot.picturesHeld());
@@ -85,6 +78,24 @@ test('a room left behind leaves no picture held in the page', async () => {
     // The menu may now show the house interstitial over itself; nothing else is new.
     assert.deepEqual(back.filter((u) => !atMenu.has(u) && !u.startsWith('assets/ads/')), [],
                      'the menu holds what it held on the first visit');
+    assert.deepEqual(phone.problems, []);
+  } finally {
+    await phone.close();
+  }
+});
+
+test('with the sound off the audio context does not run', async () => {
+  const phone = await newPhone(env, false);
+  try {
+    await phone.context.addInitScript((record) => {
+      localStorage.setItem('settings.json', JSON.stringify(record));
+    }, silentRecord);
+    await phone.open();
+    await phone.tap(160, 30);  // a touch, which would let sound start
+    await assertAsleep(phone, 'the silent menu');
+    const sound = await phone.page.evaluate(() => window.nimbleroot.sound());
+    assert.notEqual(sound.context, 'running', 'a running context renders silence on its thread');
+    assert.deepEqual(sound.playing, []);
     assert.deepEqual(phone.problems, []);
   } finally {
     await phone.close();
