@@ -5,7 +5,7 @@
 #include <map>
 
 #include "tools/art/description.h"
-#include "tools/art/icons.h"
+#include "tools/art/pageicons.h"
 #include "tools/art/render.h"
 
 namespace art {
@@ -17,7 +17,7 @@ const char* usage =
     "                                                   one contact sheet of them all\n"
     "       nimbleroot-art --check DESCRIPTION...       read the descriptions only\n"
     "       nimbleroot-art --list DESCRIPTION...        print the files they describe\n"
-    "       nimbleroot-art --icons DIR SIZE,... DESCRIPTION...\n"
+    "       nimbleroot-art --page-icons DIR SIZE,... DESCRIPTION...\n"
     "                                                   each square image as NAME-SIZE.png\n";
 
 }  // namespace
@@ -39,7 +39,7 @@ int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
                 return fail(std::string("bad arguments\n") + usage, 2);
             mode = arg;
             target = args[++i];
-        } else if (arg == "--icons") {
+        } else if (arg == "--page-icons") {
             if (!mode.empty() || i + 2 >= args.size())
                 return fail(std::string("bad arguments\n") + usage, 2);
             mode = arg;
@@ -47,7 +47,7 @@ int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             iconSizes = parseIconSizes(args[++i]);
             if (iconSizes.empty())
                 return fail(
-                    "--icons needs sizes as whole numbers with commas, e.g. 32,192,512, "
+                    "--page-icons needs sizes as whole numbers with commas, e.g. 32,192,512, "
                     "not \"" +
                         args[i] + "\"",
                     2);
@@ -96,7 +96,7 @@ int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
                     out << p.path << "\n" << art::doubleResolutionPath(p.path) << "\n";
             return 0;
         }
-        if (mode == "--icons") {
+        if (mode == "--page-icons") {
             for (const auto& d : descriptions) art::renderIcons(d, target, iconSizes);
             return 0;
         }

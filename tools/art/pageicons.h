@@ -1,7 +1,8 @@
 #pragma once
 
-// Icons at any pixel size from the square images of a description: the page's icons and
-// favicon, and the desktop's icons at its sizes, drawn alike.
+// Icons at any pixel size from the square images of a description, drawn with the game's
+// art: the page's icons (plain and maskable, which fill their square), Apple touch icon and
+// favicon; any other set of sizes alike.
 
 #include <filesystem>
 #include <vector>

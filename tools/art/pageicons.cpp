@@ -1,4 +1,4 @@
-#include "tools/art/icons.h"
+#include "tools/art/pageicons.h"
 
 #include <sstream>
 #include <stdexcept>

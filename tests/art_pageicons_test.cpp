@@ -75,11 +75,11 @@ const char* twoIcons =
 
 }  // namespace
 
-TEST(ArtIcons, EverySquareImageAtEverySize) {
+TEST(ArtPageIcons, EverySquareImageAtEverySize) {
     const fs::path dir = scratch("sizes");
     const fs::path description = write(dir, twoIcons);
     const Outcome r =
-        runArt({"--icons", (dir / "out").string(), "16,192,512", description.string()});
+        runArt({"--page-icons", (dir / "out").string(), "16,192,512", description.string()});
     ASSERT_EQ(r.status, 0) << r.err;
     struct Case {
         std::string file;
@@ -102,7 +102,7 @@ TEST(ArtIcons, EverySquareImageAtEverySize) {
     fs::remove_all(dir);
 }
 
-TEST(ArtIcons, WrongSizesOrPicturesAreRefusedAndNothingIsWritten) {
+TEST(ArtPageIcons, WrongSizesOrPicturesAreRefusedAndNothingIsWritten) {
     struct Case {
         std::string what, sizes, description, says;
     };
@@ -119,7 +119,7 @@ TEST(ArtIcons, WrongSizesOrPicturesAreRefusedAndNothingIsWritten) {
         const fs::path dir = scratch("bad");
         const fs::path description = write(dir, c.description);
         const Outcome r =
-            runArt({"--icons", (dir / "out").string(), c.sizes, description.string()});
+            runArt({"--page-icons", (dir / "out").string(), c.sizes, description.string()});
         EXPECT_NE(r.status, 0);
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
         EXPECT_FALSE(fs::exists(dir / "out")) << "nothing is written";
