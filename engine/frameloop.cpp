@@ -5,6 +5,10 @@
 
 namespace engine {
 
+std::vector<DrawItem> FrameLoop::picture(Engine& engine) const {
+    return picture_ ? picture_(engine) : buildDrawList(engine.stage());
+}
+
 double FrameLoop::sleepMs(Engine& engine, double nowMs) {
     still_ = false;
     if (mustDraw_) return 0;
@@ -12,7 +16,7 @@ double FrameLoop::sleepMs(Engine& engine, double nowMs) {
     const int64_t quiet = engine.clock().quietFrames();
     if (quiet == 0 || engine.fingerDown()) return untilFrame;
     // The tree changed outside input and frames (a test, a benchmark): drawn before sleeping.
-    if (drawSignature(buildDrawList(engine.stage())) != drawnSignature_) return 0;
+    if (drawSignature(picture(engine)) != drawnSignature_) return 0;
     still_ = true;
     if (quiet == Clock::noneDue) return noWake;
     return untilFrame + static_cast<double>(quiet) * Clock::frameMs;
@@ -36,7 +40,7 @@ void FrameLoop::runDue(Engine& engine, double nowMs) {
 
 bool FrameLoop::drawIfChanged(Engine& engine, const Draw& draw) {
     const Group& stage = engine.stage();
-    const std::vector<DrawItem> items = buildDrawList(stage);
+    const std::vector<DrawItem> items = picture(engine);
     const uint64_t signature = drawSignature(items);
     if (!mustDraw_ && signature == drawnSignature_) return false;
     draw(stage, items);

@@ -17,6 +17,9 @@ namespace engine {
 class FrameLoop {
   public:
     using Draw = std::function<void(const Group& stage, const std::vector<DrawItem>& items)>;
+    // What the backend draws of the engine: its stage's draw list, and whatever else the
+    // backend lays over it.
+    using Picture = std::function<std::vector<DrawItem>(Engine& engine)>;
 
     static constexpr double noWake = std::numeric_limits<double>::infinity();
     // Frames run at once after a stall before the clock goes on from now.
@@ -24,6 +27,8 @@ class FrameLoop {
 
     // The first frame is due one frame after nowMs.
     void start(double nowMs) { nextFrameMs_ = nowMs + Clock::frameMs; }
+    // The picture compared and drawn from now on (the stage's draw list until then).
+    void drawPicture(Picture picture) { picture_ = std::move(picture); }
 
     // How long the loop may sleep from nowMs: until the next frame while anything moves (a
     // tween, a frame listener, a finger down) or a redraw is owed; while nothing does, until
@@ -51,6 +56,9 @@ class FrameLoop {
     void redraw() { mustDraw_ = true; }
 
   private:
+    std::vector<DrawItem> picture(Engine& engine) const;
+
+    Picture picture_;
     double nextFrameMs_ = 0;
     uint64_t drawnSignature_ = 0;
     bool mustDraw_ = true;

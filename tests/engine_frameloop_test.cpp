@@ -172,3 +172,21 @@ TEST(FrameLoop, AStallRunsAFewFramesThenGoesOnFromNow) {
     EXPECT_EQ(f.eng.clock().frames(), FrameLoop::catchUpFrames);
     EXPECT_DOUBLE_EQ(f.loop.nextFrameMs(), 10000 + frame);
 }
+
+// A backend that lays something over the stage has that compared as well.
+TEST(FrameLoop, ComparesThePictureTheBackendDraws) {
+    Fixture f;
+    const std::unique_ptr<Group> overlay = newGroup();
+    Rect* mark = overlay->insert(std::make_unique<Rect>(10, 10));
+    f.loop.drawPicture([&overlay](Engine& e) {
+        std::vector<DrawItem> items = buildDrawList(e.stage());
+        const std::vector<DrawItem> over = buildDrawList(*overlay);
+        items.insert(items.end(), over.begin(), over.end());
+        return items;
+    });
+    EXPECT_TRUE(f.draw()) << "the overlay is new";
+    EXPECT_EQ(f.loop.sleepMs(f.eng, 0), FrameLoop::noWake);
+    mark->x = 30;
+    EXPECT_EQ(f.loop.sleepMs(f.eng, 0), 0) << "a moved overlay is drawn before sleeping";
+    EXPECT_TRUE(f.draw());
+}
