@@ -1,7 +1,9 @@
 // Idle: the game in a window left alone, 10 s on the menu from its first frame, then 10 s
 // in room 1 from its first frame (entered by the play icon and its tile); the CPU time
 // the game and the display server ($NIMBLEROOT_XVFB_PID, when bench/run gives it) spend
-// meanwhile, against the wall time. Nothing is drawn when nothing changes.
+// meanwhile, against the wall time, and how often the game's thread woke up (the sound is
+// off: no audio device is opened). Nothing is drawn when nothing changes, and the loop
+// sleeps until the next input or timer when nothing moves.
 
 #include <benchmark/benchmark.h>
 
@@ -17,7 +19,7 @@ constexpr double stillMs = 10000;
 
 struct Still {
     double wallS = 0, cpuS = 0;
-    uint64_t frames = 0;
+    uint64_t frames = 0, wakeUps = 0;
 };
 
 int displayServer() {
@@ -34,9 +36,13 @@ double cpuNow() {
 Still leaveAlone(bench::WindowGame& game) {
     const double t = engine::sdl::PictureStore::nowMs(), cpu = cpuNow();
     const uint64_t frames = game.painter().framesDrawn();
-    game.runFor(stillMs);
+    // Wake-ups are counted once the scene has settled (its next scenes' pictures made
+    // ready, the advertising client's timers run), over the second half.
+    game.runFor(stillMs / 2);
+    const uint64_t wakeUps = bench::threadWakeUps();
+    game.runFor(stillMs / 2);
     return {(engine::sdl::PictureStore::nowMs() - t) / 1000, cpuNow() - cpu,
-            game.painter().framesDrawn() - frames};
+            game.painter().framesDrawn() - frames, bench::threadWakeUps() - wakeUps};
 }
 
 Still menu, room;
@@ -59,6 +65,7 @@ void idle(benchmark::State& state) {
         state.SetIterationTime(menu.wallS + room.wallS);
         state.counters["cpu_s"] = menu.cpuS + room.cpuS;
         state.counters["frames_drawn"] = static_cast<double>(menu.frames + room.frames);
+        state.counters["wake_ups"] = static_cast<double>(menu.wakeUps + room.wakeUps);
     }
 }
 
@@ -80,7 +87,14 @@ int main(int argc, char** argv) {
                  menu.cpuS, menu.wallS, static_cast<unsigned long long>(menu.frames), room.cpuS,
                  room.wallS, static_cast<unsigned long long>(room.frames),
                  displayServer() > 0 ? ", display server included" : "");
+    std::fprintf(stderr,
+                 "idle: the game's thread woke %llu times on the menu, %llu in room 1, in the "
+                 "second half of each\n",
+                 static_cast<unsigned long long>(menu.wakeUps),
+                 static_cast<unsigned long long>(room.wakeUps));
     bench::printFigure("idle", (menu.cpuS + room.cpuS) / wall, 0.01);
+    bench::printFigure("window wake-ups per second idle",
+                       static_cast<double>(menu.wakeUps + room.wakeUps) / (wall / 2), 1);
     benchmark::Shutdown();
     SDL_Quit();
     return 0;

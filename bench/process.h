@@ -3,6 +3,7 @@
 // What the benchmarks read of processes: memory, CPU time, and the programs they start.
 
 #include <sys/types.h>
+#include <cstdint>
 
 #include <filesystem>
 #include <string>
@@ -20,6 +21,9 @@ double peakResidentMb();
 // CPU seconds used so far by this process (all its threads), and by another process.
 double cpuSeconds();
 double cpuSecondsOf(int pid);
+// Times the calling thread has gone to sleep and been woken again (its voluntary context
+// switches); 0 where the system does not say.
+uint64_t threadWakeUps();
 
 // Starts a program (args[0] is its path) with its output thrown away, in the given
 // environment; its process id, or -1 when it could not be started.

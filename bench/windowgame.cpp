@@ -37,7 +37,11 @@ WindowGame::~WindowGame() {
 
 void WindowGame::runFor(double ms) {
     const double until = engine::sdl::PictureStore::nowMs() + ms;
-    while (engine::sdl::PictureStore::nowMs() < until && !loop_->finished()) step();
+    // The loop sleeps as it would, but never past the end of the run.
+    for (double now = engine::sdl::PictureStore::nowMs(); now < until && !loop_->finished();
+         now = engine::sdl::PictureStore::nowMs()) {
+        loop_->step(until - now);
+    }
 }
 
 bool WindowGame::settle(double maxMs) {

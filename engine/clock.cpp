@@ -1,5 +1,6 @@
 #include "engine/clock.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -79,6 +80,23 @@ Handle Clock::onFrame(std::function<void()> fn) {
     const uint64_t id = nextId_++;
     frameListeners_.emplace(id, std::move(fn));
     return {id};
+}
+
+int64_t Clock::quietFrames() const {
+    if (!tweens_.empty() || !frameListeners_.empty()) return 0;
+    int64_t quiet = noneDue;
+    for (const auto& [id, tm] : timers_) {
+        // The first frame whose time reaches the timer's, as step compares them.
+        const auto fires = static_cast<int64_t>(std::ceil((tm.dueMs - 1e-9) / frameMs));
+        quiet = std::min(quiet, std::max<int64_t>(fires - frames_ - 1, 0));
+    }
+    return quiet;
+}
+
+int64_t Clock::skipQuiet(int64_t n) {
+    const int64_t skipped = std::clamp<int64_t>(n, 0, quietFrames());
+    frames_ += skipped;
+    return skipped;
 }
 
 void Clock::step() {

@@ -51,6 +51,15 @@ class Clock {
     // Advances one frame: tweens, then timers, then frame listeners.
     void step();
 
+    // The coming frames in which a step would do nothing but count: none while a tween or a
+    // frame listener runs, up to the frame before the first timer fires, and without end
+    // (noneDue) when nothing is scheduled at all.
+    int64_t quietFrames() const;
+    static constexpr int64_t noneDue = INT64_MAX;
+    // Counts up to n frames at once, never past a frame in which something would happen; the
+    // number counted.
+    int64_t skipQuiet(int64_t n);
+
   private:
     struct Tween {
         std::weak_ptr<void> alive;

@@ -25,8 +25,7 @@ Bounds DisplayObject::contentBounds() const {
     for (const Group* p = parent_; p; p = p->parent()) {
         if (!p->clips) continue;
         const Bounds c = p->contentTransform().applyToBox(p->clip);
-        b = {std::max(b.xMin, c.xMin), std::max(b.yMin, c.yMin), std::min(b.xMax, c.xMax),
-             std::min(b.yMax, c.yMax)};
+        b = b.intersected(c);
     }
     return b;
 }
@@ -74,16 +73,11 @@ Bounds Group::localBounds() const {
     for (const auto& c : children_) {
         Bounds cb = c->localTransform().applyToBox(c->localBounds());
         if (clips) {
-            cb = {std::max(cb.xMin, clip.xMin), std::max(cb.yMin, clip.yMin),
-                  std::min(cb.xMax, clip.xMax), std::min(cb.yMax, clip.yMax)};
+            cb = cb.intersected(clip);
         }
         b = b.merged(cb);
     }
     return b;
-}
-
-static Bounds anchoredBox(double w, double h, double ax, double ay) {
-    return {-ax * w, -ay * h, (1 - ax) * w, (1 - ay) * h};
 }
 
 Image::Image(std::string p, double w, double h)

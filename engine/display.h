@@ -3,6 +3,8 @@
 // The display tree: groups, images, texts and shapes, with the properties every
 // backend draws and the fields the game keeps on its objects.
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,6 +31,11 @@ struct Effect {
     bool operator==(const Effect&) const = default;
     static Effect exposure(double strength) { return {Kind::Exposure, strength}; }
     static Effect vignette(double intensity) { return {Kind::Vignette, intensity}; }
+    // What exposure multiplies colour by: 2^strength, so 0 leaves the look as it is and 1.2
+    // brightens; 1 for every other effect.
+    double exposureFactor() const {
+        return kind == Kind::Exposure ? std::pow(2.0, std::clamp(amount, -10.0, 10.0)) : 1;
+    }
 };
 
 class DisplayObject {

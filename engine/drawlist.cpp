@@ -20,9 +20,7 @@ void walk(const DisplayObject& o, const Transform& parent, double alpha, bool cl
     const auto& g = static_cast<const Group&>(o);
     if (g.clips) {
         const Bounds c = t.applyToBox(g.clip);
-        clip = clipped ? Bounds{std::max(clip.xMin, c.xMin), std::max(clip.yMin, c.yMin),
-                                std::min(clip.xMax, c.xMax), std::min(clip.yMax, c.yMax)}
-                       : c;
+        clip = clipped ? clip.intersected(c) : c;
         clipped = true;
     }
     for (const auto& c : g.children()) walk(*c, t, a, clipped, clip, pressedObject, pressed, out);
@@ -150,11 +148,16 @@ uint64_t drawSignature(const std::vector<DrawItem>& items) {
 bool onScreen(const DrawItem& item) {
     Bounds b = item.transform.applyToBox(item.object->localBounds());
     if (item.clipped) {
-        b = {std::max(b.xMin, item.clip.xMin), std::max(b.yMin, item.clip.yMin),
-             std::min(b.xMax, item.clip.xMax), std::min(b.yMax, item.clip.yMax)};
+        b = b.intersected(item.clip);
         if (b.empty()) return false;
     }
     return b.overlaps(contentArea());
+}
+
+void collectPicturePaths(const DisplayObject& root, std::unordered_set<std::string>& out) {
+    if (root.kind() == Kind::Image) out.insert(static_cast<const Image&>(root).path);
+    if (root.kind() != Kind::Group) return;
+    for (const auto& c : static_cast<const Group&>(root).children()) collectPicturePaths(*c, out);
 }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 // with the transform, opacity and clip each object is drawn with.
 
 #include <cstdint>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/display.h"
@@ -30,5 +32,9 @@ uint64_t drawSignature(const std::vector<DrawItem>& items);
 
 // The drawn object overlaps the content area.
 bool onScreen(const DrawItem& item);
+
+// Adds the picture of every image in the tree, shown or hidden: the pictures the scenes
+// still name, which a backend keeps ready and no others.
+void collectPicturePaths(const DisplayObject& root, std::unordered_set<std::string>& out);
 
 }  // namespace engine

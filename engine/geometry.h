@@ -25,6 +25,11 @@ struct Bounds {
     bool overlaps(const Bounds& o) const {
         return xMin < o.xMax && o.xMin < xMax && yMin < o.yMax && o.yMin < yMax;
     }
+    // The part of both; empty when they do not meet.
+    Bounds intersected(const Bounds& o) const {
+        return {std::max(xMin, o.xMin), std::max(yMin, o.yMin), std::min(xMax, o.xMax),
+                std::min(yMax, o.yMax)};
+    }
     Bounds merged(const Bounds& o) const {
         if (empty()) return o;
         if (o.empty()) return *this;
@@ -33,6 +38,11 @@ struct Bounds {
     }
     static Bounds none() { return {1, 1, 0, 0}; }
 };
+
+// The box of a w by h object whose anchor (0 to 1 across each side) sits at the origin.
+inline Bounds anchoredBox(double w, double h, double anchorX, double anchorY) {
+    return {-anchorX * w, -anchorY * h, (1 - anchorX) * w, (1 - anchorY) * h};
+}
 
 // A 2D affine transform: (x, y) -> (a x + c y + tx, b x + d y + ty).
 struct Transform {

@@ -18,6 +18,10 @@ struct Viewport {
         return {(px - offsetX) / scale, (py - offsetY) / scale};
     }
     Point toPixels(Point p) const { return {p.x * scale + offsetX, p.y * scale + offsetY}; }
+    Bounds boxToPixels(const Bounds& b) const {
+        const Point a = toPixels(Point{b.xMin, b.yMin}), c = toPixels(Point{b.xMax, b.yMax});
+        return {a.x, a.y, c.x, c.y};
+    }
 };
 
 // The whole content area, as large as fits, centred; bars fill the rest. A window of no

@@ -215,3 +215,44 @@ TEST(Clock, FramesAreAThirtiethOfASecond) {
     EXPECT_NEAR(clock.nowMs(), 1000, 1e-9);
     EXPECT_NEAR(Clock::frameMs, 1000.0 / 30, 1e-12);
 }
+
+TEST(Clock, QuietFramesReachUpToTheFrameBeforeSomethingHappens) {
+    struct Case {
+        std::string what;
+        double timerMs;  // < 0: no timer
+        bool tween;
+        bool frameListener;
+        int64_t quiet;
+    };
+    const std::vector<Case> cases = {
+        {"nothing scheduled", -1, false, false, Clock::noneDue},
+        {"a timer due on the 30th frame", 1000, false, false, 29},
+        {"a timer due between frames fires on the frame after", 1010, false, false, 30},
+        {"a timer due on the next frame", Clock::frameMs, false, false, 0},
+        {"a tween", -1, true, false, 0},
+        {"a tween beside a far timer", 5000, true, false, 0},
+        {"a frame listener", -1, false, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Clock clock;
+        Rect target(10, 10);
+        if (c.timerMs >= 0) clock.timer(c.timerMs, [] {});
+        if (c.tween) clock.tween(target, {.x = 100}, 500);
+        if (c.frameListener) clock.onFrame([] {});
+        EXPECT_EQ(clock.quietFrames(), c.quiet);
+    }
+}
+
+TEST(Clock, SkippingQuietFramesNeverPassesATimer) {
+    Clock clock;
+    int fired = 0;
+    clock.timer(1000, [&fired] { ++fired; });
+    EXPECT_EQ(clock.skipQuiet(100), 29) << "stops at the frame before the timer's";
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(clock.skipQuiet(5), 0);
+    clock.step();
+    EXPECT_EQ(fired, 1) << "the timer fires in the very next frame";
+    EXPECT_DOUBLE_EQ(clock.nowMs(), 1000);
+    EXPECT_EQ(clock.skipQuiet(-3), 0);
+}

@@ -17,10 +17,6 @@ Bounds grown(const Bounds& b, double by) {
             std::max(b.yMax + by, cy)};
 }
 
-Bounds anchored(double w, double h, double ax, double ay) {
-    return {-ax * w, -ay * h, (1 - ax) * w, (1 - ay) * h};
-}
-
 Mesh quad(const Bounds& b) {
     return {{{b.xMin, b.yMin}, {b.xMax, b.yMin}, {b.xMax, b.yMax}, {b.xMin, b.yMax}},
             {0, 1, 2, 0, 2, 3}};
@@ -67,17 +63,6 @@ Mesh boxFan(const Bounds& b) {
     return m;
 }
 
-// Exposure scales colour by 2^strength: 0 leaves the look as it is, 1.2 brightens.
-double exposureFactor(const Effect& e) {
-    return e.kind == Effect::Kind::Exposure ? std::pow(2.0, std::clamp(e.amount, -10.0, 10.0)) : 1;
-}
-
-void collectPaths(const DisplayObject& o, std::unordered_set<std::string>& out) {
-    if (o.kind() == Kind::Image) out.insert(static_cast<const Image&>(o).path);
-    if (o.kind() != Kind::Group) return;
-    for (const auto& c : static_cast<const Group&>(o).children()) collectPaths(*c, out);
-}
-
 // Some of a picture, outline included, lands on the output of w by h pixels. One that
 // does not (a pad waiting to slide in) is neither decoded for the frame nor drawn.
 bool reachesOutput(const DrawItem& item, const Transform& toPixels, int w, int h) {
@@ -86,8 +71,7 @@ bool reachesOutput(const DrawItem& item, const Transform& toPixels, int w, int h
         grown(item.object->localBounds(), image.strokeWidth));
     if (item.clipped) {
         const Bounds c = toPixels.applyToBox(item.clip);
-        b = {std::max(b.xMin, c.xMin), std::max(b.yMin, c.yMin), std::min(b.xMax, c.xMax),
-             std::min(b.yMax, c.yMax)};
+        b = b.intersected(c);
     }
     return b.xMin < w && b.yMin < h && b.xMax > 0 && b.yMax > 0 && b.xMin < b.xMax &&
            b.yMin < b.yMax;
@@ -131,7 +115,7 @@ void Renderer::setPicturesAhead(std::vector<std::string> paths) {
 bool Renderer::decodeAhead(const Group& root, double untilMs) {
     if (treeChanged_) {
         std::unordered_set<std::string> named;
-        collectPaths(root, named);
+        collectPicturePaths(root, named);
         std::vector<PictureStore::Key> keys;
         for (const std::string& path : named) keys.emplace_back(path, doubleResolution_);
         // The tree's own first: they are the ones a tap can show next.
@@ -190,7 +174,7 @@ void Renderer::draw(const Group& root, const std::vector<DrawItem>& items,
     treeChanged_ = true;
     // Pictures nothing names any more go first, so that new ones can take their textures.
     std::unordered_set<std::string> named(picturesAhead_.begin(), picturesAhead_.end());
-    collectPaths(root, named);
+    collectPicturePaths(root, named);
     pictures_.keepOnly(named);
     const Transform vp{viewport.scale, 0, 0, viewport.scale, viewport.offsetX, viewport.offsetY};
     int outW = 0, outH = 0;
@@ -221,11 +205,11 @@ void Renderer::draw(const Group& root, const std::vector<DrawItem>& items,
         const Transform& t = item.transform;
         pixelScale_ = viewport.scale * std::sqrt(std::abs(t.a * t.d - t.b * t.c));
         if (item.clipped) {
-            const Point a = viewport.toPixels({item.clip.xMin, item.clip.yMin});
-            const Point b = viewport.toPixels({item.clip.xMax, item.clip.yMax});
-            const SDL_Rect r{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)),
-                             static_cast<int>(std::ceil(b.x) - std::floor(a.x)),
-                             static_cast<int>(std::ceil(b.y) - std::floor(a.y))};
+            const Bounds c = viewport.boxToPixels(item.clip);
+            const SDL_Rect r{static_cast<int>(std::floor(c.xMin)),
+                             static_cast<int>(std::floor(c.yMin)),
+                             static_cast<int>(std::ceil(c.xMax) - std::floor(c.xMin)),
+                             static_cast<int>(std::ceil(c.yMax) - std::floor(c.yMin))};
             if (r.w <= 0 || r.h <= 0) continue;
             SDL_RenderSetClipRect(renderer_, &r);
         } else {
@@ -306,8 +290,8 @@ void Renderer::strokeOutline(const std::vector<Point>& outer, const std::vector<
 }
 
 void Renderer::drawImage(const Image& image, const DrawItem& item) {
-    const Bounds b = anchored(image.width, image.height, image.anchorX, image.anchorY);
-    const double f = exposureFactor(image.effect) * (item.pressed ? pressedShade : 1);
+    const Bounds b = anchoredBox(image.width, image.height, image.anchorX, image.anchorY);
+    const double f = image.effect.exposureFactor() * (item.pressed ? pressedShade : 1);
     const SDL_BlendMode blend =
         image.blendMode == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     const PictureStore::Texture picture = pictures_.texture({image.path, doubleResolution_});
@@ -356,7 +340,7 @@ void Renderer::drawImage(const Image& image, const DrawItem& item) {
 
 void Renderer::drawText(const Text& text, const DrawItem& item) {
     const TextBlock block = layoutText(text.text, text.fontSize, text.bold, text.wrapWidth);
-    const Bounds box = anchored(block.width, block.height, text.anchorX, text.anchorY);
+    const Bounds box = anchoredBox(block.width, block.height, text.anchorX, text.anchorY);
     const double cx = (box.xMin + box.xMax) / 2;
     const int size =
         std::clamp(static_cast<int>(std::lround(text.fontSize * pixelScale_)), 1, 1000);
@@ -385,7 +369,7 @@ void Renderer::drawText(const Text& text, const DrawItem& item) {
 }
 
 void Renderer::drawRect(const Rect& rect, const DrawItem& item) {
-    const Bounds b = anchored(rect.width, rect.height, rect.anchorX, rect.anchorY);
+    const Bounds b = anchoredBox(rect.width, rect.height, rect.anchorX, rect.anchorY);
     const double h = rect.strokeWidth / 2;
     const bool round = rect.cornerRadius > 0;
     const int n = round ? curvePoints(rect.cornerRadius + h) : 1;
@@ -408,8 +392,8 @@ void Renderer::drawCircle(const Circle& c, const DrawItem& item) {
             fillTextured(nullptr, m, m.points, vignetteShades(m, c.effect.amount), item.alpha,
                          SDL_BLENDMODE_BLEND);
         }
-        if (c.effect.kind == Effect::Kind::Exposure && exposureFactor(c.effect) > 1) {
-            const double k = exposureFactor(c.effect) - 1;
+        if (c.effect.kind == Effect::Kind::Exposure && c.effect.exposureFactor() > 1) {
+            const double k = c.effect.exposureFactor() - 1;
             fill(fan(circle(c.radius, n)), {c.fill.r * k, c.fill.g * k, c.fill.b * k, c.fill.a},
                  item.alpha, Blend::Add);
         }

@@ -87,7 +87,17 @@ bool WindowLoop::open(std::string& error) {
             SDL_PushEvent(&e);
         });
     }
-    nextFrameMs_ = nowMs() + Clock::frameMs;
+    frames_.start(nowMs());
+    frames_.drawPicture([this](Engine& engine) {
+        std::vector<DrawItem> items = buildDrawList(engine.stage(), engine.pressed());
+        // F2's overlay lies over everything, outside the stage: it takes no touches.
+        overlayDrawn_ = overlayShown_ ? options_.overlay() : nullptr;
+        if (overlayDrawn_) {
+            const std::vector<DrawItem> over = buildDrawList(*overlayDrawn_);
+            items.insert(items.end(), over.begin(), over.end());
+        }
+        return items;
+    });
     return true;
 }
 
@@ -103,7 +113,7 @@ void WindowLoop::attach(Engine& engine) {
             std::cerr << name << ": cannot open \"" << link << "\": " << SDL_GetError() << "\n";
         }
     });
-    mustDraw_ = true;
+    frames_.redraw();
 }
 
 void WindowLoop::detach() {
@@ -159,12 +169,12 @@ void WindowLoop::keyEvent(const SDL_KeyboardEvent& key, bool down) {
     if (!down || key.repeat) return;
     if (k == SDLK_F11) {
         fullScreen_.toggle(window_);
-        mustDraw_ = true;
+        frames_.redraw();
     } else if (k == SDLK_F12) {
         takeScreenshot();
     } else if (k == SDLK_F2 && options_.overlay) {
         overlayShown_ = !overlayShown_;
-        mustDraw_ = true;
+        frames_.redraw();
     }
 }
 
@@ -200,11 +210,11 @@ void WindowLoop::handle(const SDL_Event& e) {
             finished_ = true;
             break;
         case SDL_WINDOWEVENT:
-            mustDraw_ = true;
+            frames_.redraw();
             break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
-            mustDraw_ = true;
+            frames_.redraw();
             break;
         case SDL_MOUSEBUTTONDOWN:
             // Touch screens are read as fingers below, not as the mouse SDL makes of them.
@@ -256,34 +266,19 @@ void WindowLoop::handle(const SDL_Event& e) {
 
 void WindowLoop::runDueFrames() {
     if (!engine_) return;
-    const double now = nowMs();
-    for (int n = 0; n < 4 && now >= nextFrameMs_; ++n) {
-        engine_->frame();
-        nextFrameMs_ += Clock::frameMs;
-    }
-    // After a long stall the clock goes on from now rather than racing to catch up.
-    if (now >= nextFrameMs_) nextFrameMs_ = now + Clock::frameMs;
+    frames_.runDue(*engine_, nowMs());
     if (engine_->quitRequested()) finished_ = true;
 }
 
 bool WindowLoop::drawIfChanged() {
     if (!engine_ || !painter_) return false;
-    const Group& stage = engine_->stage();
-    std::vector<DrawItem> items = buildDrawList(stage, engine_->pressed());
-    // F2's overlay lies over everything, outside the stage: it takes no touches.
-    const std::unique_ptr<Group> overlay = overlayShown_ ? options_.overlay() : nullptr;
-    if (overlay) {
-        const std::vector<DrawItem> over = buildDrawList(*overlay);
-        items.insert(items.end(), over.begin(), over.end());
-    }
-    const uint64_t signature = drawSignature(items);
-    if (!mustDraw_ && signature == drawnSignature_) return false;
-    painter_->draw(stage, items, drawViewport());
-    SDL_RenderPresent(renderer_);
-    drawnSignature_ = signature;
-    mustDraw_ = false;
-    painter_->setPicturesAhead(picturesAhead());
-    return true;
+    const bool drew = frames_.drawIfChanged(
+        *engine_, [this](const Group& stage, const std::vector<DrawItem>& items) {
+            painter_->draw(stage, items, drawViewport());
+            SDL_RenderPresent(renderer_);
+        });
+    if (drew) painter_->setPicturesAhead(picturesAhead());
+    return drew;
 }
 
 std::vector<std::string> WindowLoop::picturesAhead() const {
@@ -297,12 +292,19 @@ std::vector<std::string> WindowLoop::picturesAhead() const {
     return paths;
 }
 
-void WindowLoop::step() {
+void WindowLoop::step(double maxWaitMs) {
     // A frame owed to the window (the first one above all) does not wait for the clock.
-    const bool owed = mustDraw_ && engine_;
-    const double wait = owed ? 0 : std::max(0.0, nextFrameMs_ - nowMs());
+    double wait = engine_ ? frames_.sleepMs(*engine_, nowMs()) : Clock::frameMs;
+    // Pictures still to be made ready ahead get the idle time of every frame.
+    if (painter_ && painter_->decodingAhead()) wait = std::min(wait, Clock::frameMs);
+    wait = std::min(wait, maxWaitMs);
     SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(wait)))) {
+    const bool got = wait == FrameLoop::noWake
+                         ? SDL_WaitEvent(&e) != 0
+                         : SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(wait))) != 0;
+    if (wait > 0) ++wakeUps_;
+    if (engine_) frames_.wake(*engine_, nowMs());
+    if (got) {
         handle(e);
         while (!finished_ && SDL_PollEvent(&e)) handle(e);
     }
@@ -311,7 +313,7 @@ void WindowLoop::step() {
     if (finished_) return;
     drawIfChanged();
     // Idle time until the next frame is due: what the tree holds hidden is made ready.
-    if (engine_ && painter_) painter_->decodeAhead(engine_->stage(), nextFrameMs_ - 4);
+    if (engine_ && painter_) painter_->decodeAhead(engine_->stage(), frames_.nextFrameMs() - 4);
 }
 
 int run(const WindowOptions& options, const std::function<std::unique_ptr<GameHandle>()>& start) {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The window's event loop, one step at a time: events in, frames on the real clock,
-// drawing when something drawn changed.
+// drawing when something drawn changed, asleep in the event queue while nothing moves.
 
 #include <SDL.h>
 
@@ -13,6 +13,7 @@
 
 #include "engine/engine.h"
 #include "engine/firstframes.h"
+#include "engine/frameloop.h"
 #include "engine/letterbox.h"
 #include "engine/sdl/fullscreen.h"
 #include "engine/sdl/renderer.h"
@@ -45,9 +46,11 @@ class WindowLoop {
     // Draws and presents when anything drawn changed or the window asked for it; true
     // when it drew.
     bool drawIfChanged();
-    // Waits for events until the next frame is due, then handles them, runs the frame
-    // and draws.
-    void step();
+    // Waits for events until the next frame is due (while nothing moves: until the next
+    // timer, and at most maxWaitMs), then handles them, runs the frames due and draws.
+    void step(double maxWaitMs = FrameLoop::noWake);
+    // Times the loop woke up from waiting for events.
+    uint64_t wakeUps() const { return wakeUps_; }
     bool finished() const { return finished_; }
 
     SDL_Window* window() const { return window_; }
@@ -83,10 +86,10 @@ class WindowLoop {
     Engine* engine_ = nullptr;
     std::function<void(const SDL_Event&)> otherEvent_;
     bool finished_ = false;
-    bool mustDraw_ = true;
-    bool overlayShown_ = false;  // F2
-    uint64_t drawnSignature_ = 0;
-    double nextFrameMs_ = 0;
+    FrameLoop frames_;
+    uint64_t wakeUps_ = 0;
+    bool overlayShown_ = false;            // F2
+    std::unique_ptr<Group> overlayDrawn_;  // what F2 shows, while it is drawn
     Uint32 wakeEvent_ = 0;
     FullScreen fullScreen_;
     Pointer pointer_ = Pointer::None;

@@ -2,17 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "engine/textmetrics.h"
 #include "engine/web/js.h"
 
 namespace engine::web {
 namespace {
-
-// Exposure scales colour by 2^strength: 0 leaves the look as it is.
-double brightness(const Effect& e) {
-    return e.kind == Effect::Kind::Exposure ? std::pow(2.0, std::clamp(e.amount, -10.0, 10.0)) : 1;
-}
 
 double vignette(const Effect& e) {
     return e.kind == Effect::Kind::Vignette ? std::clamp(e.amount, 0.0, 1.0) : 0;
@@ -40,28 +36,54 @@ std::string CanvasPainter::fileFor(const std::string& path, double viewportScale
     return nrjs_asset_exists(path.c_str()) ? path : "";
 }
 
-int CanvasPainter::imageId(const std::string& file) {
+int CanvasPainter::imageId(const std::string& path, const std::string& file) {
     auto it = ids_.find(file);
-    if (it != ids_.end()) return it->second;
-    return ids_[file] = nrjs_image_id(file.c_str());
+    if (it != ids_.end()) return it->second.id;
+    const int id = nrjs_image_id(file.c_str());
+    ids_.emplace(file, Held{id, path});
+    return id;
 }
 
-void CanvasPainter::draw(const std::vector<DrawItem>& items, const Viewport& viewport) {
+void CanvasPainter::releaseUnnamed(const Group& root) {
+    std::unordered_set<std::string> named(ahead_.begin(), ahead_.end());
+    collectPicturePaths(root, named);
+    for (auto it = ids_.begin(); it != ids_.end();) {
+        if (named.contains(it->second.path)) {
+            ++it;
+        } else {
+            nrjs_image_release(it->second.id);
+            it = ids_.erase(it);
+        }
+    }
+}
+
+void CanvasPainter::setPicturesAhead(std::vector<std::string> paths) {
+    if (paths == ahead_) return;
+    ahead_ = std::move(paths);
+    for (const std::string& path : ahead_) {
+        const std::string file = fileFor(path, viewportScale_);
+        if (!file.empty()) imageId(path, file);
+    }
+}
+
+void CanvasPainter::draw(const Group& root, const std::vector<DrawItem>& items,
+                         const Viewport& viewport) {
+    // Those nothing names go first: a long play holds what its scene holds, no more.
+    releaseUnnamed(root);
     viewportScale_ = viewport.scale;
     nrjs_begin();
     const Transform vp{viewport.scale, 0, 0, viewport.scale, viewport.offsetX, viewport.offsetY};
     for (const DrawItem& item : items) {
         if (item.alpha <= 0) continue;
-        Point a, b;
+        Bounds clip;
         if (item.clipped) {
-            a = viewport.toPixels({item.clip.xMin, item.clip.yMin});
-            b = viewport.toPixels({item.clip.xMax, item.clip.yMax});
-            if (b.x <= a.x || b.y <= a.y) continue;
+            clip = viewport.boxToPixels(item.clip);
+            if (clip.xMax <= clip.xMin || clip.yMax <= clip.yMin) continue;
         }
         const Transform t = item.transform.then(vp);
         const DisplayObject& o = *item.object;
         nrjs_item(t.a, t.b, t.c, t.d, t.tx, t.ty, item.alpha, o.blendMode == Blend::Add ? 1 : 0,
-                  item.clipped ? 1 : 0, a.x, a.y, b.x, b.y);
+                  item.clipped ? 1 : 0, clip.xMin, clip.yMin, clip.xMax, clip.yMax);
         switch (o.kind()) {
             case Kind::Image:
                 drawImage(static_cast<const Image&>(o), std::sqrt(std::abs(t.a * t.d - t.b * t.c)),
@@ -79,7 +101,7 @@ void CanvasPainter::draw(const std::vector<DrawItem>& items, const Viewport& vie
             }
             case Kind::Circle: {
                 const auto& c = static_cast<const Circle&>(o);
-                const double k = brightness(c.effect);
+                const double k = c.effect.exposureFactor();
                 const Color fill{std::min(c.fill.r * k, 1.0), std::min(c.fill.g * k, 1.0),
                                  std::min(c.fill.b * k, 1.0), c.fill.a};
                 nrjs_circle(c.radius, fill.r, fill.g, fill.b, fill.a, c.strokeColor.r,
@@ -106,16 +128,16 @@ void CanvasPainter::draw(const std::vector<DrawItem>& items, const Viewport& vie
 }
 
 void CanvasPainter::drawImage(const Image& image, double pixelScale, bool pressed) {
-    const double k = brightness(image.effect) * (pressed ? pressedShade : 1);
+    const double k = image.effect.exposureFactor() * (pressed ? pressedShade : 1);
     const std::string file = fileFor(image.path, viewportScale_);
     // Loading pictures are drawn once they are in; missing or undecodable ones as a box
     // with one pixel of edge, as in the window.
-    const int drawn =
-        file.empty()
-            ? 2
-            : nrjs_image(imageId(file), image.width, image.height, image.anchorX, image.anchorY, k,
-                         vignette(image.effect), image.strokeWidth, image.strokeColor.r,
-                         image.strokeColor.g, image.strokeColor.b, image.strokeColor.a);
+    const int drawn = file.empty()
+                          ? 2
+                          : nrjs_image(imageId(image.path, file), image.width, image.height,
+                                       image.anchorX, image.anchorY, k, vignette(image.effect),
+                                       image.strokeWidth, image.strokeColor.r, image.strokeColor.g,
+                                       image.strokeColor.b, image.strokeColor.a);
     if (drawn != 2) return;
     nrjs_placeholder(image.width, image.height, image.anchorX, image.anchorY, k,
                      pixelScale > 0 ? 1 / pixelScale : 1);
@@ -123,7 +145,8 @@ void CanvasPainter::drawImage(const Image& image, double pixelScale, bool presse
 
 void CanvasPainter::drawText(const Text& text) {
     const TextBlock block = layoutText(text.text, text.fontSize, text.bold, text.wrapWidth);
-    const double x0 = -text.anchorX * block.width, y0 = -text.anchorY * block.height;
+    const Bounds box = anchoredBox(block.width, block.height, text.anchorX, text.anchorY);
+    const double x0 = box.xMin, y0 = box.yMin;
     const double cx = x0 + block.width / 2;
     for (size_t i = 0; i < block.lines.size(); ++i) {
         if (block.lines[i].empty()) continue;

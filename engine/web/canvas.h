@@ -16,8 +16,13 @@ namespace engine::web {
 class CanvasPainter {
   public:
     // Clears the canvas to black and draws the items through the viewport (content to
-    // canvas pixels).
-    void draw(const std::vector<DrawItem>& items, const Viewport& viewport);
+    // canvas pixels). Pictures no image under root names any more are let go in the page.
+    void draw(const Group& root, const std::vector<DrawItem>& items, const Viewport& viewport);
+    // The pictures the page holds, by the file they were read from.
+    size_t picturesHeld() const { return ids_.size(); }
+    // Pictures of the scenes likely to come next: loaded now, in the browser's idle time,
+    // and held as long as they stay ahead.
+    void setPicturesAhead(std::vector<std::string> paths);
 
     // The file a picture is read from: the "@2x" one when the content is drawn at least
     // twice its size and the site has it; empty when the site has neither.
@@ -26,9 +31,15 @@ class CanvasPainter {
   private:
     void drawImage(const Image& image, double pixelScale, bool pressed);
     void drawText(const Text& text);
-    int imageId(const std::string& file);
+    int imageId(const std::string& path, const std::string& file);
+    void releaseUnnamed(const Group& root);
 
-    std::map<std::string, int> ids_;
+    struct Held {
+        int id;
+        std::string path;  // the picture's name, which file is the variant of
+    };
+    std::map<std::string, Held> ids_;
+    std::vector<std::string> ahead_;
     double viewportScale_ = 1;
 };
 

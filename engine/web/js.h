@@ -12,6 +12,9 @@ int nrjs_canvas_width();
 int nrjs_canvas_height();
 // A picture finished loading since the last call.
 int nrjs_take_redraw();
+// The first-frames table once it has come in after the first frame (the caller's to
+// free); null before, and an empty string when it could not be had.
+char* nrjs_take_first_frames();
 int nrjs_asset_exists(const char* path);
 void nrjs_console_error(const char* message);
 void nrjs_attach_input();
@@ -32,6 +35,8 @@ void nrjs_item(double a, double b, double c, double d, double e, double f, doubl
 void nrjs_end_item();
 void nrjs_end_frame();
 int nrjs_image_id(const char* url);
+// The picture is let go: its image, and anything made from it; the id is not used again.
+void nrjs_image_release(int id);
 int nrjs_image(int id, double w, double h, double ax, double ay, double brightness, double vignette,
                double strokeWidth, double sr, double sg, double sb, double sa);
 void nrjs_placeholder(double w, double h, double ax, double ay, double brightness, double edge);

@@ -3,7 +3,7 @@
 // listeners call the module's nr_ exports. Nothing of the game is here.
 //
 // The site beside the module holds "files.json" (the list of files under "assets/") and
-// "fonts/" (the system font as web fonts).
+// "fonts/" (the system font as web fonts, cut to the characters the game draws).
 
 mergeInto(LibraryManager.library, {
   $NR__deps: ['malloc'],
@@ -14,10 +14,11 @@ mergeInto(LibraryManager.library, {
     fontsLoaded: false,
     preparing: false,
     ready: false,
-    images: [],       // id -> {img, state: 0 loading, 1 ready, 2 broken}
+    images: [],       // id -> {bitmap, state: 0 loading, 1 ready, 2 broken}, null once let go
     imageIds: {},     // url -> id
     loading: 0,
     redraw: false,
+    firstFrames: null,  // the first-frames table's text, fetched after the first frame
     measure: null,    // a 2D context for measuring texts
     widths: {},
     firstCompleteFrame: null,
@@ -30,6 +31,33 @@ mergeInto(LibraryManager.library, {
     guardPushed: false,
     touched: false,
     face: 'NimblerootSans',
+
+    // A PNG's or JPEG's size from its header, or null when the header says none.
+    pictureSize: function(b) {
+      if (b.length >= 24 && b[0] === 0x89 && b[1] === 0x50 && b[2] === 0x4e && b[3] === 0x47) {
+        const word = function(at) {
+          return ((b[at] << 24) >>> 0) + (b[at + 1] << 16) + (b[at + 2] << 8) + b[at + 3];
+        };
+        return {w: word(16), h: word(20)};
+      }
+      if (b.length < 4 || b[0] !== 0xff || b[1] !== 0xd8) return null;
+      // JPEG: the first start-of-frame segment, skipping the others by their lengths.
+      let at = 2;
+      while (at + 9 <= b.length) {
+        if (b[at] !== 0xff) return null;
+        const marker = b[at + 1];
+        if (marker === 0xff) {
+          at++;
+          continue;
+        }
+        const length = (b[at + 2] << 8) + b[at + 3];
+        const frame = marker >= 0xc0 && marker <= 0xcf && marker !== 0xc4 && marker !== 0xc8 &&
+                      marker !== 0xcc;
+        if (frame) return {w: (b[at + 7] << 8) + b[at + 8], h: (b[at + 5] << 8) + b[at + 6]};
+        at += 2 + length;
+      }
+      return null;
+    },
 
     // A copy of a string in the module's memory, for the module to free.
     toC: function(str) {
@@ -68,8 +96,8 @@ mergeInto(LibraryManager.library, {
       NR.ctx = NR.canvas.getContext('2d');
       NR.measure = document.createElement('canvas').getContext('2d');
       const faces = [
-        new FontFace(NR.face, 'url(fonts/DejaVuSans.ttf)'),
-        new FontFace(NR.face, 'url(fonts/DejaVuSans-Bold.ttf)', {weight: 'bold'}),
+        new FontFace(NR.face, 'url(fonts/DejaVuSans.woff2)'),
+        new FontFace(NR.face, 'url(fonts/DejaVuSans-Bold.woff2)', {weight: 'bold'}),
       ];
       const fonts = Promise.all(faces.map(function(f) { return f.load(); })).then(
           function(loaded) {
@@ -92,13 +120,25 @@ mergeInto(LibraryManager.library, {
     },
     unlockAudio: function() {
       NR.touched = true;
-      if (NR.audio && NR.audio.state === 'suspended') NR.audio.resume();
+      if (NR.audio && NR.audio.state === 'suspended' && NR.audioBusy()) NR.audio.resume();
+    },
+    // A running audio context with nothing to play still renders silence on its thread:
+    // it is suspended while no channel plays or waits to, and resumed to play.
+    audioBusy: function() {
+      for (const n in NR.channels) {
+        if (NR.channels[n].source || NR.channels[n].pending) return true;
+      }
+      return false;
+    },
+    audioIdle: function() {
+      if (NR.audio && NR.audio.state === 'running' && !NR.audioBusy()) NR.audio.suspend();
     },
     ensureAudio: function() {
       if (NR.audio) return NR.audio;
       const Context = window.AudioContext || window.webkitAudioContext;
       if (!Context) return null;
       NR.audio = new Context();
+      NR.audioIdle();
       return NR.audio;
     },
     channel: function(n) {
@@ -206,6 +246,7 @@ mergeInto(LibraryManager.library, {
         s.onended = null;
         try { s.stop(); } catch (e) { /* never started */ }
       }
+      NR.audioIdle();
     },
     // Canvas pixels of a pointer event.
     pixels: function(e) {
@@ -253,6 +294,14 @@ mergeInto(LibraryManager.library, {
     const r = NR.redraw;
     NR.redraw = false;
     return r ? 1 : 0;
+  },
+
+  nrjs_take_first_frames__deps: ['$NR'],
+  nrjs_take_first_frames: function() {
+    if (NR.firstFrames === null) return 0;
+    const text = NR.firstFrames;
+    NR.firstFrames = undefined;  // handed over once
+    return text === undefined ? 0 : NR.toC(text);
   },
 
   nrjs_asset_exists__deps: ['$NR'],
@@ -313,10 +362,14 @@ mergeInto(LibraryManager.library, {
     });
     // A page out of sight is silent, as an app in the background; its clock stops with the
     // browser's frames.
+    // The loop sleeps while nothing moves; a new size or a page come back in sight is
+    // drawn again.
+    window.addEventListener('resize', function() { Module['_nr_wake'](); });
     document.addEventListener('visibilitychange', function() {
+      if (!document.hidden) Module['_nr_wake']();
       if (!NR.audio) return;
       if (document.hidden) NR.audio.suspend();
-      else if (NR.touched) NR.audio.resume();
+      else if (NR.touched && NR.audioBusy()) NR.audio.resume();
     });
     window.addEventListener('popstate', function() {
       if (!NR.guardPushed) return;
@@ -331,6 +384,14 @@ mergeInto(LibraryManager.library, {
     window.nimbleroot = {
       state: function() { return JSON.parse(UTF8ToString(Module['_nr_state']())); },
       firstCompleteFrame: function() { return NR.firstCompleteFrame; },
+      // The animation frames the game has asked for so far, whether one is pending, and the
+      // pictures the page holds.
+      frames: function() {
+        return {asked: Module['_nr_frames_asked'](), pending: Module['_nr_frame_pending']() === 1};
+      },
+      picturesHeld: function() {
+        return NR.images.filter(function(e) { return e !== null; }).map(function(e) { return e.url; });
+      },
       // The sound as the browser has it: whether it may play, the channels playing, and
       // the stretch of each decoded file that is played (and looped), in seconds.
       sound: function() {
@@ -511,46 +572,90 @@ mergeInto(LibraryManager.library, {
   nrjs_end_frame: function() {
     if (NR.firstCompleteFrame === null && NR.loading === 0) {
       NR.firstCompleteFrame = performance.now();
+      window.dispatchEvent(new Event('nimbleroot:drawn'));
+      // What the next scenes show first is loaded after the menu, not before it.
+      fetch('assets/firstframes.txt')
+          .then(function(r) {
+            if (!r.ok) throw new Error('HTTP ' + r.status);
+            return r.text();
+          })
+          .then(function(text) { NR.firstFrames = text; },
+                function(e) {
+                  console.warn('nimbleroot: "assets/firstframes.txt" did not load (' + e +
+                               '); pictures load as they are shown');
+                  NR.firstFrames = '';
+                })
+          .then(function() { Module['_nr_wake'](); });
     }
   },
 
+  // Pictures are fetched and decoded into bitmaps the page owns, so that letting one go
+  // frees its pixels at once (an image element's decoded pixels stay in the browser's
+  // caches long after the element has gone).
   nrjs_image_id__deps: ['$NR'],
   nrjs_image_id: function(urlPtr) {
     const url = UTF8ToString(urlPtr);
     if (NR.imageIds[url] !== undefined) return NR.imageIds[url];
     const id = NR.images.length;
-    const entry = {img: new Image(), state: 0};
+    // wanted: asked to be drawn while it was still loading, so its coming in is drawn.
+    const entry = {bitmap: null, state: 0, url: url, wanted: false, dropped: false};
     NR.images.push(entry);
     NR.imageIds[url] = id;
     NR.loading++;
-    entry.img.onload = function() {
-      NR.loading--;
-      NR.redraw = true;
-      // The size is known from the header; the pixels are decoded only when first drawn,
-      // so a picture beyond the window's limits (engine/sdl/picturefile.h) is never drawn.
-      const w = entry.img.naturalWidth, h = entry.img.naturalHeight;
-      if (w > 8192 || h > 8192 || w * h > 4 * 768 * 1136) {
-        entry.state = 2;
-        entry.img = null;
-        console.error('nimbleroot: "' + url + '" claims ' + w + ' by ' + h +
-                      ' pixels, more than a picture may have; drawn as a placeholder');
-        return;
-      }
-      entry.state = 1;
-    };
-    entry.img.onerror = function() {
-      entry.state = 2;
-      NR.loading--;
-      NR.redraw = true;
-      console.error('nimbleroot: cannot decode "' + url + '"; drawn as a placeholder');
-    };
-    entry.img.src = url;
+    fetch(url)
+        .then(function(r) {
+          if (!r.ok) throw new Error('HTTP ' + r.status);
+          return r.arrayBuffer();
+        })
+        .then(function(bytes) {
+          // The size is read from the header before anything is decoded, so a picture
+          // beyond the window's limits (engine/sdl/picturefile.h) is never decoded.
+          const size = NR.pictureSize(new Uint8Array(bytes));
+          if (size && (size.w > 8192 || size.h > 8192 || size.w * size.h > 4 * 768 * 1136)) {
+            throw new Error('it claims ' + size.w + ' by ' + size.h +
+                            ' pixels, more than a picture may have');
+          }
+          return createImageBitmap(new Blob([bytes]));
+        })
+        .then(function(bitmap) {
+          if (entry.dropped) {
+            bitmap.close();
+            return;
+          }
+          entry.bitmap = bitmap;
+          entry.state = 1;
+          NR.loading--;
+          // The loop may be asleep: a picture come in wakes it to be drawn.
+          if (!entry.wanted) return;
+          NR.redraw = true;
+          Module['_nr_wake']();
+        }, function(e) {
+          if (entry.dropped) return;
+          entry.state = 2;
+          NR.loading--;
+          NR.redraw = true;
+          console.error('nimbleroot: cannot decode "' + url + '" (' + e.message + '); drawn as a placeholder');
+          Module['_nr_wake']();
+        });
     return id;
+  },
+  // A picture no scene names any more: its bitmap is closed, which frees its pixels.
+  nrjs_image_release__deps: ['$NR'],
+  nrjs_image_release: function(id) {
+    const entry = NR.images[id];
+    if (!entry) return;
+    if (entry.state === 0) NR.loading--;
+    entry.dropped = true;
+    if (entry.bitmap) entry.bitmap.close();
+    entry.bitmap = null;
+    delete NR.imageIds[entry.url];
+    NR.images[id] = null;
   },
   // 0 drawn, 1 still loading (nothing drawn), 2 undecodable (nothing drawn).
   nrjs_image__deps: ['$NR'],
   nrjs_image: function(id, w, h, ax, ay, brightness, vignette, sw, sr, sg, sb, sa) {
     const entry = NR.images[id];
+    if (entry && entry.state === 0) entry.wanted = true;
     if (!entry || entry.state !== 1) return entry && entry.state === 2 ? 2 : 1;
     const ctx = NR.ctx;
     const x = -ax * w, y = -ay * h;
@@ -564,7 +669,7 @@ mergeInto(LibraryManager.library, {
       off.width = pw;
       off.height = ph;
       const o = off.getContext('2d');
-      o.drawImage(entry.img, 0, 0, pw, ph);
+      o.drawImage(entry.bitmap, 0, 0, pw, ph);
       o.globalCompositeOperation = 'source-atop';
       const g = o.createRadialGradient(pw / 2, ph / 2, 0, pw / 2, ph / 2, Math.hypot(pw, ph) / 2);
       g.addColorStop(0, 'rgba(0,0,0,0)');
@@ -573,7 +678,7 @@ mergeInto(LibraryManager.library, {
       o.fillRect(0, 0, pw, ph);
       ctx.drawImage(off, x, y, w, h);
     } else {
-      ctx.drawImage(entry.img, x, y, w, h);
+      ctx.drawImage(entry.bitmap, x, y, w, h);
     }
     ctx.filter = 'none';
     if (sw > 0) {
@@ -712,16 +817,21 @@ mergeInto(LibraryManager.library, {
     NR.sound(url, function(entry) {
       if (c.pending !== request) return;  // stopped or replaced meanwhile
       c.pending = null;
-      if (!entry.buffer) return;
+      if (!entry.buffer) {
+        NR.audioIdle();
+        return;
+      }
       const s = NR.audio.createBufferSource();
       s.buffer = entry.buffer;
       s.connect(c.gain);
       s.onended = function() {
         if (c.source === s) c.source = null;
+        NR.audioIdle();
       };
       c.source = s;
       // Only the marked stretch is the sound; a loop repeats exactly that.
       const span = entry.span;
+      if (NR.audio.state === 'suspended' && !document.hidden) NR.audio.resume();
       if (loops !== 0) {
         s.loop = true;
         s.loopStart = span.start;

@@ -1,12 +1,18 @@
 #include "engine/web/page.h"
 
 #include <emscripten/emscripten.h>
+#include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <sstream>
 
 #include "engine/drawlist.h"
 #include "engine/engine.h"
+#include "engine/firstframes.h"
+#include "engine/frameloop.h"
 #include "engine/letterbox.h"
 #include "engine/links.h"
 #include "engine/web/audio.h"
@@ -32,13 +38,28 @@ class Page {
           start_(std::move(start)),
           documents_(options_.documents, options_.documentNames) {}
 
-    bool tick(double nowMs);
+    void tick(double nowMs);
     void pointer(int phase, double px, double py);
     bool back(bool down);
     void storageChanged();
+    // Something the page shows changed outside the game (a picture came in, a resize).
+    void wake();
     const std::string& state();
+    // The browser's frames asked for and the timers set, for the idle check of the tests.
+    int framesAsked() const { return framesAsked_; }
+    bool framePending() const { return frameRequested_; }
 
   private:
+    // Called on every way in: the frames slept through are counted before input is handled.
+    void rouse();
+    // Asks for the next animation frame while anything moves; while nothing does, sets a
+    // timeout for the next timer at most, and asks for no frame at all.
+    void plan();
+    void requestFrame();
+    // Once the first-frames table is in, the pictures of the scenes ahead are loaded.
+    void lookAhead();
+    static EM_BOOL onFrame(double time, void* self);
+    static void onTimeout(void* self);
     void startGame(double nowMs);
     void error(const std::string& what) const {
         nrjs_console_error((options_.name + ": " + what).c_str());
@@ -51,9 +72,11 @@ class Page {
     CanvasPainter painter_;
     std::unique_ptr<GameHandle> game_;
     Engine* engine_ = nullptr;
-    double nextFrameMs_ = 0;
-    uint64_t drawnSignature_ = 0;
-    bool mustDraw_ = true;
+    FrameLoop frames_;
+    std::optional<FirstFrames> firstFrames_;
+    bool frameRequested_ = false;
+    long timeout_ = 0;
+    int framesAsked_ = 0;
     bool pointerDown_ = false;
     bool backUnhandled_ = false;
     std::string state_;
@@ -83,37 +106,96 @@ void Page::startGame(double nowMs) {
     });
     nrjs_attach_input();
     documents_.keep();
-    nextFrameMs_ = nowMs + Clock::frameMs;
+    frames_.start(nowMs);
 }
 
-bool Page::tick(double nowMs) {
+void Page::requestFrame() {
+    if (frameRequested_) return;
+    frameRequested_ = true;
+    ++framesAsked_;
+    emscripten_request_animation_frame(&Page::onFrame, this);
+}
+
+EM_BOOL Page::onFrame(double time, void* self) {
+    auto* page = static_cast<Page*>(self);
+    page->frameRequested_ = false;
+    page->tick(time);
+    return EM_FALSE;
+}
+
+void Page::onTimeout(void* self) {
+    auto* page = static_cast<Page*>(self);
+    page->timeout_ = 0;
+    page->wake();
+}
+
+void Page::rouse() {
+    if (engine_) frames_.wake(*engine_, emscripten_get_now());
+}
+
+void Page::wake() {
+    rouse();
+    requestFrame();
+}
+
+void Page::plan() {
+    if (timeout_) {
+        emscripten_clear_timeout(timeout_);
+        timeout_ = 0;
+    }
+    const double sleep = frames_.sleepMs(*engine_, emscripten_get_now());
+    if (!frames_.still()) {
+        requestFrame();
+    } else if (sleep != FrameLoop::noWake) {
+        timeout_ = emscripten_set_timeout(&Page::onTimeout, sleep, this);
+    }
+}
+
+void Page::tick(double nowMs) {
     if (!engine_) {
-        if (!nrjs_ready()) return true;
+        // Until the fonts and the list of files are in, the page looks every frame.
+        if (!nrjs_ready()) return requestFrame();
         nrjs_fit_canvas();
         startGame(nowMs);
     }
-    for (int n = 0; n < 4 && nowMs >= nextFrameMs_; ++n) {
-        engine_->frame();
-        nextFrameMs_ += Clock::frameMs;
-    }
-    // After a long stall (a hidden tab) the clock goes on from now rather than racing.
-    if (nowMs >= nextFrameMs_) nextFrameMs_ = nowMs + Clock::frameMs;
+    frames_.runDue(*engine_, nowMs);
     documents_.keep();
 
-    if (nrjs_fit_canvas()) mustDraw_ = true;
-    if (nrjs_take_redraw()) mustDraw_ = true;
-    const std::vector<DrawItem> items = buildDrawList(engine_->stage(), engine_->pressed());
-    const uint64_t signature = drawSignature(items);
-    if (mustDraw_ || signature != drawnSignature_) {
-        painter_.draw(items, letterbox(nrjs_canvas_width(), nrjs_canvas_height()));
-        drawnSignature_ = signature;
-        mustDraw_ = false;
+    if (nrjs_fit_canvas()) frames_.redraw();
+    if (nrjs_take_redraw()) frames_.redraw();
+    frames_.drawIfChanged(*engine_, [this](const Group& stage, const std::vector<DrawItem>& items) {
+        painter_.draw(stage, items, letterbox(nrjs_canvas_width(), nrjs_canvas_height()));
+    });
+    lookAhead();
+    plan();
+}
+
+void Page::lookAhead() {
+    if (!firstFrames_) {
+        char* text = nrjs_take_first_frames();
+        if (!text) return;
+        std::istringstream in(text);
+        std::free(text);
+        std::string why;
+        firstFrames_ = FirstFrames::read(in, why);
+        if (!firstFrames_) {
+            if (!why.empty()) error(std::string(FirstFrames::file) + ": " + why);
+            firstFrames_ = FirstFrames{};  // asked once: pictures load when shown
+        }
     }
-    return true;
+    std::vector<std::string> paths;
+    if (const Scene* scene = engine_->scenes().current()) {
+        for (const std::string& next : scene->scenesAhead()) {
+            const std::vector<std::string>& pictures = firstFrames_->of(next);
+            paths.insert(paths.end(), pictures.begin(), pictures.end());
+        }
+    }
+    painter_.setPicturesAhead(std::move(paths));
 }
 
 void Page::pointer(int phase, double px, double py) {
     if (!engine_) return;
+    rouse();
     const Point c = letterbox(nrjs_canvas_width(), nrjs_canvas_height()).toContent(px, py);
     if (phase == 0) {
         pointerDown_ = true;
@@ -125,10 +207,12 @@ void Page::pointer(int phase, double px, double py) {
         engine_->touchUp(c.x, c.y);
     }
     documents_.keep();
+    requestFrame();
 }
 
 bool Page::back(bool down) {
     if (!engine_) return false;
+    rouse();
     if (down) {
         // The last listener asked: reached only when no screen handled the press, which is
         // when the system's own back action applies.
@@ -144,24 +228,26 @@ bool Page::back(bool down) {
         engine_->key("back", false);
     }
     documents_.keep();
+    requestFrame();
     return backUnhandled_;
 }
 
 void Page::storageChanged() {
+    rouse();
     for (const std::string& name : documents_.takeStored()) {
         if (game_) game_->documentChanged(name);
     }
     documents_.keep();
+    requestFrame();
 }
 
 const std::string& Page::state() {
+    rouse();  // the clock as it stands now, though the loop sleeps
     state_ = options_.state ? options_.state() : std::string("{}");
     return state_;
 }
 
 Page* page = nullptr;
-
-EM_BOOL frameCallback(double time, void*) { return page && page->tick(time) ? EM_TRUE : EM_FALSE; }
 
 }  // namespace
 
@@ -169,7 +255,7 @@ void run(PageOptions options, GameStart start) {
     static std::unique_ptr<Page> held;
     held = std::make_unique<Page>(std::move(options), std::move(start));
     page = held.get();
-    emscripten_request_animation_frame_loop(frameCallback, nullptr);
+    page->wake();
 }
 
 }  // namespace engine::web
@@ -189,6 +275,19 @@ EMSCRIPTEN_KEEPALIVE int nr_back(int down) {
 // Another tab changed local storage.
 EMSCRIPTEN_KEEPALIVE void nr_storage_changed() {
     if (engine::web::page) engine::web::page->storageChanged();
+}
+
+// Something shown changed outside the game: a picture came in, the page was resized.
+EMSCRIPTEN_KEEPALIVE void nr_wake() {
+    if (engine::web::page) engine::web::page->wake();
+}
+
+// The animation frames asked for so far, and 1 when one is pending now.
+EMSCRIPTEN_KEEPALIVE int nr_frames_asked() {
+    return engine::web::page ? engine::web::page->framesAsked() : 0;
+}
+EMSCRIPTEN_KEEPALIVE int nr_frame_pending() {
+    return engine::web::page && engine::web::page->framePending() ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* nr_state() {

@@ -6,6 +6,8 @@ import {mkdirSync} from 'node:fs';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
+import {after, before} from 'node:test';
+
 import {chromium} from 'playwright-core';
 
 import {serve} from './server.mjs';
@@ -31,25 +33,71 @@ function chromiumOnPath() {
   }
 }
 
+export function browserOptions() {
+  return {
+    executablePath: chromiumOnPath(),
+    args: ['--disable-gpu', '--disable-dev-shm-usage', '--mute-audio'],
+  };
+}
+
 export async function startBrowser() {
   mkdirSync(artifacts, {recursive: true});
   const server = await serve(site);
-  const browser = await chromium.launch({
-    executablePath: chromiumOnPath(),
-    args: ['--disable-gpu', '--disable-dev-shm-usage', '--mute-audio'],
-  });
+  const browser = await chromium.launch(browserOptions());
   return {server, browser};
 }
 
+// The browser and the server for the tests of one file: started before them, stopped after.
+export function browserForTests() {
+  const env = {};
+  before(async () => { Object.assign(env, await startBrowser()); });
+  after(async () => {
+    if (env.browser) {
+      await env.browser.close();
+      await env.server.close();
+    }
+  });
+  return env;
+}
+
+// The level select's tile of room n, as the game lays them out.
+export const tile = (n) => ({x: 55 * (((n - 1) % 5) + 1),
+                             y: 80 + 55 * (Math.floor((n - 1) / 5) + 1)});
+
+// The record a first start saves, with the sound off.
+export const silentRecord = {
+  soundOn: false, lastLevelOpened: 1, latesthighlight: '#RoomEscape : Find the way out',
+  ratedUsOnAppStore: 'No', ratedUsCount: 1,
+};
+
+// From the menu, room 1 solved on its pad and left by its open door.
+export async function solveRoom1(phone) {
+  await phone.tap(160, 240);  // play
+  await phone.scene('levels');
+  await phone.tap(tile(1).x, tile(1).y);
+  await phone.scene('level1');
+  await phone.tap(50, 135);  // the keypad spot
+  await phone.showing('assets/numpad/numpad.jpg');
+  await phone.page.waitForTimeout(400);  // the pad slides in
+  await phone.tap(185, 195);  // 3
+  await phone.tap(207, 355);  // enter
+  await phone.showing('assets/doors/door1/2_Door_open.jpg');
+  await phone.tap(290, 40);  // the open door
+  await phone.scene('level2');
+}
+
 // A phone with nothing stored; only the served site is reached, every other request fails.
-export async function newPhone(env, open = true) {
-  const context = await env.browser.newContext(phone);
+// With a profile folder the browser keeps one as a person's would (installing needs one).
+export async function newPhone(env, open = true, profile = null) {
+  const context = profile
+      ? await chromium.launchPersistentContext(profile, {...browserOptions(), ...phone})
+      : await env.browser.newContext(phone);
   const blocked = [];
   await context.route((url) => !url.href.startsWith(env.server.url), (route) => {
     blocked.push(route.request().url());
     return route.abort();
   });
-  const page = await context.newPage();
+  const page = context.pages()[0] || await context.newPage();
   const problems = [];
   page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
   page.on('console', (m) => {

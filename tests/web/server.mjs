@@ -1,7 +1,8 @@
-// A tiny static server for the built site, on loopback only.
+// A tiny static server for the built site, on loopback only. Like a real one set up as
+// the README says, it sends a file's ".br" or ".gz" copy to a browser that takes it.
 
 import {createReadStream} from 'node:fs';
-import {stat} from 'node:fs/promises';
+import {access, stat} from 'node:fs/promises';
 import {createServer} from 'node:http';
 import path from 'node:path';
 
@@ -15,11 +16,14 @@ const types = {
   '.jpeg': 'image/jpeg',
   '.ogg': 'audio/ogg',
   '.ttf': 'font/ttf',
+  '.woff2': 'font/woff2',
+  '.webmanifest': 'application/manifest+json',
 };
 
-// Serves root on 127.0.0.1 at a free port; resolves to {url, close()}.
+// Serves root on 127.0.0.1 at a free port; resolves to {url, close(), setRoot(dir)}, the
+// last serving another folder (another build) at the same address from then on.
 export async function serve(root) {
-  const base = path.resolve(root);
+  let base = path.resolve(root);
   const server = createServer(async (req, res) => {
     let file;
     try {
@@ -32,11 +36,26 @@ export async function serve(root) {
       res.writeHead(404, {'content-type': 'text/plain'}).end('not found\n');
       return;
     }
-    res.writeHead(200, {
+    const headers = {
       'content-type': types[path.extname(file).toLowerCase()] || 'application/octet-stream',
       'cache-control': 'no-store',
-    });
-    createReadStream(file).pipe(res);
+    };
+    let body = file;
+    const accepted = String(req.headers['accept-encoding'] || '');
+    for (const [encoding, suffix] of [['br', '.br'], ['gzip', '.gz']]) {
+      if (!new RegExp(`\\b${encoding}\\b`).test(accepted)) continue;
+      try {
+        await access(file + suffix);
+      } catch {
+        continue;
+      }
+      body = file + suffix;
+      headers['content-encoding'] = encoding;
+      headers['vary'] = 'accept-encoding';
+      break;
+    }
+    res.writeHead(200, headers);
+    createReadStream(body).pipe(res);
   });
   await new Promise((resolve, reject) => {
     server.once('error', reject);
@@ -44,6 +63,7 @@ export async function serve(root) {
   });
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
+    setRoot: (dir) => { base = path.resolve(dir); },
     close: () => new Promise((resolve) => {
       server.closeAllConnections();
       server.close(resolve);

@@ -6,6 +6,7 @@
 
 #include "tools/art/description.h"
 #include "tools/art/icons.h"
+#include "tools/art/pageicons.h"
 #include "tools/art/render.h"
 
 namespace art {
@@ -19,7 +20,10 @@ const char* usage =
     "       nimbleroot-art --list DESCRIPTION...        print the files they describe\n"
     "       nimbleroot-art --icon SIZE FILE.png          the game's icon, SIZE pixels square\n"
     "       nimbleroot-art --icon-theme ROOT NAME        at every size as "
-    "ROOT/hicolor/NxN/apps/NAME.png\n";
+    "ROOT/hicolor/NxN/apps/NAME.png\n"
+
+    "       nimbleroot-art --page-icons DIR SIZE,... DESCRIPTION...\n"
+    "                                                   each square image as NAME-SIZE.png\n";
 
 }  // namespace
 
@@ -30,6 +34,7 @@ int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         return status;
     };
     std::string mode, target;
+    std::vector<int> iconSizes;
     double scale = 0.5;
     bool hotspots = false;
     std::vector<std::filesystem::path> files;
@@ -40,6 +45,18 @@ int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
                 return fail(std::string("bad arguments\n") + usage, 2);
             mode = arg;
             target = args[++i];
+        } else if (arg == "--page-icons") {
+            if (!mode.empty() || i + 2 >= args.size())
+                return fail(std::string("bad arguments\n") + usage, 2);
+            mode = arg;
+            target = args[++i];
+            iconSizes = parseIconSizes(args[++i]);
+            if (iconSizes.empty())
+                return fail(
+                    "--page-icons needs sizes as whole numbers with commas, e.g. 32,192,512, "
+                    "not \"" +
+                        args[i] + "\"",
+                    2);
         } else if (arg == "--check" || arg == "--list") {
             if (!mode.empty()) return fail(std::string("bad arguments\n") + usage, 2);
             mode = arg;
@@ -83,6 +100,10 @@ int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             for (const auto& d : descriptions)
                 for (const auto& p : d.pictures)
                     out << p.path << "\n" << art::doubleResolutionPath(p.path) << "\n";
+            return 0;
+        }
+        if (mode == "--page-icons") {
+            for (const auto& d : descriptions) art::renderIcons(d, target, iconSizes);
             return 0;
         }
         if (mode == "--sheet") {
