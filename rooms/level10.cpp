@@ -1,7 +1,6 @@
 // The fridge room: cook the burger from the cupboard, eat it, move the fridge, open the door.
 
-#include "rooms/framework/stateroom.h"
-#include "rooms/framework/utility.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level10art {
 using namespace room;
@@ -32,25 +31,13 @@ const Steps steps = {
     {7, {90, 240, 80, 230}, always, openDoorStep()},
 };
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    void build() override {
-        auto art = roomArt(level10art::getMainRoom(), level10art::getDoorOpen(),
-                           level10art::getBriefcase());
-        // A pad is built, but nothing in this room slides it in.
-        auto pad = utility::getNumPad("*", "0");
-        keep(art);
-        layerStates(art);
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        layer(std::move(pad));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-    }
-};
-
-const RoomRegistration<Room> registration{10};
+// A pad is built, but nothing in this room slides it in.
+RoomPlan plan() {
+    return {
+        .art = {level10art::getMainRoom, level10art::getDoorOpen, level10art::getBriefcase},
+        .layers = {States, Keys, InventoryBar, Pad, Door},
+        .steps = steps,
+        .padCode = "0",
+    };
+}
 }  // namespace level10

@@ -1,7 +1,7 @@
 // The paper room: take the paper, read its four colours, set them on the panel.
 
 #include "rooms/framework/panel.h"
-#include "rooms/framework/stateroom.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level11art {
 using namespace room;
@@ -53,30 +53,15 @@ const Steps steps = {
 // The paper shows its close-up while it is selected.
 const ItemReactions reactions = {closeUpWhileSelected("paper", "paperCloseUp")};
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    void build() override {
-        auto art = roomArt(level11art::getMainRoom(), level11art::getDoorOpen(),
-                           level11art::getBriefcase());
-        auto puzzle = level11art::getPuzzle();
-        keep(art);
-        layerStates(art);
-        engine::Image* paper = layer(level11art::getPaper());
-        name("paperCloseUp", paper);
-        hideAtDoor(paper);
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        Panel* panel = layerPanel(std::move(puzzle));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-        useItemReactions(reactions);
+RoomPlan plan() {
+    return {
+        .art = {level11art::getMainRoom, level11art::getDoorOpen, level11art::getBriefcase},
+        .layers = {States, closeUp("paperCloseUp", level11art::getPaper), Keys, InventoryBar,
+                   panelLayer(), Door},
+        .steps = steps,
+        .reactions = reactions,
         // The open door covers whichever state is still showing.
-        useOkButton(*panel, hideState(1) + showDoor());
-    }
-};
-
-const RoomRegistration<Room> registration{11};
+        .panels = {{.getPuzzle = level11art::getPuzzle, .onSolved = hideState(1) + showDoor()}},
+    };
+}
 }  // namespace level11

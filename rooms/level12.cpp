@@ -1,6 +1,6 @@
 // The wheel room: flip the switch, read the wheel's new colours, set them in the triangle.
 
-#include "rooms/framework/panelroom.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level12art {
 using namespace room;
@@ -40,11 +40,13 @@ const Steps steps = {
     {2, panelSpot, always, openPanel()},  // the switch does not turn back
 };
 
-const RoomRegistration<PanelRoom> registration{
-    12,
-    PanelPlan{.art = {level12art::getMainRoom, level12art::getDoorOpen, level12art::getBriefcase},
-              .getPuzzle = level12art::getPuzzle,
-              .steps = steps,
-              .onSolved = hideState(1) + showDoor(),
-              .cancelsBeforeLeaving = true}};
+RoomPlan plan() {
+    return {
+        .art = {level12art::getMainRoom, level12art::getDoorOpen, level12art::getBriefcase},
+        .layers = {States, Keys, InventoryBar, panelLayer(), Door},
+        .steps = steps,
+        .panels = {{.getPuzzle = level12art::getPuzzle, .onSolved = hideState(1) + showDoor()}},
+        .cancelsBeforeLeaving = true,
+    };
+}
 }  // namespace level12

@@ -1,7 +1,7 @@
 // The flag room: Europe's flags to the left, Asia's to the right; the maps above the zones tell
 // which is which.
 
-#include "rooms/framework/sorting.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level13art {
 using namespace room;
@@ -49,27 +49,17 @@ const Steps steps = {
 // A touch ending on a visible map; it goes on to the room view as well.
 const Effect closeMaps = hide("europeMap") + hide("asiaMap");
 
-class Room : public SortingRoom {
-  public:
-    using SortingRoom::SortingRoom;
-
-  private:
-    bool cancelsBeforeLeaving() const override { return true; }
-    void build() override {
-        std::vector<std::unique_ptr<engine::Image>> maps;
-        engine::Image* europe = maps.emplace_back(level13art::getEuropeMap()).get();
-        engine::Image* asia = maps.emplace_back(level13art::getAsianMap()).get();
-        buildSortingRoom(roomArt(level13art::getMainRoom(), level13art::getDoorOpen(),
-                                 level13art::getBriefcase()),
-                         level13art::getDraggableObj(zones), std::move(maps));
-        name("europeMap", europe);
-        name("asiaMap", asia);
-        for (engine::Image* map : {europe, asia}) {
-            attach(map, onTouchEnd([this](double x, double y) { closeMaps(*this, {1, x, y}); }));
-        }
-        useSteps(steps);
-    }
-};
-
-const RoomRegistration<Room> registration{13};
+RoomPlan plan() {
+    return {
+        .art = {level13art::getMainRoom, level13art::getDoorOpen, level13art::getBriefcase},
+        .layers = {States, KeysHintFirst, InventoryBar, SortingPictures,
+                   picture("europeMap", level13art::getEuropeMap),
+                   picture("asiaMap", level13art::getAsianMap), Door},
+        .steps = steps,
+        .touches = {{"europeMap", closeMaps}, {"asiaMap", closeMaps}},
+        .getDraggableObj = level13art::getDraggableObj,
+        .zones = zones,
+        .cancelsBeforeLeaving = true,
+    };
+}
 }  // namespace level13

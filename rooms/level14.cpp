@@ -1,6 +1,6 @@
 // The second flag room: China and Thailand to the left, Oman and Saudi Arabia to the right.
 
-#include "rooms/framework/sorting.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level14art {
 using namespace room;
@@ -31,10 +31,13 @@ using namespace room;
 // left zone (x1, x2, y1, y2), right zone (x1, x2, y1, y2)
 const Zones zones = {0, 100, 170, 300, 230, 320, 170, 300};
 
-const RoomRegistration<PlainSortingRoom> registration{
-    14,
-    SortingPlan{.art = {level14art::getMainRoom, level14art::getDoorOpen, level14art::getBriefcase},
-                .getDraggableObj = level14art::getDraggableObj,
-                .zones = zones,
-                .cancelsBeforeLeaving = true}};
+RoomPlan plan() {
+    return {
+        .art = {level14art::getMainRoom, level14art::getDoorOpen, level14art::getBriefcase},
+        .layers = {States, KeysHintFirst, InventoryBar, SortingPictures, Door},
+        .getDraggableObj = level14art::getDraggableObj,
+        .zones = zones,
+        .cancelsBeforeLeaving = true,
+    };
+}
 }  // namespace level14

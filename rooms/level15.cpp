@@ -1,7 +1,7 @@
 // The materials room: the door knob to the left; the bottle, the gun and the plastic sheet to the
 // right.
 
-#include "rooms/framework/sorting.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level15art {
 using namespace room;
@@ -32,9 +32,12 @@ using namespace room;
 // left zone (x1, x2, y1, y2), right zone (x1, x2, y1, y2)
 const Zones zones = {0, 100, 150, 250, 230, 320, 150, 250};
 
-const RoomRegistration<PlainSortingRoom> registration{
-    15,
-    SortingPlan{.art = {level15art::getMainRoom, level15art::getDoorOpen, level15art::getBriefcase},
-                .getDraggableObj = level15art::getDraggableObj,
-                .zones = zones}};
+RoomPlan plan() {
+    return {
+        .art = {level15art::getMainRoom, level15art::getDoorOpen, level15art::getBriefcase},
+        .layers = {States, KeysHintFirst, InventoryBar, SortingPictures, Door},
+        .getDraggableObj = level15art::getDraggableObj,
+        .zones = zones,
+    };
+}
 }  // namespace level15

@@ -1,7 +1,7 @@
 // The pages room: read the two pages on the walls, enter their number on the panel.
 
 #include "rooms/framework/panel.h"
-#include "rooms/framework/stateroom.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level16art {
 using namespace room;
@@ -50,33 +50,14 @@ const Steps steps = {
 // A touch on either page closes both; it goes on to the room beneath.
 const Effect closePages = sound() + hide("page1") + hide("page2");
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    void build() override {
-        auto art = roomArt(level16art::getMainRoom(), level16art::getDoorOpen(),
-                           level16art::getBriefcase());
-        auto puzzle = level16art::getPuzzle();
-        auto pages = level16art::getPaper();
-        keep(art);
-        layerStates(art);
-        for (size_t i = 0; i < pages.size(); ++i) {
-            engine::Image* page = layer(std::move(pages[i]));
-            name("page" + std::to_string(i + 1), page);
-            hideAtDoor(page);
-        }
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        Panel* panel = layerPanel(std::move(puzzle));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-        useTouches("page1", closePages);
-        useTouches("page2", closePages);
-        useOkButton(*panel, hideState(1) + showDoor());
-    }
-};
-
-const RoomRegistration<Room> registration{16};
+RoomPlan plan() {
+    return {
+        .art = {level16art::getMainRoom, level16art::getDoorOpen, level16art::getBriefcase},
+        .layers = {States, closeUps(level16art::getPaper, {"page1", "page2"}), Keys, InventoryBar,
+                   panelLayer(), Door},
+        .steps = steps,
+        .touches = {{"page1", closePages}, {"page2", closePages}},
+        .panels = {{.getPuzzle = level16art::getPuzzle, .onSolved = hideState(1) + showDoor()}},
+    };
+}
 }  // namespace level16

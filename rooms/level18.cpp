@@ -1,6 +1,6 @@
 // The rusted lock room: take the key and the oil can, oil the lock, turn the key.
 
-#include "rooms/framework/stateroom.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level18art {
 using namespace room;
@@ -37,27 +37,14 @@ const ItemReactions reactions = {
     closeUpWhileSelected("oil", "oilCloseUp"),
 };
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    void build() override {
-        auto art = roomArt(level18art::getMainRoom(), level18art::getDoorOpen(),
-                           level18art::getBriefcase());
-        auto oil = level18art::getOilZoom();
-        keep(art);
-        layerStates(art);
-        layerCloseUp("oilCloseUp", std::move(oil));
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-        useItemReactions(reactions);
+RoomPlan plan() {
+    return {
+        .art = {level18art::getMainRoom, level18art::getDoorOpen, level18art::getBriefcase},
+        .layers = {States, closeUp("oilCloseUp", level18art::getOilZoom), Keys, InventoryBar, Door},
+        .steps = steps,
+        .reactions = reactions,
         // Closes on touch; the oil stays selected.
-        useTouches("oilCloseUp", sound() + hide("oilCloseUp"));
-    }
-};
-
-const RoomRegistration<Room> registration{18};
+        .touches = {{"oilCloseUp", sound() + hide("oilCloseUp")}},
+    };
+}
 }  // namespace level18

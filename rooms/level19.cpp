@@ -1,6 +1,6 @@
 // The prime room: the primes on the wall run in order; type the one that completes them.
 
-#include "rooms/framework/keypadroom.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level19art {
 using namespace room;
@@ -23,9 +23,12 @@ const Steps steps = {
     {1, {25, 90, 120, 190}, always, keypad()},  // the keypad drawn at the left
 };
 
-const RoomRegistration<KeypadRoom> registration{
-    19,
-    KeypadPlan{.art = {level19art::getMainRoom, level19art::getDoorOpen, level19art::getBriefcase},
-               .answer = answer,
-               .steps = steps}};
+RoomPlan plan() {
+    return {
+        .art = {level19art::getMainRoom, level19art::getDoorOpen, level19art::getBriefcase},
+        .layers = {States, Keys, InventoryBar, Pad, Door},
+        .steps = steps,
+        .padCode = answer,
+    };
+}
 }  // namespace level19

@@ -1,6 +1,6 @@
 // The upside-down room: turn the picture above the door, set its colours in the cross.
 
-#include "rooms/framework/panelroom.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level20art {
 using namespace room;
@@ -42,10 +42,12 @@ const Steps steps = {
     {2, panelSpot, always, openPanel()},
 };
 
-const RoomRegistration<PanelRoom> registration{
-    20,
-    PanelPlan{.art = {level20art::getMainRoom, level20art::getDoorOpen, level20art::getBriefcase},
-              .getPuzzle = level20art::getPuzzle,
-              .steps = steps,
-              .onSolved = hideState(1) + showDoor()}};
+RoomPlan plan() {
+    return {
+        .art = {level20art::getMainRoom, level20art::getDoorOpen, level20art::getBriefcase},
+        .layers = {States, Keys, InventoryBar, panelLayer(), Door},
+        .steps = steps,
+        .panels = {{.getPuzzle = level20art::getPuzzle, .onSolved = hideState(1) + showDoor()}},
+    };
+}
 }  // namespace level20

@@ -1,7 +1,6 @@
 // The tank room: fill the tank with the lighter, take the wood, read its code on the pad.
 
-#include "rooms/framework/stateroom.h"
-#include "rooms/framework/utility.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level21art {
 using namespace room;
@@ -45,27 +44,14 @@ const ItemReactions reactions = {
     closeUpWhileSelected("wood", "woodCloseUp"),
 };
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    void build() override {
-        auto art = roomArt(level21art::getMainRoom(), level21art::getDoorOpen(),
-                           level21art::getBriefcase());
-        auto pad = utility::getNumPad("*", "321");
-        auto wood = level21art::getWood();
-        keep(art);
-        layerStates(art);
-        layerCloseUp("woodCloseUp", std::move(wood));
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        setNumPad(layer(std::move(pad)));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-        useItemReactions(reactions);
-    }
-};
-
-const RoomRegistration<Room> registration{21};
+RoomPlan plan() {
+    return {
+        .art = {level21art::getMainRoom, level21art::getDoorOpen, level21art::getBriefcase},
+        .layers = {States, closeUp("woodCloseUp", level21art::getWood), Keys, InventoryBar, Pad,
+                   Door},
+        .steps = steps,
+        .reactions = reactions,
+        .padCode = "321",
+    };
+}
 }  // namespace level21

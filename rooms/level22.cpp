@@ -1,6 +1,6 @@
 // The mirror room: take the mirror, put it in its frame, read the colours it shows.
 
-#include "rooms/framework/panelroom.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level22art {
 using namespace room;
@@ -43,11 +43,12 @@ const Steps steps = {
     {3, panelSpot, always, openPanel()},
 };
 
-const RoomRegistration<PanelRoom> registration{
-    22,
-    PanelPlan{.art = {level22art::getMainRoom, level22art::getDoorOpen, level22art::getBriefcase},
-              .getPuzzle = level22art::getPuzzle,
-              .steps = steps,
-              .onSolved = hideState(3) + showDoor(),
-              .panelLayer = PanelLayer::underKeys}};
+RoomPlan plan() {
+    return {
+        .art = {level22art::getMainRoom, level22art::getDoorOpen, level22art::getBriefcase},
+        .layers = {States, panelLayer(), Keys, InventoryBar, Door},
+        .steps = steps,
+        .panels = {{.getPuzzle = level22art::getPuzzle, .onSolved = hideState(3) + showDoor()}},
+    };
+}
 }  // namespace level22

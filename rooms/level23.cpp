@@ -2,7 +2,7 @@
 // panel must form.
 
 #include "rooms/framework/panel.h"
-#include "rooms/framework/stateroom.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level23art {
 using namespace room;
@@ -76,28 +76,16 @@ const Steps steps = {
     {1, {0, 320, 0, 420}, always, hide("photo")},
 };
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    bool cancelsBeforeLeaving() const override { return true; }
-
-    void build() override {
-        auto art = roomArt(level23art::getMainRoom(), level23art::getDoorOpen(),
-                           level23art::getBriefcase());
-        keep(art);
-        layerStates(art);
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        Panel* panel = layerPanel(level23art::getPuzzle());
-        name("panel", panel);
-        name("photo", layer(level23art::getPicZoom()));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-        useOkButton(*panel, hideState(1) + showDoor());
-    }
-};
-
-const RoomRegistration<Room> registration{23};
+RoomPlan plan() {
+    return {
+        .art = {level23art::getMainRoom, level23art::getDoorOpen, level23art::getBriefcase},
+        .layers = {States, Keys, InventoryBar, panelLayer(),
+                   picture("photo", level23art::getPicZoom), Door},
+        .steps = steps,
+        .panels = {{.getPuzzle = level23art::getPuzzle,
+                    .onSolved = hideState(1) + showDoor(),
+                    .name = "panel"}},
+        .cancelsBeforeLeaving = true,
+    };
+}
 }  // namespace level23

@@ -1,6 +1,6 @@
 // The pantry: the fruit and the oil to the left, the glass jar and the painting to the right.
 
-#include "rooms/framework/sorting.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level24art {
 using namespace room;
@@ -31,10 +31,13 @@ using namespace room;
 // left zone (x1, x2, y1, y2), right zone (x1, x2, y1, y2)
 const Zones zones = {50, 120, 175, 300, 200, 260, 175, 300};
 
-const RoomRegistration<PlainSortingRoom> registration{
-    24,
-    SortingPlan{.art = {level24art::getMainRoom, level24art::getDoorOpen, level24art::getBriefcase},
-                .getDraggableObj = level24art::getDraggableObj,
-                .zones = zones,
-                .cancelsBeforeLeaving = true}};
+RoomPlan plan() {
+    return {
+        .art = {level24art::getMainRoom, level24art::getDoorOpen, level24art::getBriefcase},
+        .layers = {States, KeysHintFirst, InventoryBar, SortingPictures, Door},
+        .getDraggableObj = level24art::getDraggableObj,
+        .zones = zones,
+        .cancelsBeforeLeaving = true,
+    };
+}
 }  // namespace level24

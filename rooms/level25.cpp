@@ -1,6 +1,6 @@
 // The science room: physics to the left, medicine to the right, three to one.
 
-#include "rooms/framework/sorting.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level25art {
 using namespace room;
@@ -31,10 +31,13 @@ using namespace room;
 // left zone (x1, x2, y1, y2), right zone (x1, x2, y1, y2)
 const Zones zones = {0, 100, 150, 350, 230, 320, 200, 340};
 
-const RoomRegistration<PlainSortingRoom> registration{
-    25,
-    SortingPlan{.art = {level25art::getMainRoom, level25art::getDoorOpen, level25art::getBriefcase},
-                .getDraggableObj = level25art::getDraggableObj,
-                .zones = zones,
-                .cancelsBeforeLeaving = true}};
+RoomPlan plan() {
+    return {
+        .art = {level25art::getMainRoom, level25art::getDoorOpen, level25art::getBriefcase},
+        .layers = {States, KeysHintFirst, InventoryBar, SortingPictures, Door},
+        .getDraggableObj = level25art::getDraggableObj,
+        .zones = zones,
+        .cancelsBeforeLeaving = true,
+    };
+}
 }  // namespace level25

@@ -1,6 +1,6 @@
 // Then and now: join each old thing on the left with what took its place on the right.
 
-#include "rooms/framework/matching.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level26art {
 using namespace room;
@@ -30,8 +30,11 @@ MatchingArt getObjects(const Column& left, const Column& right) {
 namespace level26 {
 using namespace room;
 
-const RoomRegistration<MatchingRoom> registration{
-    26, MatchingPlan{
-            .art = {level26art::getMainRoom, level26art::getDoorOpen, level26art::getBriefcase},
-            .getObjects = level26art::getObjects}};
+RoomPlan plan() {
+    return {
+        .art = {level26art::getMainRoom, level26art::getDoorOpen, level26art::getBriefcase},
+        .layers = {States, Keys, InventoryBar, MatchingPictures, Door},
+        .getMatchingObjects = level26art::getObjects,
+    };
+}
 }  // namespace level26

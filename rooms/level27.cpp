@@ -1,6 +1,6 @@
 // The parrot room: open the pack, scrape the cream off a biscuit, feed the parrot its key.
 
-#include "rooms/framework/stateroom.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level27art {
 using namespace room;
@@ -57,30 +57,15 @@ const ItemReactions reactions = {
 const Effect closeBiscuits = sound() + hide("creamCloseUp") + hide("biscuitCloseUp") +
                              branch(selected("pack"), showItem("creamBiscuit"));
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    bool cancelsBeforeLeaving() const override { return true; }
-
-    void build() override {
-        auto art = roomArt(level27art::getMainRoom(), level27art::getDoorOpen(),
-                           level27art::getBriefcase());
-        auto biscuits = level27art::getBiscuits();
-        keep(art);
-        layerStates(art);
-        layerCloseUp("creamCloseUp", std::move(biscuits[0]));
-        layerCloseUp("biscuitCloseUp", std::move(biscuits[1]));
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-        useItemReactions(reactions);
-        useTouches("creamCloseUp", closeBiscuits);
-        useTouches("biscuitCloseUp", closeBiscuits);
-    }
-};
-
-const RoomRegistration<Room> registration{27};
+RoomPlan plan() {
+    return {
+        .art = {level27art::getMainRoom, level27art::getDoorOpen, level27art::getBriefcase},
+        .layers = {States, closeUps(level27art::getBiscuits, {"creamCloseUp", "biscuitCloseUp"}),
+                   Keys, InventoryBar, Door},
+        .steps = steps,
+        .reactions = reactions,
+        .touches = {{"creamCloseUp", closeBiscuits}, {"biscuitCloseUp", closeBiscuits}},
+        .cancelsBeforeLeaving = true,
+    };
+}
 }  // namespace level27

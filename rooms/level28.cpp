@@ -1,6 +1,6 @@
 // Pairs across the world: join each thing on the left with its counterpart on the right.
 
-#include "rooms/framework/matching.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level28art {
 using namespace room;
@@ -30,9 +30,12 @@ MatchingArt getObjects(const Column& left, const Column& right) {
 namespace level28 {
 using namespace room;
 
-const RoomRegistration<MatchingRoom> registration{
-    28, MatchingPlan{
-            .art = {level28art::getMainRoom, level28art::getDoorOpen, level28art::getBriefcase},
-            .getObjects = level28art::getObjects,
-            .cancelsBeforeLeaving = true}};
+RoomPlan plan() {
+    return {
+        .art = {level28art::getMainRoom, level28art::getDoorOpen, level28art::getBriefcase},
+        .layers = {States, Keys, InventoryBar, MatchingPictures, Door},
+        .getMatchingObjects = level28art::getObjects,
+        .cancelsBeforeLeaving = true,
+    };
+}
 }  // namespace level28

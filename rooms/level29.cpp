@@ -1,6 +1,6 @@
 // The kitchen: unhealthy food to the left, healthy food to the right.
 
-#include "rooms/framework/sorting.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level29art {
 using namespace room;
@@ -31,22 +31,14 @@ using namespace room;
 // left zone (x1, x2, y1, y2), right zone (x1, x2, y1, y2)
 const Zones zones = {0, 100, 100, 300, 230, 320, 100, 300};
 
-class Room : public PlainSortingRoom {
-  public:
-    using PlainSortingRoom::PlainSortingRoom;
-
-  private:
-    // On Android the sponsors' alert comes first; the room goes on at once.
-    void openDoor() override {
-        showSponsorsAlertOnAndroid();
-        leaveToNextRoom();
-    }
-};
-
-const RoomRegistration<Room> registration{
-    29,
-    SortingPlan{.art = {level29art::getMainRoom, level29art::getDoorOpen, level29art::getBriefcase},
-                .getDraggableObj = level29art::getDraggableObj,
-                .zones = zones,
-                .cancelsBeforeLeaving = true}};
+RoomPlan plan() {
+    return {
+        .art = {level29art::getMainRoom, level29art::getDoorOpen, level29art::getBriefcase},
+        .layers = {States, KeysHintFirst, InventoryBar, SortingPictures, Door},
+        .getDraggableObj = level29art::getDraggableObj,
+        .zones = zones,
+        .cancelsBeforeLeaving = true,
+        .door = leaveAfterSponsors,
+    };
+}
 }  // namespace level29

@@ -1,7 +1,6 @@
 // The lever room: open the cupboard, take the lever, put it back in its place, pull it.
 
-#include "rooms/framework/stateroom.h"
-#include "rooms/framework/utility.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level3art {
 using namespace room;
@@ -26,25 +25,13 @@ const Steps steps = {
     {4, {30, 100, 110, 190}, always, openDoorStep()},              // pulled
 };
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    void build() override {
-        auto art =
-            roomArt(level3art::getMainRoom(), level3art::getDoorOpen(), level3art::getBriefcase());
-        // A pad is built, but nothing in this room slides it in.
-        auto pad = utility::getNumPad("*", "0");
-        keep(art);
-        layerStates(art);
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        layer(std::move(pad));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-    }
-};
-
-const RoomRegistration<Room> registration{3};
+// A pad is built, but nothing in this room slides it in.
+RoomPlan plan() {
+    return {
+        .art = {level3art::getMainRoom, level3art::getDoorOpen, level3art::getBriefcase},
+        .layers = {States, Keys, InventoryBar, Pad, Door},
+        .steps = steps,
+        .padCode = "0",
+    };
+}
 }  // namespace level3

@@ -1,6 +1,6 @@
 // The cellar: the fruit, the coal and the jacket to the left, the book to the right.
 
-#include "rooms/framework/sorting.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level30art {
 using namespace room;
@@ -31,9 +31,12 @@ using namespace room;
 // left zone (x1, x2, y1, y2), right zone (x1, x2, y1, y2)
 const Zones zones = {0, 140, 200, 300, 150, 300, 225, 350};
 
-const RoomRegistration<PlainSortingRoom> registration{
-    30,
-    SortingPlan{.art = {level30art::getMainRoom, level30art::getDoorOpen, level30art::getBriefcase},
-                .getDraggableObj = level30art::getDraggableObj,
-                .zones = zones}};
+RoomPlan plan() {
+    return {
+        .art = {level30art::getMainRoom, level30art::getDoorOpen, level30art::getBriefcase},
+        .layers = {States, KeysHintFirst, InventoryBar, SortingPictures, Door},
+        .getDraggableObj = level30art::getDraggableObj,
+        .zones = zones,
+    };
+}
 }  // namespace level30

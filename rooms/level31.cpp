@@ -1,7 +1,7 @@
 // The glasses room: wear the glasses to see the sum on the wall, enter 13 - 1.
 
 #include "rooms/framework/panel.h"
-#include "rooms/framework/stateroom.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level31art {
 using namespace room;
@@ -46,28 +46,15 @@ const ItemReactions reactions = {
      hide("glassesOn") + show("glassesOff") + deselect()},
 };
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    void build() override {
-        auto art = roomArt(level31art::getMainRoom(), level31art::getDoorOpen(),
-                           level31art::getBriefcase());
-        auto puzzle = level31art::getPuzzle();
-        keep(art);
-        name("glassesOff", statePicture(2));
-        name("glassesOn", statePicture(3));
-        layerStates(art);
-        Panel* panel = layerPanel(std::move(puzzle));
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-        useItemReactions(reactions);
-        useOkButton(*panel, hideState(3) + hideState(2) + showDoor());
-    }
-};
-
-const RoomRegistration<Room> registration{31};
+RoomPlan plan() {
+    return {
+        .art = {level31art::getMainRoom, level31art::getDoorOpen, level31art::getBriefcase},
+        .layers = {States, panelLayer(), Keys, InventoryBar, Door},
+        .steps = steps,
+        .reactions = reactions,
+        .panels = {{.getPuzzle = level31art::getPuzzle,
+                    .onSolved = hideState(3) + hideState(2) + showDoor()}},
+        .namedStates = {{"glassesOff", 2}, {"glassesOn", 3}},
+    };
+}
 }  // namespace level31

@@ -1,7 +1,6 @@
 // The machine room: tools from the bag free the bar and lift the machine off the code.
 
-#include "rooms/framework/stateroom.h"
-#include "rooms/framework/utility.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level32art {
 using namespace room;
@@ -44,24 +43,12 @@ const Steps steps = {
     {7, keypadSpot, always, keypad()},
 };
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    void build() override {
-        auto art = roomArt(level32art::getMainRoom(), level32art::getDoorOpen(),
-                           level32art::getBriefcase());
-        auto pad = utility::getNumPad("*", "3321");
-        keep(art);
-        layerStates(art);
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        setNumPad(layer(std::move(pad)));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-    }
-};
-
-const RoomRegistration<Room> registration{32};
+RoomPlan plan() {
+    return {
+        .art = {level32art::getMainRoom, level32art::getDoorOpen, level32art::getBriefcase},
+        .layers = {States, Keys, InventoryBar, Pad, Door},
+        .steps = steps,
+        .padCode = "3321",
+    };
+}
 }  // namespace level32

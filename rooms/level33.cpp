@@ -2,8 +2,7 @@
 
 #include "app/share.h"
 #include "engine/engine.h"
-#include "rooms/framework/stateroom.h"
-#include "rooms/framework/utility.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level33art {
 using namespace room;
@@ -94,38 +93,27 @@ void hideCloseUps(StateRoom& r) {
 // Any of the three close-ups closes all three, without a sound.
 const Effect closeAll = [](StateRoom& r, const Tap&) { hideCloseUps(r); };
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
+// The share prompt stays up over the next room, which its answer does not leave.
+void askToShare(PlannedRoom& room) {
+    engine::Engine::current().native().showAlert(
+        "Share our Game", "Consider sharing our game with your friends and family.",
+        {"Email", "SMS", "Later"}, share::answerShare);
+    room.leaveToNextRoom();
+}
 
-  private:
-    void build() override {
-        auto art = roomArt(level33art::getMainRoom(), level33art::getDoorOpen(),
-                           level33art::getBriefcase());
-        // Built as every room with a code is, but nothing here slides it in.
-        auto pad = utility::getNumPad("*", "0");
-        auto zoom = level33art::getZoom();
-        keep(art);
-        layerStates(art);
-        for (size_t i = 0; i < zoom.size(); ++i) layerCloseUp(zoomNames[i], std::move(zoom[i]));
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        layer(std::move(pad));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-        useItemReactions(reactions);
-        for (const std::string& c : zoomNames) useTouches(c, closeAll);
-        onDeselectAll = hideCloseUps;
-    }
-
-    // The share prompt stays up over the next room, which its answer does not leave.
-    void openDoor() override {
-        engine::Engine::current().native().showAlert(
-            "Share our Game", "Consider sharing our game with your friends and family.",
-            {"Email", "SMS", "Later"}, share::answerShare);
-        leaveToNextRoom();
-    }
-};
-
-const RoomRegistration<Room> registration{33};
+RoomPlan plan() {
+    return {
+        .art = {level33art::getMainRoom, level33art::getDoorOpen, level33art::getBriefcase},
+        // Built as every room with a code is, but nothing here slides the pad in.
+        .layers = {States,
+                   closeUps(level33art::getZoom, {std::begin(zoomNames), std::end(zoomNames)}),
+                   Keys, InventoryBar, Pad, Door},
+        .steps = steps,
+        .reactions = reactions,
+        .touches = {{zoomNames[0], closeAll}, {zoomNames[1], closeAll}, {zoomNames[2], closeAll}},
+        .padCode = "0",
+        .onDeselectAll = hideCloseUps,
+        .door = askToShare,
+    };
+}
 }  // namespace level33

@@ -1,8 +1,7 @@
 // The water room: take the motor, put it in, switch the water's colour, follow the arrows.
 
 #include "rooms/framework/panel.h"
-#include "rooms/framework/stateroom.h"
-#include "rooms/framework/utility.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level34art {
 using namespace room;
@@ -54,28 +53,15 @@ const Steps steps = {
     {4, panelSpot, always, openPanel(false)},
 };
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    void build() override {
-        auto art = roomArt(level34art::getMainRoom(), level34art::getDoorOpen(),
-                           level34art::getBriefcase());
-        // A pad is built, but nothing in this room slides it in.
-        auto pad = utility::getNumPad("*", "0");
-        auto puzzle = level34art::getPuzzle();
-        keep(art);
-        layerStates(art);
-        Panel* panel = layerPanel(std::move(puzzle));
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        layer(std::move(pad));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-        useOkButton(*panel, hideState(3) + hideState(4) + showDoor());
-    }
-};
-
-const RoomRegistration<Room> registration{34};
+// A pad is built, but nothing in this room slides it in.
+RoomPlan plan() {
+    return {
+        .art = {level34art::getMainRoom, level34art::getDoorOpen, level34art::getBriefcase},
+        .layers = {States, panelLayer(), Keys, InventoryBar, Pad, Door},
+        .steps = steps,
+        .panels = {{.getPuzzle = level34art::getPuzzle,
+                    .onSolved = hideState(3) + hideState(4) + showDoor()}},
+        .padCode = "0",
+    };
+}
 }  // namespace level34

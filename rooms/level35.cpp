@@ -1,7 +1,7 @@
 // The flag room: turn the four arrows in the room, change the flag, open the door.
 
 #include "rooms/framework/panel.h"
-#include "rooms/framework/stateroom.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level35art {
 using namespace room;
@@ -38,25 +38,12 @@ const Steps steps = {
     {2, {80, 230, 50, 270}, always, openDoorStep()},
 };
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    void build() override {
-        auto art = roomArt(level35art::getMainRoom(), level35art::getDoorOpen(),
-                           level35art::getBriefcase());
-        auto switches = level35art::getPuzzle();
-        keep(art);
-        layerStates(art);
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        layer(std::move(art.doorOpen));
+RoomPlan plan() {
+    return {
+        .art = {level35art::getMainRoom, level35art::getDoorOpen, level35art::getBriefcase},
         // The switches stand above the open door and keep turning once it is open.
-        hideAtDoor(layer(std::move(switches)));
-        useSteps(steps);
-    }
-};
-
-const RoomRegistration<Room> registration{35};
+        .layers = {States, Keys, InventoryBar, Door, pictures(level35art::getPuzzle, {{"", true}})},
+        .steps = steps,
+    };
+}
 }  // namespace level35

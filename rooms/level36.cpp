@@ -1,8 +1,7 @@
 // The animal room: the ring's heights and the small picture tell the animals' order.
 
 #include "rooms/framework/panel.h"
-#include "rooms/framework/stateroom.h"
-#include "rooms/framework/utility.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level36art {
 using namespace room;
@@ -71,37 +70,19 @@ const Steps steps = {
 const Effect toggleCloseUp =
     branch(shown("pictureCloseUp"), hide("pictureCloseUp"), show("pictureCloseUp"));
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    void build() override {
-        auto art = roomArt(level36art::getMainRoom(), level36art::getDoorOpen(),
-                           level36art::getBriefcase());
-        // A pad is built, but nothing in this room slides it in.
-        auto pad = utility::getNumPad("*", "0");
-        auto ringnPic = level36art::getRingnPic();
-        auto puzzle = level36art::getPuzzle();
-        keep(art);
-        layerStates(art);
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        layer(std::move(pad));
-        layer(std::move(art.doorOpen));
+// A pad is built, but nothing in this room slides it in.
+RoomPlan plan() {
+    return {
+        .art = {level36art::getMainRoom, level36art::getDoorOpen, level36art::getBriefcase},
         // Above the open door: the ring, the small picture, its close-up and the panel.
-        name("ring", layer(std::move(ringnPic[0])));
-        name("smallPicture", layer(std::move(ringnPic[1])));
-        engine::Image* closeUp = layer(std::move(ringnPic[2]));
-        name("pictureCloseUp", closeUp);
-        hideAtDoor(closeUp);
-        Panel* panel = layerPanel(std::move(puzzle));
-        useSteps(steps);
-        useTouches("smallPicture", toggleCloseUp);
-        useTouches("pictureCloseUp", toggleCloseUp);
-        useOkButton(*panel, hideState(1) + showDoor());
-    }
-};
-
-const RoomRegistration<Room> registration{36};
+        .layers = {States, Keys, InventoryBar, Pad, Door,
+                   pictures(level36art::getRingnPic,
+                            {{"ring"}, {"smallPicture"}, {"pictureCloseUp", true}}),
+                   panelLayer()},
+        .steps = steps,
+        .touches = {{"smallPicture", toggleCloseUp}, {"pictureCloseUp", toggleCloseUp}},
+        .panels = {{.getPuzzle = level36art::getPuzzle, .onSolved = hideState(1) + showDoor()}},
+        .padCode = "0",
+    };
+}
 }  // namespace level36

@@ -1,7 +1,6 @@
 // The television room: mend the wire with the repair tab, switch on, read the code.
 
-#include "rooms/framework/stateroom.h"
-#include "rooms/framework/utility.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level37art {
 using namespace room;
@@ -26,24 +25,12 @@ const Steps steps = {
     {4, {35, 85, 125, 185}, always, keypad()},
 };
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    void build() override {
-        auto art = roomArt(level37art::getMainRoom(), level37art::getDoorOpen(),
-                           level37art::getBriefcase());
-        auto pad = utility::getNumPad("*", "2");
-        keep(art);
-        layerStates(art);
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        setNumPad(layer(std::move(pad)));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-    }
-};
-
-const RoomRegistration<Room> registration{37};
+RoomPlan plan() {
+    return {
+        .art = {level37art::getMainRoom, level37art::getDoorOpen, level37art::getBriefcase},
+        .layers = {States, Keys, InventoryBar, Pad, Door},
+        .steps = steps,
+        .padCode = "2",
+    };
+}
 }  // namespace level37

@@ -2,8 +2,7 @@
 
 #include <array>
 
-#include "rooms/framework/stateroom.h"
-#include "rooms/framework/utility.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level38art {
 using namespace room;
@@ -76,29 +75,16 @@ const Steps steps = {
     {4, keypadSpot, always, keypad()}, {4, wholeRoom, always, advance},
 };
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    void build() override {
-        auto art = roomArt(level38art::getMainRoom(), level38art::getDoorOpen(),
-                           level38art::getBriefcase());
-        auto pad = utility::getNumPad("*", "12313");
-        auto dots = level38art::getColorObjects();
-        keep(art);
-        layerStates(art);
-        layerKeys();
-        // Under the open door, which covers them; the door does not hide them.
-        for (size_t i = 0; i < dots.size(); ++i) {
-            name(dotName(static_cast<int>(i) + 1), layer(std::move(dots[i])));
-        }
-        layer(std::move(art.inventoryGroup));
-        setNumPad(layer(std::move(pad)));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-    }
-};
-
-const RoomRegistration<Room> registration{38};
+RoomPlan plan() {
+    return {
+        .art = {level38art::getMainRoom, level38art::getDoorOpen, level38art::getBriefcase},
+        // The dots lie under the open door, which covers them; the door does not hide them.
+        .layers = {States, Keys,
+                   pictures(level38art::getColorObjects,
+                            {{dotName(1)}, {dotName(2)}, {dotName(3)}, {dotName(4)}, {dotName(5)}}),
+                   InventoryBar, Pad, Door},
+        .steps = steps,
+        .padCode = "12313",
+    };
+}
 }  // namespace level38

@@ -1,6 +1,6 @@
 // The lion room: take the brush, paint the lion on the canvas, spell its name on the panel.
 
-#include "rooms/framework/panelroom.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level4art {
 using namespace room;
@@ -40,10 +40,12 @@ const Steps steps = {
     {3, panelSpot, always, openPanel()},
 };
 
-const RoomRegistration<PanelRoom> registration{
-    4, PanelPlan{.art = {level4art::getMainRoom, level4art::getDoorOpen, level4art::getBriefcase},
-                 .getPuzzle = level4art::getPuzzle,
-                 .steps = steps,
-                 .onSolved = hideState(3) + showDoor(),
-                 .panelLayer = PanelLayer::underKeys}};
+RoomPlan plan() {
+    return {
+        .art = {level4art::getMainRoom, level4art::getDoorOpen, level4art::getBriefcase},
+        .layers = {States, panelLayer(), Keys, InventoryBar, Door},
+        .steps = steps,
+        .panels = {{.getPuzzle = level4art::getPuzzle, .onSolved = hideState(3) + showDoor()}},
+    };
+}
 }  // namespace level4

@@ -2,7 +2,7 @@
 // answer leads straight to a second panel of colours.
 
 #include "rooms/framework/panel.h"
-#include "rooms/framework/stateroom.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level40art {
 using namespace room;
@@ -74,30 +74,17 @@ const Steps steps = {
     {2, {30, 90, 100, 150}, always, sound() + openPanelOfTheStage()},
 };
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    void build() override {
-        auto art = roomArt(level40art::getMainRoom(), level40art::getDoorOpen(),
-                           level40art::getBriefcase());
-        auto first = level40art::getPuzzle();
-        auto second = level40art::getColorPuzzle();
-        keep(art);
-        layerStates(art);
-        layerKeys();
-        Panel* panel1 = layerPanel(std::move(first));
-        Panel* panel2 = layerPanel(std::move(second));
-        layer(std::move(art.inventoryGroup));
-        layer(std::move(art.doorOpen));
-        name("panel1", panel1);
-        name("panel2", panel2);
-        useSteps(steps);
-        useOkButton(*panel1, toSecondPanel());
-        useOkButton(*panel2, hideState(2) + showDoor());
-    }
-};
-
-const RoomRegistration<Room> registration{40};
+RoomPlan plan() {
+    return {
+        .art = {level40art::getMainRoom, level40art::getDoorOpen, level40art::getBriefcase},
+        .layers = {States, Keys, panelLayer(0), panelLayer(1), InventoryBar, Door},
+        .steps = steps,
+        .panels = {{.getPuzzle = level40art::getPuzzle,
+                    .onSolved = toSecondPanel(),
+                    .name = "panel1"},
+                   {.getPuzzle = level40art::getColorPuzzle,
+                    .onSolved = hideState(2) + showDoor(),
+                    .name = "panel2"}},
+    };
+}
 }  // namespace level40

@@ -1,6 +1,6 @@
 // The rope room: a range tool opens the plate, two rope pieces tied reach the key's box.
 
-#include "rooms/framework/stateroom.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level41art {
 using namespace room;
@@ -46,26 +46,15 @@ const ItemReactions reactions = {
     {"rope2", takePiece("rope2"), dropPiece()},
 };
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    bool cancelsBeforeLeaving() const override { return true; }
-
-    void build() override {
-        auto art = roomArt(level41art::getMainRoom(), level41art::getDoorOpen(),
-                           level41art::getBriefcase());
+RoomPlan plan() {
+    return {
+        .art = {level41art::getMainRoom, level41art::getDoorOpen, level41art::getBriefcase},
+        .layers = {States, Keys, InventoryBar, Door},
+        .steps = steps,
+        .reactions = reactions,
         // The door is opened by the room's own last step, so it is not the exit picture.
-        keep(art, false);
-        layerStates(art);
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-        useItemReactions(reactions);
-    }
-};
-
-const RoomRegistration<Room> registration{41};
+        .doorIsExitPicture = false,
+        .cancelsBeforeLeaving = true,
+    };
+}
 }  // namespace level41

@@ -1,6 +1,6 @@
 // Days and seasons: join each number or month on the left with what it belongs to on the right.
 
-#include "rooms/framework/matching.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level42art {
 using namespace room;
@@ -30,8 +30,11 @@ MatchingArt getObjects(const Column& left, const Column& right) {
 namespace level42 {
 using namespace room;
 
-const RoomRegistration<MatchingRoom> registration{
-    42, MatchingPlan{
-            .art = {level42art::getMainRoom, level42art::getDoorOpen, level42art::getBriefcase},
-            .getObjects = level42art::getObjects}};
+RoomPlan plan() {
+    return {
+        .art = {level42art::getMainRoom, level42art::getDoorOpen, level42art::getBriefcase},
+        .layers = {States, Keys, InventoryBar, MatchingPictures, Door},
+        .getMatchingObjects = level42art::getObjects,
+    };
+}
 }  // namespace level42

@@ -1,6 +1,6 @@
 // The lever room: a lever any touch switches, and four letters on the panel.
 
-#include "rooms/framework/panelroom.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level43art {
 using namespace room;
@@ -40,23 +40,14 @@ const Steps steps = {
     {2, elsewhere, always, plain(1)},  // and off
 };
 
-class Room : public PanelRoom {
-  public:
-    using PanelRoom::PanelRoom;
-
-  private:
-    // The sponsors' alert first on Android; the door goes on at once.
-    void openDoor() override {
-        showSponsorsAlertOnAndroid();
-        leaveToNextRoom();
-    }
-};
-
-const RoomRegistration<Room> registration{
-    43,
-    PanelPlan{.art = {level43art::getMainRoom, level43art::getDoorOpen, level43art::getBriefcase},
-              .getPuzzle = level43art::getPuzzle,
-              .steps = steps,
-              .onSolved = hideState(1) + hideState(2) + showDoor(),
-              .panelLayer = PanelLayer::underInventory}};
+RoomPlan plan() {
+    return {
+        .art = {level43art::getMainRoom, level43art::getDoorOpen, level43art::getBriefcase},
+        .layers = {States, Keys, panelLayer(), InventoryBar, Door},
+        .steps = steps,
+        .panels = {{.getPuzzle = level43art::getPuzzle,
+                    .onSolved = hideState(1) + hideState(2) + showDoor()}},
+        .door = leaveAfterSponsors,
+    };
+}
 }  // namespace level43

@@ -2,7 +2,7 @@
 // the time to set on the panel.
 
 #include "rooms/framework/panel.h"
-#include "rooms/framework/stateroom.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level44art {
 using namespace room;
@@ -51,26 +51,14 @@ const Steps steps = {
 
 const ItemReactions reactions = {closeUpWhileSelected("poster", "posterZoom")};
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    void build() override {
-        auto art = roomArt(level44art::getMainRoom(), level44art::getDoorOpen(),
-                           level44art::getBriefcase());
-        keep(art);
-        layerStates(art);
-        name("posterZoom", layer(level44art::getPosterZoom()));
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        Panel* panel = layerPanel(level44art::getPuzzle());
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-        useItemReactions(reactions);
-        useOkButton(*panel, hideState(5) + showDoor());
-    }
-};
-
-const RoomRegistration<Room> registration{44};
+RoomPlan plan() {
+    return {
+        .art = {level44art::getMainRoom, level44art::getDoorOpen, level44art::getBriefcase},
+        .layers = {States, picture("posterZoom", level44art::getPosterZoom), Keys, InventoryBar,
+                   panelLayer(), Door},
+        .steps = steps,
+        .reactions = reactions,
+        .panels = {{.getPuzzle = level44art::getPuzzle, .onSolved = hideState(5) + showDoor()}},
+    };
+}
 }  // namespace level44

@@ -1,6 +1,6 @@
 // The basketball room: put the ball in the net to reach the panel, spell the country.
 
-#include "rooms/framework/panelroom.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level45art {
 using namespace room;
@@ -38,11 +38,12 @@ const Steps steps = {
     {3, {30, 90, 140, 200}, always, openPanel()},                             // reachable only now
 };
 
-const RoomRegistration<PanelRoom> registration{
-    45,
-    PanelPlan{.art = {level45art::getMainRoom, level45art::getDoorOpen, level45art::getBriefcase},
-              .getPuzzle = level45art::getPuzzle,
-              .steps = steps,
-              .onSolved = hideState(3) + showDoor(),
-              .panelLayer = PanelLayer::underInventory}};
+RoomPlan plan() {
+    return {
+        .art = {level45art::getMainRoom, level45art::getDoorOpen, level45art::getBriefcase},
+        .layers = {States, Keys, panelLayer(), InventoryBar, Door},
+        .steps = steps,
+        .panels = {{.getPuzzle = level45art::getPuzzle, .onSolved = hideState(3) + showDoor()}},
+    };
+}
 }  // namespace level45

@@ -2,7 +2,7 @@
 // the key opens the drawer with a paper, and the clue spells a word after "H".
 
 #include "rooms/framework/panel.h"
-#include "rooms/framework/stateroom.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level46art {
 using namespace room;
@@ -23,12 +23,8 @@ std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "11-door
 // The paper close-up, then the bottle close-up.
 std::vector<std::unique_ptr<engine::Image>> getZoomIns() {
     std::vector<std::unique_ptr<engine::Image>> out;
-    out.push_back(engine::newImage(dir + "paper.jpg", 280, 300, 160, 350));
-    out.push_back(engine::newImage(dir + "bottle.jpg", 300, 350, 160, 380));
-    for (auto& zoom : out) {
-        zoom->anchorY = 1;
-        zoom->isVisible = false;
-    }
+    out.push_back(closeUp(dir + "paper.jpg", 280, 300, 350));
+    out.push_back(closeUp(dir + "bottle.jpg", 300, 350));
     return out;
 }
 
@@ -69,28 +65,15 @@ const Steps steps = {
 const ItemReactions reactions = {closeUpWhileSelected("bottle", "bottleZoom"),
                                  closeUpWhileSelected("paper", "paperZoom")};
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    void build() override {
-        auto art = roomArt(level46art::getMainRoom(), level46art::getDoorOpen(),
-                           level46art::getBriefcase());
-        auto zooms = level46art::getZoomIns();
-        keep(art);
-        layerStates(art);
-        Panel* panel = layerPanel(level46art::getPuzzle());
-        name("paperZoom", layer(std::move(zooms[0])));
-        name("bottleZoom", layer(std::move(zooms[1])));
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-        useItemReactions(reactions);
-        useOkButton(*panel, hideState(10) + showDoor());
-    }
-};
-
-const RoomRegistration<Room> registration{46};
+RoomPlan plan() {
+    return {
+        .art = {level46art::getMainRoom, level46art::getDoorOpen, level46art::getBriefcase},
+        .layers = {States, panelLayer(),
+                   pictures(level46art::getZoomIns, {{"paperZoom"}, {"bottleZoom"}}), Keys,
+                   InventoryBar, Door},
+        .steps = steps,
+        .reactions = reactions,
+        .panels = {{.getPuzzle = level46art::getPuzzle, .onSolved = hideState(10) + showDoor()}},
+    };
+}
 }  // namespace level46

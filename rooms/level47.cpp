@@ -2,7 +2,7 @@
 // painting tell the time to set on the clock, then a name of two digits.
 
 #include "rooms/framework/panel.h"
-#include "rooms/framework/stateroom.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level47art {
 using namespace room;
@@ -20,12 +20,8 @@ std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "8-door-
 // The painting close-up, then the card close-up.
 std::vector<std::unique_ptr<engine::Image>> getImageCardZoomIn() {
     std::vector<std::unique_ptr<engine::Image>> out;
-    out.push_back(engine::newImage(dir + "2-painting.jpg", 280, 300, 160, 350));
-    out.push_back(engine::newImage(dir + "card.jpg", 320, 370, 160, 380));
-    for (auto& zoom : out) {
-        zoom->anchorY = 1;
-        zoom->isVisible = false;
-    }
+    out.push_back(closeUp(dir + "2-painting.jpg", 280, 300, 350));
+    out.push_back(closeUp(dir + "card.jpg", 320, 370));
     return out;
 }
 
@@ -152,32 +148,21 @@ const Steps steps = chain();
 
 const ItemReactions reactions = {closeUpWhileSelected("card", "cardZoom")};
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    void build() override {
-        auto art = roomArt(level47art::getMainRoom(), level47art::getDoorOpen(),
-                           level47art::getBriefcase());
-        auto zooms = level47art::getImageCardZoomIn();
-        keep(art, false);
-        layerStates(art);
-        name("paintingZoom", layer(std::move(zooms[0])));
-        name("cardZoom", layer(std::move(zooms[1])));
-        Panel* clock = layerPanel(level47art::getClockPuzzle());
-        Panel* numbers = layerPanel(level47art::getPuzzle());
-        name("clock", clock);
-        name("numbers", numbers);
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-        useItemReactions(reactions);
-        useOkButton(*clock, toNumberPanel());
-        useOkButton(*numbers, hideState(6) + showDoor());
-    }
-};
-
-const RoomRegistration<Room> registration{47};
+RoomPlan plan() {
+    return {
+        .art = {level47art::getMainRoom, level47art::getDoorOpen, level47art::getBriefcase},
+        .layers = {States,
+                   pictures(level47art::getImageCardZoomIn, {{"paintingZoom"}, {"cardZoom"}}),
+                   panelLayer(0), panelLayer(1), Keys, InventoryBar, Door},
+        .steps = steps,
+        .reactions = reactions,
+        .panels = {{.getPuzzle = level47art::getClockPuzzle,
+                    .onSolved = toNumberPanel(),
+                    .name = "clock"},
+                   {.getPuzzle = level47art::getPuzzle,
+                    .onSolved = hideState(6) + showDoor(),
+                    .name = "numbers"}},
+        .doorIsExitPicture = false,
+    };
+}
 }  // namespace level47

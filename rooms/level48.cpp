@@ -1,8 +1,7 @@
 // The rope room: hang the rope to read the text, break the frame with the hammer from the
 // bed; the code is the sum of the two numbers.
 
-#include "rooms/framework/stateroom.h"
-#include "rooms/framework/utility.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level48art {
 using namespace room;
@@ -75,27 +74,15 @@ const Steps steps = {
     {9, hook, selected("rope"), hangRopeFromHere() + use(4, "rope")},
 };
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    void build() override {
-        auto art = roomArt(level48art::getMainRoom(), level48art::getDoorOpen(),
-                           level48art::getBriefcase());
-        auto pad = utility::getNumPad("*", "900");
-        keep(art);
-        layerStates(art);
-        name("textZoom", layer(level48art::getTextZoom()));
-        layerKeys();
-        setNumPad(layer(std::move(pad)));
-        layer(std::move(art.inventoryGroup));
-        layer(std::move(art.doorOpen));
-        counter(returnState) = 7;
-        hideAtDoor(&itemNamed("rope"));
-        useSteps(steps);
-    }
-};
-
-const RoomRegistration<Room> registration{48};
+RoomPlan plan() {
+    return {
+        .art = {level48art::getMainRoom, level48art::getDoorOpen, level48art::getBriefcase},
+        .layers = {States, picture("textZoom", level48art::getTextZoom), Keys, Pad, InventoryBar,
+                   Door},
+        .steps = steps,
+        .padCode = "900",
+        .counters = {{returnState, 7}},
+        .itemsHiddenAtDoor = {"rope"},
+    };
+}
 }  // namespace level48

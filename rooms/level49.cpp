@@ -2,8 +2,7 @@
 // inside the popper gives the code. The door asks for feedback.
 
 #include "app/buildconfig.h"  // generated
-#include "rooms/framework/stateroom.h"
-#include "rooms/framework/utility.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level49art {
 using namespace room;
@@ -19,19 +18,11 @@ std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
 std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "10-door-open.jpg"); }
 
 // The close-ups, in their layer order: paper, cake, popper, burst, paper removed.
-std::vector<std::pair<std::string, std::unique_ptr<engine::Image>>> getZoomIns() {
-    const std::pair<const char*, const char*> files[] = {
-        {"paperZoom", "paper.jpg"},
-        {"cakeZoom", "2-cake.jpg"},
-        {"popperZoom", "7-party-popper.jpg"},
-        {"burstZoom", "8-popper-burst.jpg"},
-        {"paperRemovedZoom", "9-paper-removed.jpg"}};
-    std::vector<std::pair<std::string, std::unique_ptr<engine::Image>>> out;
-    for (const auto& [name, file] : files) {
-        auto zoom = engine::newImage(dir + file, 280, 300, 160, 350);
-        zoom->anchorY = 1;
-        zoom->isVisible = false;
-        out.emplace_back(name, std::move(zoom));
+std::vector<std::unique_ptr<engine::Image>> getZoomIns() {
+    std::vector<std::unique_ptr<engine::Image>> out;
+    for (const char* file : {"paper.jpg", "2-cake.jpg", "7-party-popper.jpg", "8-popper-burst.jpg",
+                             "9-paper-removed.jpg"}) {
+        out.push_back(closeUp(dir + file, 280, 300, 350));
     }
     return out;
 }
@@ -100,42 +91,35 @@ const ItemReactions reactions = {
     closeUpWhileSelected("paper", "paperZoom"),
 };
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
+// Asks for feedback, and goes on to the last room without waiting for the answer.
+void askForFeedback(PlannedRoom& room) {
+    engine::Engine::current().native().showAlert(
+        "Feedback",
+        "Send us your feedback. What you liked and what you will like to see in the next 50 "
+        "levels?",
+        {"Email", "No, Thanks"}, [](int button) {
+            if (button != 1) return;
+            engine::Engine::current().native().showMailPopup(
+                buildconfig::supportAddress, "Quillhaven Nimbleroot 1 - Game Feedback", " ");
+        });
+    room.object("paperZoom").isVisible = false;
+    room.leaveToNextRoom();
+}
 
-  private:
-    void build() override {
-        auto art = roomArt(level49art::getMainRoom(), level49art::getDoorOpen(),
-                           level49art::getBriefcase());
-        auto pad = utility::getNumPad("*", "15");
-        keep(art);
-        layerStates(art);
-        for (auto& [zoomName, zoom] : level49art::getZoomIns())
-            name(zoomName, layer(std::move(zoom)));
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        setNumPad(layer(std::move(pad)));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-        useItemReactions(reactions);
-    }
-
-    // Asks for feedback, and goes on to the last room without waiting for the answer.
-    void openDoor() override {
-        engine::Engine::current().native().showAlert(
-            "Feedback",
-            "Send us your feedback. What you liked and what you will like to see in the next 50 "
-            "levels?",
-            {"Email", "No, Thanks"}, [](int button) {
-                if (button != 1) return;
-                engine::Engine::current().native().showMailPopup(
-                    buildconfig::supportAddress, "Quillhaven Nimbleroot 1 - Game Feedback", " ");
-            });
-        object("paperZoom").isVisible = false;
-        leaveToNextRoom();
-    }
-};
-
-const RoomRegistration<Room> registration{49};
+RoomPlan plan() {
+    return {
+        .art = {level49art::getMainRoom, level49art::getDoorOpen, level49art::getBriefcase},
+        .layers = {States,
+                   pictures(level49art::getZoomIns, {{"paperZoom"},
+                                                     {"cakeZoom"},
+                                                     {"popperZoom"},
+                                                     {"burstZoom"},
+                                                     {"paperRemovedZoom"}}),
+                   Keys, InventoryBar, Pad, Door},
+        .steps = steps,
+        .reactions = reactions,
+        .padCode = "15",
+        .door = askForFeedback,
+    };
+}
 }  // namespace level49

@@ -1,6 +1,6 @@
 // The fish room: fill the bottle at the tap, water the fish, take the key it guarded.
 
-#include "rooms/framework/stateroom.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level5art {
 using namespace room;
@@ -33,22 +33,11 @@ const Steps steps = {
     {4, {100, 225, 80, 280}, selected("key"), use(door, "key")},
 };
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    void build() override {
-        auto art =
-            roomArt(level5art::getMainRoom(), level5art::getDoorOpen(), level5art::getBriefcase());
-        keep(art);
-        layerStates(art);
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-    }
-};
-
-const RoomRegistration<Room> registration{5};
+RoomPlan plan() {
+    return {
+        .art = {level5art::getMainRoom, level5art::getDoorOpen, level5art::getBriefcase},
+        .layers = {States, Keys, InventoryBar, Door},
+        .steps = steps,
+    };
+}
 }  // namespace level5

@@ -2,8 +2,7 @@
 // clean, turn the tissue box twice for the letters' values; the door leads out.
 
 #include "app/sfx.h"
-#include "rooms/framework/stateroom.h"
-#include "rooms/framework/utility.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level50art {
 using namespace room;
@@ -69,36 +68,27 @@ const ItemReactions reactions = {
     {"spray", selectPart("spray"), deselectPart()},
 };
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
+// The way out of the game: to the end screen, with nothing saved.
+void toTheEndScreen(PlannedRoom& room) {
+    sfx::playTouchSound();
+    room.hideRoomPictures();
+    engine::Engine::current().scenes().gotoScene("postgameselfpromo");
+}
 
-  private:
-    void build() override {
-        auto art = roomArt(level50art::getMainRoom(), level50art::getDoorOpen(),
-                           level50art::getBriefcase());
-        auto pad = utility::getNumPad("*", "132");
-        keep(art);
-        layerStates(art);
-        name("tissueZoom", layer(level50art::zoomIn("9-issue-box-zoom-in.jpg")));
-        name("paintingZoom", layer(level50art::zoomIn("6-painting-zoom-in.jpg")));
-        layerKeys();
-        setNumPad(layer(std::move(pad)));
-        layer(std::move(art.inventoryGroup));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-        useItemReactions(reactions);
-    }
-
-    std::vector<std::string> scenesAhead() const override { return {"postgameselfpromo"}; }
-
-    // The way out of the game: to the end screen, with nothing saved.
-    void openDoor() override {
-        sfx::playTouchSound();
-        hideRoomPictures();
-        engine::Engine::current().scenes().gotoScene("postgameselfpromo");
-    }
-};
-
-const RoomRegistration<Room> registration{50};
+RoomPlan plan() {
+    return {
+        .art = {level50art::getMainRoom, level50art::getDoorOpen, level50art::getBriefcase},
+        .layers = {States,
+                   picture("tissueZoom",
+                           [] { return level50art::zoomIn("9-issue-box-zoom-in.jpg"); }),
+                   picture("paintingZoom",
+                           [] { return level50art::zoomIn("6-painting-zoom-in.jpg"); }),
+                   Keys, Pad, InventoryBar, Door},
+        .steps = steps,
+        .reactions = reactions,
+        .padCode = "132",
+        .door = toTheEndScreen,
+        .scenesAhead = {"postgameselfpromo"},
+    };
+}
 }  // namespace level50

@@ -1,6 +1,6 @@
 // The letter room: the room's clue names one letter, set on a one-field panel.
 
-#include "rooms/framework/panelroom.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level6art {
 using namespace room;
@@ -31,9 +31,12 @@ const Steps steps = {
     {1, {25, 90, 130, 200}, always, openPanel()},
 };
 
-const RoomRegistration<PanelRoom> registration{
-    6, PanelPlan{.art = {level6art::getMainRoom, level6art::getDoorOpen, level6art::getBriefcase},
-                 .getPuzzle = level6art::getPuzzle,
-                 .steps = steps,
-                 .onSolved = hideState(1) + showDoor()}};
+RoomPlan plan() {
+    return {
+        .art = {level6art::getMainRoom, level6art::getDoorOpen, level6art::getBriefcase},
+        .layers = {States, Keys, InventoryBar, panelLayer(), Door},
+        .steps = steps,
+        .panels = {{.getPuzzle = level6art::getPuzzle, .onSolved = hideState(1) + showDoor()}},
+    };
+}
 }  // namespace level6

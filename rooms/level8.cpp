@@ -1,6 +1,6 @@
 // The colour room: "Not White" asks for the one digit that is not the white one.
 
-#include "rooms/framework/panelroom.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level8art {
 using namespace room;
@@ -32,9 +32,12 @@ const Steps steps = {
     {1, {225, 310, 140, 210}, always, openPanel()},
 };
 
-const RoomRegistration<PanelRoom> registration{
-    8, PanelPlan{.art = {level8art::getMainRoom, level8art::getDoorOpen, level8art::getBriefcase},
-                 .getPuzzle = level8art::getPuzzle,
-                 .steps = steps,
-                 .onSolved = hideState(1) + showDoor()}};
+RoomPlan plan() {
+    return {
+        .art = {level8art::getMainRoom, level8art::getDoorOpen, level8art::getBriefcase},
+        .layers = {States, Keys, InventoryBar, panelLayer(), Door},
+        .steps = steps,
+        .panels = {{.getPuzzle = level8art::getPuzzle, .onSolved = hideState(1) + showDoor()}},
+    };
+}
 }  // namespace level8

@@ -1,7 +1,6 @@
 // The painting room: spill the water on the painting, wipe it; its symbol is the code.
 
-#include "rooms/framework/stateroom.h"
-#include "rooms/framework/utility.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level9art {
 using namespace room;
@@ -38,24 +37,12 @@ const Steps steps = {
     {5, keypadSpot, always, keypad()},
 };
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    void build() override {
-        auto art =
-            roomArt(level9art::getMainRoom(), level9art::getDoorOpen(), level9art::getBriefcase());
-        auto pad = utility::getNumPad("*", "10");
-        keep(art);
-        layerStates(art);
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        setNumPad(layer(std::move(pad)));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-    }
-};
-
-const RoomRegistration<Room> registration{9};
+RoomPlan plan() {
+    return {
+        .art = {level9art::getMainRoom, level9art::getDoorOpen, level9art::getBriefcase},
+        .layers = {States, Keys, InventoryBar, Pad, Door},
+        .steps = steps,
+        .padCode = "10",
+    };
+}
 }  // namespace level9

@@ -81,7 +81,8 @@ class Landing : public engine::Scene {
     void didShow() override { engine::Engine::current().scenes().removeHidden(); }
 };
 
-const room::RoomRegistration<LeverRoom> leverRoom{60};
+const engine::SceneRegistration leverRoom{room::sceneName(60),
+                                          [] { return std::make_unique<LeverRoom>(60); }};
 const engine::SceneRegistration landing{"level61", [] { return std::make_unique<Landing>(); }};
 
 const std::string room60 = "assets/doors/door60/";

@@ -9,10 +9,11 @@
 #include "engine/engine.h"
 #include "engine/headless/script.h"
 #include "play.h"
+#include "rooms/framework/numpad.h"
 #include "rooms/framework/panel.h"
+#include "rooms/framework/roomplan.h"
 #include "rooms/framework/sorting.h"
 #include "rooms/framework/stateroom.h"
-#include "rooms/framework/utility.h"
 #include "tools/solver/scripts.h"
 #include "tools/solver/search.h"
 
@@ -63,22 +64,25 @@ class Fixture : public StateRoom {
 };
 
 // Four pictures to sort, sides Left, Right, Right, Left.
-class SortingFixture : public SortingRoom {
-  public:
-    SortingFixture() : SortingRoom(1) {}
-
-  private:
-    void build() override {
-        const Zones zones = {0, 100, 200, 300, 220, 300, 200, 300};
-        buildSortingRoom(
-            roomArt(statePictures("fixture/", {"1.png"}, 360), doorPicture("fixture/door.png", 360),
-                    inventory()),
-            draggableObjects(
-                "fixture/",
-                {{{"a.png", "Left"}, {"b.png", "Right"}, {"c.png", "Right"}, {"d.png", "Left"}}},
-                zones, 110, room::sceneName(1)));
-    }
-};
+std::unique_ptr<engine::Scene> sortingFixture() {
+    return std::make_unique<PlannedRoom>(
+        1, RoomPlan{
+               .art = {[] { return statePictures("fixture/", {"1.png"}, 360); },
+                       [] { return doorPicture("fixture/door.png", 360); },
+                       [] { return inventory(); }},
+               .layers = {States, KeysHintFirst, InventoryBar, SortingPictures, Door},
+               .getDraggableObj =
+                   [](const Zones& zones) {
+                       return draggableObjects("fixture/",
+                                               {{{"a.png", "Left"},
+                                                 {"b.png", "Right"},
+                                                 {"c.png", "Right"},
+                                                 {"d.png", "Left"}}},
+                                               zones, 110, room::sceneName(1));
+                   },
+               .zones = {0, 100, 200, 300, 220, 300, 200, 300},
+           });
+}
 
 // The game's scenes, with room 1 replaced.
 engine::SceneRegistry withRoom1(engine::SceneFactory room1) {
@@ -159,7 +163,7 @@ TEST(Solver, ReportsWhatEachRoomAllows) {
         {"a code read from the pad", fixture([](Fixture& f) {
              f.rows = {{1, corner, always, keypad()}};
              f.standard(1,
-                        [](Fixture& r) { r.setNumPad(r.layer(utility::getNumPad("*", "4071"))); });
+                        [](Fixture& r) { r.setNumPad(r.layer(numpad::getNumPad("*", "4071"))); });
          }),
          true, 7, 0, "(the code read from the pad)"},
         {"panel fields that step alone are set one by one", fixture([](Fixture& f) {
@@ -187,8 +191,8 @@ TEST(Solver, ReportsWhatEachRoomAllows) {
          }),
          // the corner, five taps on the area, OK, the door
          true, 8, 0, "solved in 8 inputs, "},
-        {"a wrong drop restarts the room: not a dead end",
-         [] { return std::make_unique<SortingFixture>(); }, true, 5, 0, "solved in 5 inputs"},
+        {"a wrong drop restarts the room: not a dead end", sortingFixture, true, 5, 0,
+         "solved in 5 inputs"},
         {"a door that never opens", fixture([](Fixture& f) {
              f.rows = {{1, anywhere, always, plain(2)}};
              f.standard(2);
@@ -223,7 +227,7 @@ TEST(Solver, ReportsWhatEachRoomAllows) {
 TEST(Solver, TypesTheCodeOnceThePadIsIn) {
     const engine::SceneRegistry scenes = withRoom1(fixture([](Fixture& f) {
         f.rows = {{1, corner, always, keypad()}};
-        f.standard(1, [](Fixture& r) { r.setNumPad(r.layer(utility::getNumPad("*", "4071"))); });
+        f.standard(1, [](Fixture& r) { r.setNumPad(r.layer(numpad::getNumPad("*", "4071"))); });
     }));
     solver::SearchOptions options;
     options.play.scenes = &scenes;

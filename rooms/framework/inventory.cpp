@@ -16,8 +16,9 @@ std::unique_ptr<engine::Image> item(const std::string& name, const std::string& 
     return img;
 }
 
-std::unique_ptr<engine::Image> closeUp(const std::string& path, double width, double height) {
-    auto img = engine::newImage(path, width, height, 160, 380);
+std::unique_ptr<engine::Image> closeUp(const std::string& path, double width, double height,
+                                       double bottom) {
+    auto img = engine::newImage(path, width, height, 160, bottom);
     img->anchorY = 1;
     img->isVisible = false;
     return img;

@@ -152,21 +152,4 @@ MatchingArt matchingObjects(const std::string& dir, const std::array<std::string
     return art;
 }
 
-void MatchingRoom::didShow() {
-    if (doorOpen()) doorOpen()->isVisible = false;
-    RoomScene::didShow();
-}
-
-void MatchingRoom::build() {
-    RoomArt art = roomArt(plan_.art);
-    keep(art);
-    MatchingArt objects = plan_.getObjects(leftColumn, rightColumn);
-    for (auto& s : art.states) layer(std::move(s));
-    layerKeys();
-    layer(std::move(art.inventoryGroup));
-    for (auto& p : objects.pictures) layer(std::move(p));
-    for (auto& l : objects.lines) layer(std::move(l));
-    layer(std::move(art.doorOpen));
-}
-
 }  // namespace room

@@ -39,27 +39,4 @@ MatchingArt matchingObjects(const std::string& dir, const std::array<std::string
                             const std::array<Pair, 4>& pairs, const Column& left,
                             const Column& right);
 
-// A matching room is its data alone: its art module and its eight pictures with their
-// pairs, made for the standard columns.
-struct MatchingPlan {
-    ArtModule art;
-    MatchingArt (*getObjects)(const Column& left, const Column& right);
-    bool cancelsBeforeLeaving = false;
-};
-
-// The room picture has no handler of its own.
-class MatchingRoom : public RoomScene {
-  public:
-    MatchingRoom(int number, MatchingPlan plan) : RoomScene(number), plan_(plan) {}
-    void didShow() override;
-
-  private:
-    // Keeps the art and inserts it bottom to top: room picture, home key, hint key,
-    // inventory group, the pictures, the lines, the open door.
-    void build() override;
-    bool cancelsBeforeLeaving() const override { return plan_.cancelsBeforeLeaving; }
-
-    MatchingPlan plan_;
-};
-
 }  // namespace room

@@ -133,19 +133,4 @@ std::string sceneName(int number);
 // the room goes on at once and the alert stays up over the next room.
 void showSponsorsAlertOnAndroid();
 
-// Registers room N's scene under "levelN" from a static initialiser; a room made of its
-// data alone is handed its plan each time it is built.
-template <class Room>
-struct RoomRegistration {
-    explicit RoomRegistration(int number) {
-        engine::SceneRegistry::global().add(sceneName(number),
-                                            [number] { return std::make_unique<Room>(number); });
-    }
-    template <class Plan>
-    RoomRegistration(int number, Plan plan) {
-        engine::SceneRegistry::global().add(
-            sceneName(number), [number, plan] { return std::make_unique<Room>(number, plan); });
-    }
-};
-
 }  // namespace room

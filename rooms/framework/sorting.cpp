@@ -111,21 +111,4 @@ Draggables draggableObjects(const std::string& dir, const std::array<Draggable, 
     return out;
 }
 
-void SortingRoom::buildSortingRoom(RoomArt art, Draggables objects,
-                                   std::vector<std::unique_ptr<engine::Image>> above) {
-    keep(art);
-    layerStates(art);
-    Keys keys = makeKeys();
-    layer(std::move(keys.hint));
-    layer(std::move(keys.home));
-    layer(std::move(art.inventoryGroup));
-    for (auto& o : objects) layer(std::move(o));
-    for (auto& o : above) layer(std::move(o));
-    layer(std::move(art.doorOpen));
-}
-
-void PlainSortingRoom::build() {
-    buildSortingRoom(roomArt(plan_.art), plan_.getDraggableObj(plan_.zones));
-}
-
 }  // namespace room

@@ -12,7 +12,6 @@
 
 #include "engine/display.h"
 #include "rooms/framework/hitrect.h"
-#include "rooms/framework/stateroom.h"
 
 namespace room {
 
@@ -43,38 +42,5 @@ struct SortingView {
     int correct;
 };
 std::optional<SortingView> sortingOf(const engine::DisplayObject& object);
-
-// The sorting rooms' skeleton: no items, no number pad.
-class SortingRoom : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  protected:
-    // Keeps the art and inserts it bottom to top: room view, hint key, home key,
-    // inventory group, the four pictures, then `above` (the room's own overlays), and the
-    // open door last.
-    void buildSortingRoom(RoomArt art, Draggables objects,
-                          std::vector<std::unique_ptr<engine::Image>> above = {});
-};
-
-// A sorting room with nothing of its own beyond its data: its art module, its four
-// pictures and its zones.
-struct SortingPlan {
-    ArtModule art;
-    Draggables (*getDraggableObj)(const Zones& zones);
-    Zones zones;
-    bool cancelsBeforeLeaving = false;
-};
-
-class PlainSortingRoom : public SortingRoom {
-  public:
-    PlainSortingRoom(int number, SortingPlan plan) : SortingRoom(number), plan_(plan) {}
-
-  private:
-    void build() override;
-    bool cancelsBeforeLeaving() const override { return plan_.cancelsBeforeLeaving; }
-
-    SortingPlan plan_;
-};
 
 }  // namespace room

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "app/sfx.h"
+#include "rooms/framework/numpad.h"
 #include "rooms/framework/panel.h"
-#include "rooms/framework/utility.h"
 
 namespace room {
 
@@ -98,7 +98,7 @@ Effect use(int target, const std::string& item) { return plain(target) + hideIte
 
 Effect keypad() {
     return [](StateRoom& r, const Tap&) {
-        if (engine::Group* pad = r.numPad()) utility::openNumPad(*pad);
+        if (engine::Group* pad = r.numPad()) numpad::openNumPad(*pad);
     };
 }
 

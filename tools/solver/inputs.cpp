@@ -7,7 +7,7 @@
 #include "rooms/framework/panel.h"
 #include "rooms/framework/sorting.h"
 #include "rooms/framework/stateroom.h"
-#include "rooms/framework/utility.h"
+#include "rooms/framework/numpad.h"
 
 namespace solver {
 namespace {
@@ -67,7 +67,7 @@ bool isRoomKey(const DisplayObject& o) {
 
 bool isPadKey(const DisplayObject& o) {
     return (o.Type == "number" || o.Type == "enter") && o.parent() &&
-           utility::numPadAnswer(*o.parent());
+           numpad::numPadAnswer(*o.parent());
 }
 
 // Points that run each row of a state: the middle of its rectangle, clipped to the picture
@@ -119,7 +119,7 @@ Point zoneMiddle(const room::HitRect& z) {
 
 // The pad's code typed on its keys, then enter; nothing while a key is off screen.
 std::optional<Input> typeCode(const engine::Group& pad) {
-    const auto answer = utility::numPadAnswer(pad);
+    const auto answer = numpad::numPadAnswer(pad);
     if (!answer) return std::nullopt;
     const auto keyCentre = [&pad](const std::string& type,
                                   const std::string& id) -> std::optional<Point> {

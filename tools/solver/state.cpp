@@ -8,7 +8,7 @@
 #include "rooms/framework/panel.h"
 #include "rooms/framework/sorting.h"
 #include "rooms/framework/stateroom.h"
-#include "rooms/framework/utility.h"
+#include "rooms/framework/numpad.h"
 
 namespace solver {
 namespace {
@@ -44,7 +44,7 @@ struct Hasher {
 // they count as one. Nothing for a text that is not a pad's entry.
 std::optional<std::string> padEntry(const engine::Text& text) {
     if (!text.parent()) return std::nullopt;
-    const auto code = utility::numPadAnswer(*text.parent());
+    const auto code = numpad::numPadAnswer(*text.parent());
     if (!code) return std::nullopt;
     if (code->rfind(text.text, 0) == 0) return text.text;
     return "a wrong entry";

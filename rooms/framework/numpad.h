@@ -8,7 +8,7 @@
 
 #include "engine/display.h"
 
-namespace utility {
+namespace numpad {
 
 // Builds a pad for one answer, off screen to the right (x 520; at x 0 it is in place). Its keys act
 // on the end of a touch and never report it handled, so a touch on the pad also reaches the room
@@ -26,4 +26,4 @@ void openNumPad(engine::Group& pad);
 // For tools that check the rooms; the game never shows it.
 std::optional<std::string> numPadAnswer(const engine::Group& pad);
 
-}  // namespace utility
+}  // namespace numpad

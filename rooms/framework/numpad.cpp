@@ -1,4 +1,4 @@
-#include "rooms/framework/utility.h"
+#include "rooms/framework/numpad.h"
 
 #include "app/globals.h"
 #include "app/sfx.h"
@@ -6,7 +6,7 @@
 #include "engine/input.h"
 #include "rooms/framework/timer_transition_cancellation.h"
 
-namespace utility {
+namespace numpad {
 namespace {
 
 constexpr const char* slideKey = "MVN";
@@ -109,4 +109,4 @@ void openNumPad(engine::Group& pad) {
     transitionStash[slideKey] = engine::Engine::current().clock().tween(pad, {.x = 0}, 300);
 }
 
-}  // namespace utility
+}  // namespace numpad

@@ -1,0 +1,103 @@
+#include <stdexcept>
+
+#include "rooms/framework/numpad.h"
+#include "rooms/framework/roomplan.h"
+
+namespace room {
+
+Layer panelLayer(int index) { return {Layer::Kind::Panel, index, {}, {}}; }
+
+void leaveAfterSponsors(PlannedRoom& room) {
+    showSponsorsAlertOnAndroid();
+    room.leaveToNextRoom();
+}
+
+PlannedRoom::PlannedRoom(int number, RoomPlan plan) : StateRoom(number), plan_(std::move(plan)) {}
+
+std::vector<std::string> PlannedRoom::scenesAhead() const {
+    return plan_.scenesAhead.empty() ? StateRoom::scenesAhead() : plan_.scenesAhead;
+}
+
+void PlannedRoom::openDoor() {
+    if (plan_.door)
+        plan_.door(*this);
+    else
+        leaveToNextRoom();
+}
+
+void PlannedRoom::build() {
+    RoomArt art = roomArt(plan_.art);
+    keep(art, plan_.doorIsExitPicture);
+    for (const auto& [stateName, state] : plan_.namedStates) name(stateName, statePicture(state));
+
+    std::vector<Panel*> panels(plan_.panels.size(), nullptr);
+    for (const Layer& l : plan_.layers) {
+        switch (l.kind) {
+            case Layer::Kind::States:
+                layerStates(art);
+                break;
+            case Layer::Kind::Keys:
+            case Layer::Kind::KeysHintFirst: {
+                Keys keys = makeKeys();
+                if (l.kind == Layer::Kind::KeysHintFirst) {
+                    layer(std::move(keys.hint));
+                    layer(std::move(keys.home));
+                } else {
+                    layer(std::move(keys.home));
+                    layer(std::move(keys.hint));
+                }
+                break;
+            }
+            case Layer::Kind::Inventory:
+                layer(std::move(art.inventoryGroup));
+                break;
+            case Layer::Kind::Pad:
+                setNumPad(layer(numpad::getNumPad("*", plan_.padCode.value_or(""))));
+                break;
+            case Layer::Kind::Panel: {
+                const PanelPlan& p = plan_.panels.at(static_cast<size_t>(l.panel));
+                panels[static_cast<size_t>(l.panel)] = layerPanel(p.getPuzzle());
+                if (!p.name.empty()) name(p.name, panels[static_cast<size_t>(l.panel)]);
+                break;
+            }
+            case Layer::Kind::Pictures: {
+                PictureList made = l.make();
+                for (size_t i = 0; i < made.size(); ++i) {
+                    engine::DisplayObject* o = layer(std::move(made[i]));
+                    if (i >= l.names.size()) continue;
+                    if (!l.names[i].name.empty()) name(l.names[i].name, o);
+                    if (l.names[i].hiddenAtDoor) hideAtDoor(o);
+                }
+                break;
+            }
+            case Layer::Kind::Sorting:
+                for (auto& o : plan_.getDraggableObj(plan_.zones)) layer(std::move(o));
+                break;
+            case Layer::Kind::Matching: {
+                MatchingArt objects = plan_.getMatchingObjects(leftColumn, rightColumn);
+                for (auto& p : objects.pictures) layer(std::move(p));
+                for (auto& line : objects.lines) layer(std::move(line));
+                break;
+            }
+            case Layer::Kind::Door:
+                layer(std::move(art.doorOpen));
+                break;
+        }
+    }
+
+    for (const auto& [counterName, value] : plan_.counters) counter(counterName) = value;
+    for (const std::string& item : plan_.itemsHiddenAtDoor) hideAtDoor(&itemNamed(item));
+    if (!plan_.steps.empty()) useSteps(plan_.steps);
+    useItemReactions(plan_.reactions);
+    for (const auto& [object, effect] : plan_.touches) useTouches(object, effect);
+    for (size_t i = 0; i < panels.size(); ++i) {
+        if (!panels[i]) {
+            throw std::logic_error(sceneName() + ": panel " + std::to_string(i) +
+                                   " has no layer in the plan");
+        }
+        useOkButton(*panels[i], plan_.panels[i].onSolved);
+    }
+    onDeselectAll = plan_.onDeselectAll;
+}
+
+}  // namespace room
