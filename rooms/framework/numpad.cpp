@@ -51,8 +51,7 @@ void enter(engine::Group& pad, engine::Text& entry, const std::string& answer) {
     pad.isVisible = false;
 }
 
-// The one handler of the twelve keys; a named type, so that the pad's answer can be read
-// back from a key (numPadAnswer).
+// The one handler of the twelve keys.
 struct KeyHandler {
     engine::Group* self;
     engine::Text* entry;
@@ -74,16 +73,9 @@ struct KeyHandler {
 
 }  // namespace
 
-std::optional<std::string> numPadAnswer(const engine::Group& pad) {
-    for (const auto& child : pad.children()) {
-        if (const auto* handler = child->onTouch.target<KeyHandler>()) return handler->answer;
-    }
-    return std::nullopt;
-}
-
-std::unique_ptr<engine::Group> getNumPad(const std::string& /*marker*/, const std::string& answer) {
+std::unique_ptr<Pad> getNumPad(const std::string& /*marker*/, const std::string& answer) {
     const Globals& g = globals();
-    auto pad = engine::newGroup();
+    auto pad = std::make_unique<Pad>(answer);
     pad->insert(engine::newImage("assets/numpad/numpad.jpg", 300, 350, g._hW, g._hH));
     auto display = engine::newText("", g._hW, g._hH - 123, 33);
     display->color = {0, 0, 0, 1};

@@ -13,6 +13,7 @@
 #include "app/globals.h"
 #include "rooms/framework/hitrect.h"
 #include "rooms/framework/inventory.h"
+#include "rooms/framework/numpad.h"
 #include "rooms/framework/roomscene.h"
 
 namespace room {
@@ -124,8 +125,9 @@ class StateRoom : public RoomScene {
     // Every counter the room has touched, by name: for tools that read the room.
     const std::map<std::string, int>& counters() const { return counters_; }
 
-    void setNumPad(engine::Group* pad) { numPad_ = pad; }
-    engine::Group* numPad() const { return numPad_; }
+    void setNumPad(numpad::Pad* pad) { numPad_ = pad; }
+    // The pad the room's keypad rows slide in; nullptr in a room without one.
+    numpad::Pad* numPad() const { return numPad_; }
     void setPanel(Panel* panel) { panel_ = panel; }
     Panel* panel() const { return panel_; }
     // The room's rows, once useSteps has given them; nullptr before.
@@ -166,7 +168,7 @@ class StateRoom : public RoomScene {
     std::map<std::string, int> counters_;
     const Steps* steps_ = nullptr;
     std::map<std::string, ItemReaction> reactions_;
-    engine::Group* numPad_ = nullptr;
+    numpad::Pad* numPad_ = nullptr;
     Panel* panel_ = nullptr;
 };
 

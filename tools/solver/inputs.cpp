@@ -4,10 +4,10 @@
 #include <cmath>
 #include <set>
 
+#include "rooms/framework/numpad.h"
 #include "rooms/framework/panel.h"
 #include "rooms/framework/sorting.h"
 #include "rooms/framework/stateroom.h"
-#include "rooms/framework/numpad.h"
 
 namespace solver {
 namespace {
@@ -65,9 +65,8 @@ bool isRoomKey(const DisplayObject& o) {
                                    static_cast<const engine::Image&>(o).path == "assets/hint.png");
 }
 
-bool isPadKey(const DisplayObject& o) {
-    return (o.Type == "number" || o.Type == "enter") && o.parent() &&
-           numpad::numPadAnswer(*o.parent());
+bool isPadKey(const DisplayObject& o, const numpad::Pad* pad) {
+    return pad && o.parent() == pad && (o.Type == "number" || o.Type == "enter");
 }
 
 // Points that run each row of a state: the middle of its rectangle, clipped to the picture
@@ -118,9 +117,7 @@ Point zoneMiddle(const room::HitRect& z) {
 }
 
 // The pad's code typed on its keys, then enter; nothing while a key is off screen.
-std::optional<Input> typeCode(const engine::Group& pad) {
-    const auto answer = numpad::numPadAnswer(pad);
-    if (!answer) return std::nullopt;
+std::optional<Input> typeCode(const numpad::Pad& pad) {
     const auto keyCentre = [&pad](const std::string& type,
                                   const std::string& id) -> std::optional<Point> {
         for (const auto& k : pad.children()) {
@@ -133,7 +130,7 @@ std::optional<Input> typeCode(const engine::Group& pad) {
         return std::nullopt;
     };
     Input in{Input::Kind::Code, {}, {}};
-    for (char digit : *answer) {
+    for (char digit : pad.code()) {
         const auto at = keyCentre("number", std::string(1, digit));
         if (!at) return std::nullopt;
         in.commands.push_back(tapCommand(at->x, at->y));
@@ -174,7 +171,9 @@ InputFinder::Found InputFinder::collect(RoomPlay& play) {
 
     engine::Group& root = e.sceneLayer();
     const auto* stateRoom = dynamic_cast<const room::StateRoom*>(play.roomScene());
-    std::vector<const engine::Group*> pads;
+    // The room's own pad: its code is what the room was built with.
+    const numpad::Pad* roomPad = stateRoom ? stateRoom->numPad() : nullptr;
+    bool padSeen = false;
     std::set<room::Panel*> panelsWithFields;
 
     const auto tap = [&found](Point p) {
@@ -193,10 +192,8 @@ InputFinder::Found InputFinder::collect(RoomPlay& play) {
         if (!hasArea(b)) return;
         const Point middle = centre(b);
 
-        if (isPadKey(o)) {
-            if (std::find(pads.begin(), pads.end(), o.parent()) == pads.end()) {
-                pads.push_back(o.parent());
-            }
+        if (isPadKey(o, roomPad)) {
+            padSeen = true;
             return;
         }
         if (auto sorting = room::sortingOf(o)) {
@@ -236,8 +233,8 @@ InputFinder::Found InputFinder::collect(RoomPlay& play) {
     };
     visit(visit, root);
 
-    for (const engine::Group* pad : pads) {
-        if (auto code = typeCode(*pad)) found.inputs.push_back(*code);
+    if (padSeen) {
+        if (auto code = typeCode(*roomPad)) found.inputs.push_back(*code);
     }
     for (room::Panel* panel : panelsWithFields) {
         const Path path = pathOf(*panel, root);
