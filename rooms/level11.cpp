@@ -21,8 +21,11 @@ std::unique_ptr<engine::Image> getPaper() {
     return paper;
 }
 
-const std::vector<engine::Color> palette = {
-    {0, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 0, 0, 1}, {1, 1, 1, 1}};
+const Palette palette = {{"black", {0, 0, 0, 1}},
+                         {"green", {0, 1, 0, 1}},
+                         {"blue", {0, 0, 1, 1}},
+                         {"red", {1, 0, 0, 1}},
+                         {"white", {1, 1, 1, 1}}};
 
 // Four cells: white, blue, red, red.
 PuzzleArt getPuzzle() {
@@ -30,11 +33,10 @@ PuzzleArt getPuzzle() {
                        .height = 225,
                        .y = 220,
                        .ok = {160, 265},
-                       .parts = {ColorCell{"colorRect1", 70, 180, palette, 5},
-                                 ColorCell{"colorRect2", 130, 180, palette, 3},
-                                 ColorCell{"colorRect3", 190, 180, palette, 4},
-                                 ColorCell{"colorRect4", 250, 180, palette, 4}},
-                       .flag = &Globals::level11puzzle1Completed});
+                       .parts = {ColorCell{"colorRect1", 70, 180, palette},
+                                 ColorCell{"colorRect2", 130, 180, palette},
+                                 ColorCell{"colorRect3", 190, 180, palette},
+                                 ColorCell{"colorRect4", 250, 180, palette}}});
 }
 }  // namespace level11art
 
@@ -61,7 +63,10 @@ RoomPlan plan() {
         .steps = steps,
         .reactions = reactions,
         // The open door covers whichever state is still showing.
-        .panels = {{.getPuzzle = level11art::getPuzzle, .onSolved = hideState(1) + showDoor()}},
+        .panels = {{.getPuzzle = level11art::getPuzzle,
+                    .answers = {"white", "blue", "red", "red"},
+                    .flag = &Globals::level11puzzle1Completed,
+                    .onSolved = hideState(1) + showDoor()}},
     };
 }
 }  // namespace level11

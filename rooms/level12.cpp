@@ -12,8 +12,11 @@ std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
 }
 std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "3_door_open.jpg"); }
 
-const std::vector<engine::Color> palette = {
-    {0, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 0, 0, 1}, {1, 0.5, 0, 1}};
+const Palette palette = {{"black", {0, 0, 0, 1}},
+                         {"green", {0, 1, 0, 1}},
+                         {"blue", {0, 0, 1, 1}},
+                         {"red", {1, 0, 0, 1}},
+                         {"orange", {1, 0.5, 0, 1}}};
 
 // A triangle of cells around the OK button: blue lower left, orange top, green lower right.
 PuzzleArt getPuzzle() {
@@ -21,10 +24,9 @@ PuzzleArt getPuzzle() {
                        .height = 225,
                        .y = 220,
                        .ok = {160, 240},
-                       .parts = {ColorCell{"colorRect1", 80, 240, palette, 3},
-                                 ColorCell{"colorRect2", 160, 175, palette, 5},
-                                 ColorCell{"colorRect3", 240, 240, palette, 2}},
-                       .flag = &Globals::level12puzzle1Completed});
+                       .parts = {ColorCell{"colorRect1", 80, 240, palette},
+                                 ColorCell{"colorRect2", 160, 175, palette},
+                                 ColorCell{"colorRect3", 240, 240, palette}}});
 }
 }  // namespace level12art
 
@@ -45,7 +47,10 @@ RoomPlan plan() {
         .art = {level12art::getMainRoom, level12art::getDoorOpen, level12art::getBriefcase},
         .layers = {States, Keys, InventoryBar, panelLayer(), Door},
         .steps = steps,
-        .panels = {{.getPuzzle = level12art::getPuzzle, .onSolved = hideState(1) + showDoor()}},
+        .panels = {{.getPuzzle = level12art::getPuzzle,
+                    .answers = {"blue", "orange", "green"},
+                    .flag = &Globals::level12puzzle1Completed,
+                    .onSolved = hideState(1) + showDoor()}},
         .cancelsBeforeLeaving = true,
     };
 }

@@ -31,9 +31,8 @@ PuzzleArt getPuzzle() {
                        .height = 188,
                        .y = 250,
                        .ok = {160, 290},
-                       .parts = {TextField{"text1", 140, 235, TextList::Digits1to9, 7},
-                                 TextField{"text2", 180, 235, TextList::Digits1to9, 5}},
-                       .flag = &Globals::level16puzzle1Completed});
+                       .parts = {TextField{"text1", 140, 235, TextList::Digits1to9},
+                                 TextField{"text2", 180, 235, TextList::Digits1to9}}});
 }
 }  // namespace level16art
 
@@ -57,7 +56,10 @@ RoomPlan plan() {
                    panelLayer(), Door},
         .steps = steps,
         .touches = {{"page1", closePages}, {"page2", closePages}},
-        .panels = {{.getPuzzle = level16art::getPuzzle, .onSolved = hideState(1) + showDoor()}},
+        .panels = {{.getPuzzle = level16art::getPuzzle,
+                    .answers = {"6", "4"},
+                    .flag = &Globals::level16puzzle1Completed,
+                    .onSolved = hideState(1) + showDoor()}},
     };
 }
 }  // namespace level16

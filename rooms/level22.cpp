@@ -12,8 +12,11 @@ std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
 }
 std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "4_door_open.jpg"); }
 
-const std::vector<engine::Color> palette = {
-    {0, 0, 0, 1}, {0, 1, 0, 1}, {1, 0, 1, 1}, {1, 0, 0, 1}, {1, 1, 1, 1}};
+const Palette palette = {{"black", {0, 0, 0, 1}},
+                         {"green", {0, 1, 0, 1}},
+                         {"magenta", {1, 0, 1, 1}},
+                         {"red", {1, 0, 0, 1}},
+                         {"white", {1, 1, 1, 1}}};
 
 // Four cells: green, red, red, green.
 PuzzleArt getPuzzle() {
@@ -21,11 +24,10 @@ PuzzleArt getPuzzle() {
                        .height = 225,
                        .y = 220,
                        .ok = {160, 265},
-                       .parts = {ColorCell{"colorRect1", 70, 180, palette, 2},
-                                 ColorCell{"colorRect2", 130, 180, palette, 4},
-                                 ColorCell{"colorRect3", 190, 180, palette, 4},
-                                 ColorCell{"colorRect4", 250, 180, palette, 2}},
-                       .flag = &Globals::level22puzzle1Completed});
+                       .parts = {ColorCell{"colorRect1", 70, 180, palette},
+                                 ColorCell{"colorRect2", 130, 180, palette},
+                                 ColorCell{"colorRect3", 190, 180, palette},
+                                 ColorCell{"colorRect4", 250, 180, palette}}});
 }
 }  // namespace level22art
 
@@ -48,7 +50,10 @@ RoomPlan plan() {
         .art = {level22art::getMainRoom, level22art::getDoorOpen, level22art::getBriefcase},
         .layers = {States, panelLayer(), Keys, InventoryBar, Door},
         .steps = steps,
-        .panels = {{.getPuzzle = level22art::getPuzzle, .onSolved = hideState(3) + showDoor()}},
+        .panels = {{.getPuzzle = level22art::getPuzzle,
+                    .answers = {"green", "red", "red", "green"},
+                    .flag = &Globals::level22puzzle1Completed,
+                    .onSolved = hideState(3) + showDoor()}},
     };
 }
 }  // namespace level22

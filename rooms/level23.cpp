@@ -25,7 +25,8 @@ std::unique_ptr<engine::Image> getPicZoom() {
 std::string tileFile(int picture) { return dir + "img0" + std::to_string(picture) + ".jpg"; }
 
 // A tile: nine pictures stacked at one place, one visible; a tap shows the next.
-void addTile(Panel& panel, int tile, double x, double y, int target) {
+// Its answer is the number of the picture that solves it.
+void addTile(Panel& panel, int tile, double x, double y) {
     std::array<engine::Image*, 9> pictures{};
     for (int i = 0; i < 9; ++i) {
         auto img = engine::newImage(tileFile(i + 1), 65, 65, x, y);
@@ -47,21 +48,21 @@ void addTile(Panel& panel, int tile, double x, double y, int target) {
             return false;
         };
     }
-    panel.checkField(pictures[0], target);
+    panel.answerField(pictures[0], "img" + std::to_string(tile),
+                      [](const std::string& answer) -> std::optional<int> {
+                          for (int picture = 1; picture <= 9; ++picture) {
+                              if (answer == std::to_string(picture)) return picture;
+                          }
+                          return std::nullopt;
+                      });
 }
 
 // The top row shows pictures 7, 8, 9, the middle 4, 5, 6, the bottom 1, 2, 3.
 PuzzleArt getPuzzle() {
-    auto puzzle = buildPanel({.width = 320,
-                              .height = 320,
-                              .y = 180,
-                              .ok = {165, 295},
-                              .parts = {},
-                              .flag = &Globals::level23puzzle1Completed});
-    const int targets[] = {7, 8, 9, 4, 5, 6, 1, 2, 3};
-    for (int t = 0; t < 9; ++t) {
-        addTile(*puzzle.panel, t + 1, 90.0 + 70 * (t % 3), 90.0 + 70 * (t / 3), targets[t]);
-    }
+    auto puzzle =
+        buildPanel({.width = 320, .height = 320, .y = 180, .ok = {165, 295}, .parts = {}});
+    for (int t = 0; t < 9; ++t)
+        addTile(*puzzle.panel, t + 1, 90.0 + 70 * (t % 3), 90.0 + 70 * (t / 3));
     return puzzle;
 }
 }  // namespace level23art
@@ -83,6 +84,8 @@ RoomPlan plan() {
                    picture("photo", level23art::getPicZoom), Door},
         .steps = steps,
         .panels = {{.getPuzzle = level23art::getPuzzle,
+                    .answers = {"7", "8", "9", "4", "5", "6", "1", "2", "3"},
+                    .flag = &Globals::level23puzzle1Completed,
                     .onSolved = hideState(1) + showDoor(),
                     .name = "panel"}},
         .cancelsBeforeLeaving = true,

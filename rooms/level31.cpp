@@ -20,10 +20,9 @@ PuzzleArt getPuzzle() {
          .height = 188,
          .y = 220,
          .ok = {165, 245},
-         .parts = {TextField{"text1", 90, 200, TextList::Digits0to9, 3},
-                   TextField{"text2", 140, 200, TextList::Digits0to9, 5}, Label{"-", 190, 200},
-                   TextField{"text4", 240, 200, TextList::Digits0to9, 3}},
-         .flag = &Globals::level31puzzle1Completed});
+         .parts = {TextField{"text1", 90, 200, TextList::Digits0to9},
+                   TextField{"text2", 140, 200, TextList::Digits0to9}, Label{"-", 190, 200},
+                   TextField{"text4", 240, 200, TextList::Digits0to9}}});
 }
 }  // namespace level31art
 
@@ -53,6 +52,8 @@ RoomPlan plan() {
         .steps = steps,
         .reactions = reactions,
         .panels = {{.getPuzzle = level31art::getPuzzle,
+                    .answers = {"1", "3", "1"},
+                    .flag = &Globals::level31puzzle1Completed,
                     .onSolved = hideState(3) + hideState(2) + showDoor()}},
         .namedStates = {{"glassesOff", 2}, {"glassesOn", 3}},
     };

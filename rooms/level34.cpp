@@ -14,8 +14,11 @@ std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
 }
 std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "5_door_open.jpg"); }
 
-const std::vector<engine::Color> palette = {
-    {0, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {0.7, 0.2, 0, 1}, {1, 1, 1, 1}};
+const Palette palette = {{"black", {0, 0, 0, 1}},
+                         {"green", {0, 1, 0, 1}},
+                         {"blue", {0, 0, 1, 1}},
+                         {"rust", {0.7, 0.2, 0, 1}},
+                         {"white", {1, 1, 1, 1}}};
 // An arrow 65 long and 20 high, pointing right.
 const std::vector<engine::Point> arrow = {{5, 5},   {40, 5},  {40, 0}, {70, 10},
                                           {40, 20}, {40, 15}, {5, 15}};
@@ -26,12 +29,11 @@ PuzzleArt getPuzzle() {
                        .height = 225,
                        .y = 220,
                        .ok = {160, 285},
-                       .parts = {PresetCell{"colorRect1", 90, 160, palette[1], 2},
-                                 ColorCell{"colorRect2", 230, 160, palette, 4},
-                                 ColorCell{"colorRect3", 90, 220, palette, 3},
-                                 ColorCell{"colorRect4", 230, 220, palette, 1},
-                                 Shape{arrow, 160, 160}, Shape{arrow, 160, 220, 180}},
-                       .flag = &Globals::level34puzzle1Completed});
+                       .parts = {PresetCell{"colorRect1", 90, 160, palette[1].color, 2},
+                                 ColorCell{"colorRect2", 230, 160, palette},
+                                 ColorCell{"colorRect3", 90, 220, palette},
+                                 ColorCell{"colorRect4", 230, 220, palette}, Shape{arrow, 160, 160},
+                                 Shape{arrow, 160, 220, 180}}});
 }
 }  // namespace level34art
 
@@ -60,6 +62,8 @@ RoomPlan plan() {
         .layers = {States, panelLayer(), Keys, InventoryBar, Pad, Door},
         .steps = steps,
         .panels = {{.getPuzzle = level34art::getPuzzle,
+                    .answers = {"rust", "blue", "black"},
+                    .flag = &Globals::level34puzzle1Completed,
                     .onSolved = hideState(3) + hideState(4) + showDoor()}},
         .padCode = "0",
     };

@@ -18,14 +18,13 @@ constexpr engine::Color blue{0, 0, 1, 1};
 
 // Four arrows built pointing up; positions 1 up, 2 right, 3 down, 4 left. Red stays up,
 // blue turns down.
-std::unique_ptr<Panel> getPuzzle() {
+PuzzleArt getPuzzle() {
     return buildSwitches({.arrow = {{30, 5}, {40, 5}, {40, 2}, {60, 6}, {40, 10}, {40, 7}, {30, 7}},
                           .rotation = -90,
-                          .switches = {{"1", red, {262, 95}, {255, 95}, 30, 50, 1},
-                                       {"2", blue, {277, 95}, {285, 95}, 30, 50, 3},
-                                       {"3", red, {262, 155}, {255, 155}, 30, 55, 1},
-                                       {"4", blue, {277, 155}, {285, 155}, 30, 55, 3}},
-                          .flag = &Globals::level35puzzle1Completed});
+                          .switches = {{"1", red, {262, 95}, {255, 95}, 30, 50},
+                                       {"2", blue, {277, 95}, {285, 95}, 30, 50},
+                                       {"3", red, {262, 155}, {255, 155}, 30, 55},
+                                       {"4", blue, {277, 155}, {285, 155}, 30, 55}}});
 }
 }  // namespace level35art
 
@@ -42,8 +41,11 @@ RoomPlan plan() {
     return {
         .art = {level35art::getMainRoom, level35art::getDoorOpen, level35art::getBriefcase},
         // The switches stand above the open door and keep turning once it is open.
-        .layers = {States, Keys, InventoryBar, Door, pictures(level35art::getPuzzle, {{"", true}})},
+        .layers = {States, Keys, InventoryBar, Door, panelLayer()},
         .steps = steps,
+        .panels = {{.getPuzzle = level35art::getPuzzle,
+                    .answers = {"up", "down", "up", "down"},
+                    .flag = &Globals::level35puzzle1Completed}},
     };
 }
 }  // namespace level35

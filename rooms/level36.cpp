@@ -26,6 +26,7 @@ std::vector<std::unique_ptr<engine::Image>> getRingnPic() {
 }
 
 // One cell's pictures, hidden: bird, cat, dog.
+const std::array<std::string, 3> pictureNames = {"bird", "cat", "dog"};
 std::array<std::unique_ptr<engine::Image>, 3> getPuzzleArt() {
     std::array<std::unique_ptr<engine::Image>, 3> out;
     const char* files[] = {"a bird.jpg", "a cat.jpg", "a dog.jpg"};
@@ -42,10 +43,9 @@ PuzzleArt getPuzzle() {
                        .height = 225,
                        .y = 220,
                        .ok = {160, 265},
-                       .parts = {PictureCell{"colorRect1", 100, 180, getPuzzleArt, 4},
-                                 PictureCell{"colorRect2", 160, 180, getPuzzleArt, 2},
-                                 PictureCell{"colorRect3", 220, 180, getPuzzleArt, 3}},
-                       .flag = &Globals::level36puzzle1Completed});
+                       .parts = {PictureCell{"colorRect1", 100, 180, getPuzzleArt, pictureNames},
+                                 PictureCell{"colorRect2", 160, 180, getPuzzleArt, pictureNames},
+                                 PictureCell{"colorRect3", 220, 180, getPuzzleArt, pictureNames}}});
 }
 }  // namespace level36art
 
@@ -81,7 +81,10 @@ RoomPlan plan() {
                    panelLayer()},
         .steps = steps,
         .touches = {{"smallPicture", toggleCloseUp}, {"pictureCloseUp", toggleCloseUp}},
-        .panels = {{.getPuzzle = level36art::getPuzzle, .onSolved = hideState(1) + showDoor()}},
+        .panels = {{.getPuzzle = level36art::getPuzzle,
+                    .answers = {"dog", "bird", "cat"},
+                    .flag = &Globals::level36puzzle1Completed,
+                    .onSolved = hideState(1) + showDoor()}},
         .padCode = "0",
     };
 }

@@ -18,11 +18,10 @@ PuzzleArt getPuzzle() {
                        .height = 188,
                        .y = 220,
                        .ok = {165, 245},
-                       .parts = {TextField{"text1", 90, 200, TextList::Letters, 13},
-                                 TextField{"text2", 140, 200, TextList::Letters, 10},
-                                 TextField{"text3", 190, 200, TextList::Letters, 16},
-                                 TextField{"text4", 240, 200, TextList::Letters, 15}},
-                       .flag = &Globals::level4puzzle1Completed});
+                       .parts = {TextField{"text1", 90, 200, TextList::Letters},
+                                 TextField{"text2", 140, 200, TextList::Letters},
+                                 TextField{"text3", 190, 200, TextList::Letters},
+                                 TextField{"text4", 240, 200, TextList::Letters}}});
 }
 }  // namespace level4art
 
@@ -45,7 +44,10 @@ RoomPlan plan() {
         .art = {level4art::getMainRoom, level4art::getDoorOpen, level4art::getBriefcase},
         .layers = {States, panelLayer(), Keys, InventoryBar, Door},
         .steps = steps,
-        .panels = {{.getPuzzle = level4art::getPuzzle, .onSolved = hideState(3) + showDoor()}},
+        .panels = {{.getPuzzle = level4art::getPuzzle,
+                    .answers = {"L", "I", "O", "N"},
+                    .flag = &Globals::level4puzzle1Completed,
+                    .onSolved = hideState(3) + showDoor()}},
     };
 }
 }  // namespace level4

@@ -21,14 +21,15 @@ PuzzleArt getPuzzle() {
                        .y = 220,
                        .ok = {165, 270},
                        .parts = {Label{"? + 3", 160, 165}, Label{"&", 140, 220},
-                                 TextField{"text2", 90, 220, TextList::Letters, 16},
-                                 TextField{"text3", 190, 220, TextList::Digits0to9, 3},
-                                 TextField{"text4", 240, 220, TextList::Digits0to9, 7}},
-                       .flag = &Globals::level40puzzleCompleted});
+                                 TextField{"text2", 90, 220, TextList::Letters},
+                                 TextField{"text3", 190, 220, TextList::Digits0to9},
+                                 TextField{"text4", 240, 220, TextList::Digits0to9}}});
 }
 
-const std::vector<engine::Color> browns = {
-    {0.6, 0.47, 0.3, 1}, {0.45, 0.3, 0.2, 1}, {0.3, 0.2, 0.16, 1}, {0.45, 0.35, 0.2, 1}};
+const Palette browns = {{"light brown", {0.6, 0.47, 0.3, 1}},
+                        {"brown", {0.45, 0.3, 0.2, 1}},
+                        {"dark brown", {0.3, 0.2, 0.16, 1}},
+                        {"olive brown", {0.45, 0.35, 0.2, 1}}};
 
 // A column of four browns: the first and last fixed, the middle two to find.
 PuzzleArt getColorPuzzle() {
@@ -36,11 +37,10 @@ PuzzleArt getColorPuzzle() {
                        .height = 350,
                        .y = 170,
                        .ok = {165, 290},
-                       .parts = {PresetCell{"colorRect1", 163, 55, browns[0], 1, false},
-                                 ColorCell{"colorRect2", 163, 115, browns, 4},
-                                 ColorCell{"colorRect3", 163, 175, browns, 2},
-                                 PresetCell{"colorRect4", 163, 235, browns[2], 3, false}},
-                       .flag = &Globals::level40puzzle1Completed});
+                       .parts = {PresetCell{"colorRect1", 163, 55, browns[0].color, 1, false},
+                                 ColorCell{"colorRect2", 163, 115, browns},
+                                 ColorCell{"colorRect3", 163, 175, browns},
+                                 PresetCell{"colorRect4", 163, 235, browns[2].color, 3, false}}});
 }
 }  // namespace level40art
 
@@ -80,9 +80,13 @@ RoomPlan plan() {
         .layers = {States, Keys, panelLayer(0), panelLayer(1), InventoryBar, Door},
         .steps = steps,
         .panels = {{.getPuzzle = level40art::getPuzzle,
+                    .answers = {"O", "1", "5"},
+                    .flag = &Globals::level40puzzleCompleted,
                     .onSolved = toSecondPanel(),
                     .name = "panel1"},
                    {.getPuzzle = level40art::getColorPuzzle,
+                    .answers = {"olive brown", "brown"},
+                    .flag = &Globals::level40puzzle1Completed,
                     .onSolved = hideState(2) + showDoor(),
                     .name = "panel2"}},
     };

@@ -18,11 +18,10 @@ PuzzleArt getPuzzle() {
                        .height = 188,
                        .y = 220,
                        .ok = {165, 255},
-                       .parts = {TextField{"text1", 90, 200, TextList::Letters, 6},
-                                 TextField{"text2", 140, 200, TextList::Letters, 8},
-                                 TextField{"text3", 190, 200, TextList::Letters, 16},
-                                 TextField{"text4", 240, 200, TextList::Letters, 27}},
-                       .flag = &Globals::level43puzzle1Completed});
+                       .parts = {TextField{"text1", 90, 200, TextList::Letters},
+                                 TextField{"text2", 140, 200, TextList::Letters},
+                                 TextField{"text3", 190, 200, TextList::Letters},
+                                 TextField{"text4", 240, 200, TextList::Letters}}});
 }
 }  // namespace level43art
 
@@ -46,6 +45,8 @@ RoomPlan plan() {
         .layers = {States, Keys, panelLayer(), InventoryBar, Door},
         .steps = steps,
         .panels = {{.getPuzzle = level43art::getPuzzle,
+                    .answers = {"E", "G", "O", "Z"},
+                    .flag = &Globals::level43puzzle1Completed,
                     .onSolved = hideState(1) + hideState(2) + showDoor()}},
         .door = leaveAfterSponsors,
     };

@@ -30,10 +30,9 @@ PuzzleArt getPuzzle() {
          .height = 188,
          .y = 220,
          .ok = {165, 255},
-         .parts = {TextField{"text1", 90, 200, TextList::Digits0to9, 4}, Label{":", 140, 195},
-                   TextField{"text3", 190, 200, TextList::Digits0to9, 3},
-                   TextField{"text4", 240, 200, TextList::Digits0to9, 2}},
-         .flag = &Globals::level44puzzle1Completed});
+         .parts = {TextField{"text1", 90, 200, TextList::Digits0to9}, Label{":", 140, 195},
+                   TextField{"text3", 190, 200, TextList::Digits0to9},
+                   TextField{"text4", 240, 200, TextList::Digits0to9}}});
 }
 }  // namespace level44art
 
@@ -58,7 +57,10 @@ RoomPlan plan() {
                    panelLayer(), Door},
         .steps = steps,
         .reactions = reactions,
-        .panels = {{.getPuzzle = level44art::getPuzzle, .onSolved = hideState(5) + showDoor()}},
+        .panels = {{.getPuzzle = level44art::getPuzzle,
+                    .answers = {"2", "1", "0"},
+                    .flag = &Globals::level44puzzle1Completed,
+                    .onSolved = hideState(5) + showDoor()}},
     };
 }
 }  // namespace level44

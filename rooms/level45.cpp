@@ -18,13 +18,12 @@ PuzzleArt getPuzzle() {
                        .height = 188,
                        .y = 220,
                        .ok = {165, 255},
-                       .parts = {TextField{"text1", 60, 200, TextList::Letters, 3},
-                                 TextField{"text2", 100, 200, TextList::Letters, 19},
-                                 TextField{"text3", 140, 200, TextList::Letters, 2},
-                                 TextField{"text4", 180, 200, TextList::Letters, 27},
-                                 TextField{"text5", 220, 200, TextList::Letters, 10},
-                                 TextField{"text6", 260, 200, TextList::Letters, 13}},
-                       .flag = &Globals::level45puzzle1Completed});
+                       .parts = {TextField{"text1", 60, 200, TextList::Letters},
+                                 TextField{"text2", 100, 200, TextList::Letters},
+                                 TextField{"text3", 140, 200, TextList::Letters},
+                                 TextField{"text4", 180, 200, TextList::Letters},
+                                 TextField{"text5", 220, 200, TextList::Letters},
+                                 TextField{"text6", 260, 200, TextList::Letters}}});
 }
 }  // namespace level45art
 
@@ -43,7 +42,10 @@ RoomPlan plan() {
         .art = {level45art::getMainRoom, level45art::getDoorOpen, level45art::getBriefcase},
         .layers = {States, Keys, panelLayer(), InventoryBar, Door},
         .steps = steps,
-        .panels = {{.getPuzzle = level45art::getPuzzle, .onSolved = hideState(3) + showDoor()}},
+        .panels = {{.getPuzzle = level45art::getPuzzle,
+                    .answers = {"B", "R", "A", "Z", "I", "L"},
+                    .flag = &Globals::level45puzzle1Completed,
+                    .onSolved = hideState(3) + showDoor()}},
     };
 }
 }  // namespace level45

@@ -30,18 +30,12 @@ std::vector<std::unique_ptr<engine::Image>> getZoomIns() {
 
 // H, then O L I D A Y.
 PuzzleArt getPuzzle() {
-    const int word[] = {16, 13, 10, 5, 2, 26};
     std::vector<PanelPart> parts = {Label{"H", 40, 200}};
     for (int i = 0; i < 6; ++i) {
-        parts.push_back(TextField{"text" + std::to_string(i + 1), 80.0 + 40 * i, 200,
-                                  TextList::Letters, word[i]});
+        parts.push_back(
+            TextField{"text" + std::to_string(i + 1), 80.0 + 40 * i, 200, TextList::Letters});
     }
-    return buildPanel({.width = 320,
-                       .height = 188,
-                       .y = 220,
-                       .ok = {165, 255},
-                       .parts = parts,
-                       .flag = &Globals::level46puzzle1Completed});
+    return buildPanel({.width = 320, .height = 188, .y = 220, .ok = {165, 255}, .parts = parts});
 }
 }  // namespace level46art
 
@@ -73,7 +67,10 @@ RoomPlan plan() {
                    InventoryBar, Door},
         .steps = steps,
         .reactions = reactions,
-        .panels = {{.getPuzzle = level46art::getPuzzle, .onSolved = hideState(10) + showDoor()}},
+        .panels = {{.getPuzzle = level46art::getPuzzle,
+                    .answers = {"O", "L", "I", "D", "A", "Y"},
+                    .flag = &Globals::level46puzzle1Completed,
+                    .onSolved = hideState(10) + showDoor()}},
     };
 }
 }  // namespace level46

@@ -48,7 +48,7 @@ void step(engine::Line& h) {
 // The clock face: each tap moves the minute hand on; the hour hand moves on the tap after
 // the minute hand has come round to 12.
 PuzzleArt getClockPuzzle() {
-    auto panel = std::make_unique<Panel>(&Globals::level47puzzleCompleted);
+    auto panel = std::make_unique<Panel>();
     panel->insert(engine::newImage("assets/screen.png", 280, 250, 160, 230));
     auto face = engine::newCircle(clockCentre.x, clockCentre.y, 60);
     face->fill = {0.95, 0.93, 0.85, 1};
@@ -94,9 +94,8 @@ PuzzleArt getPuzzle() {
                        .y = 220,
                        .ok = {165, 260},
                        .parts = {Label{"Name:", 115, 200, 40, true, red},
-                                 TextField{"text1", 205, 200, TextList::Digits0to9, 2, red},
-                                 TextField{"text2", 255, 200, TextList::Digits0to9, 9, red}},
-                       .flag = &Globals::level47puzzle1Completed});
+                                 TextField{"text1", 205, 200, TextList::Digits0to9, red},
+                                 TextField{"text2", 255, 200, TextList::Digits0to9, red}}});
 }
 }  // namespace level47art
 
@@ -157,9 +156,12 @@ RoomPlan plan() {
         .steps = steps,
         .reactions = reactions,
         .panels = {{.getPuzzle = level47art::getClockPuzzle,
+                    .flag = &Globals::level47puzzleCompleted,
                     .onSolved = toNumberPanel(),
                     .name = "clock"},
                    {.getPuzzle = level47art::getPuzzle,
+                    .answers = {"0", "7"},
+                    .flag = &Globals::level47puzzle1Completed,
                     .onSolved = hideState(6) + showDoor(),
                     .name = "numbers"}},
         .doorIsExitPicture = false,

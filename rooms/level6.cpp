@@ -18,8 +18,7 @@ PuzzleArt getPuzzle() {
                        .height = 188,
                        .y = 220,
                        .ok = {160, 255},
-                       .parts = {TextField{"text1", 160, 200, TextList::LettersToI, 10}},
-                       .flag = &Globals::level6puzzle1Completed});
+                       .parts = {TextField{"text1", 160, 200, TextList::LettersToI}}});
 }
 }  // namespace level6art
 
@@ -36,7 +35,10 @@ RoomPlan plan() {
         .art = {level6art::getMainRoom, level6art::getDoorOpen, level6art::getBriefcase},
         .layers = {States, Keys, InventoryBar, panelLayer(), Door},
         .steps = steps,
-        .panels = {{.getPuzzle = level6art::getPuzzle, .onSolved = hideState(1) + showDoor()}},
+        .panels = {{.getPuzzle = level6art::getPuzzle,
+                    .answers = {"I"},
+                    .flag = &Globals::level6puzzle1Completed,
+                    .onSolved = hideState(1) + showDoor()}},
     };
 }
 }  // namespace level6

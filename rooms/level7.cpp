@@ -30,10 +30,9 @@ PuzzleArt getPuzzle() {
                        .height = 188,
                        .y = 240,
                        .ok = {160, 275},
-                       .parts = {TextField{"text1", 110, 220, TextList::Letters, 22},
-                                 TextField{"text2", 165, 220, TextList::Letters, 2},
-                                 TextField{"text3", 220, 220, TextList::Letters, 6}},
-                       .flag = &Globals::level07puzzle1Completed});
+                       .parts = {TextField{"text1", 110, 220, TextList::Letters},
+                                 TextField{"text2", 165, 220, TextList::Letters},
+                                 TextField{"text3", 220, 220, TextList::Letters}}});
 }
 }  // namespace level7art
 
@@ -77,7 +76,10 @@ RoomPlan plan() {
                    Keys, InventoryBar, Door},
         .steps = steps,
         .reactions = reactions,
-        .panels = {{.getPuzzle = level7art::getPuzzle, .onSolved = hideState(3) + showDoor()}},
+        .panels = {{.getPuzzle = level7art::getPuzzle,
+                    .answers = {"U", "A", "E"},
+                    .flag = &Globals::level07puzzle1Completed,
+                    .onSolved = hideState(3) + showDoor()}},
     };
 }
 }  // namespace level7

@@ -18,9 +18,8 @@ PuzzleArt getPuzzle() {
                        .height = 188,
                        .y = 220,
                        .ok = {160, 265},
-                       .parts = {TextField{"text1", 160, 220, TextList::Digits1to9, 2},
-                                 Label{"Not White", 160, 170, 33, false, {0.8, 0.45, 0.1, 1}}},
-                       .flag = &Globals::level8puzzle1Completed});
+                       .parts = {TextField{"text1", 160, 220, TextList::Digits1to9},
+                                 Label{"Not White", 160, 170, 33, false, {0.8, 0.45, 0.1, 1}}}});
 }
 }  // namespace level8art
 
@@ -37,7 +36,10 @@ RoomPlan plan() {
         .art = {level8art::getMainRoom, level8art::getDoorOpen, level8art::getBriefcase},
         .layers = {States, Keys, InventoryBar, panelLayer(), Door},
         .steps = steps,
-        .panels = {{.getPuzzle = level8art::getPuzzle, .onSolved = hideState(1) + showDoor()}},
+        .panels = {{.getPuzzle = level8art::getPuzzle,
+                    .answers = {"1"},
+                    .flag = &Globals::level8puzzle1Completed,
+                    .onSolved = hideState(1) + showDoor()}},
     };
 }
 }  // namespace level8

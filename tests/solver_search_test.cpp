@@ -174,9 +174,10 @@ TEST(Solver, ReportsWhatEachRoomAllows) {
                                  .height = 188,
                                  .y = 200,
                                  .ok = {160, 260},
-                                 .parts = {TextField{"text1", 110, 200, TextList::Letters, 3},
-                                           TextField{"text2", 210, 200, TextList::Digits0to9, 5}},
-                                 .flag = &Globals::level4puzzle1Completed}));
+                                 .parts = {TextField{"text1", 110, 200, TextList::Letters},
+                                           TextField{"text2", 210, 200, TextList::Digits0to9}}}));
+                 p->setFlag(&Globals::level4puzzle1Completed);
+                 p->setAnswers({"B", "3"});
                  r.useOkButton(*p, hideState(1) + showDoor());
              });
          }),

@@ -56,8 +56,16 @@ void PlannedRoom::build() {
                 break;
             case Layer::Kind::Panel: {
                 const PanelPlan& p = plan_.panels.at(static_cast<size_t>(l.panel));
-                panels[static_cast<size_t>(l.panel)] = layerPanel(p.getPuzzle());
-                if (!p.name.empty()) name(p.name, panels[static_cast<size_t>(l.panel)]);
+                Panel* panel = layerPanel(p.getPuzzle());
+                panel->setFlag(p.flag);
+                try {
+                    panel->setAnswers(p.answers);
+                } catch (const std::invalid_argument& e) {
+                    throw std::invalid_argument(sceneName() + ", panel " +
+                                                std::to_string(l.panel + 1) + ": " + e.what());
+                }
+                if (!p.name.empty()) name(p.name, panel);
+                panels[static_cast<size_t>(l.panel)] = panel;
                 break;
             }
             case Layer::Kind::Pictures: {
@@ -92,10 +100,10 @@ void PlannedRoom::build() {
     for (const auto& [object, effect] : plan_.touches) useTouches(object, effect);
     for (size_t i = 0; i < panels.size(); ++i) {
         if (!panels[i]) {
-            throw std::logic_error(sceneName() + ": panel " + std::to_string(i) +
-                                   " has no layer in the plan");
+            throw std::invalid_argument(sceneName() + ", panel " + std::to_string(i + 1) +
+                                        ": no layer in the plan");
         }
-        useOkButton(*panels[i], plan_.panels[i].onSolved);
+        if (panels[i]->okButton()) useOkButton(*panels[i], plan_.panels[i].onSolved);
     }
     onDeselectAll = plan_.onDeselectAll;
 }

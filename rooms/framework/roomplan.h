@@ -100,9 +100,13 @@ Layer picture(const std::string& name, Make make) {
     return pictures(make, {{name, false}});
 }
 
-// A panel of the room: its art, what OK does once it is right, and the name rows use.
+// A panel of the room: its art, the answers of its fields as the player enters them
+// ("U", "7", "blue", "cat", "down"), the flag its check sets, what OK does once it is
+// right, and the name rows use.
 struct PanelPlan {
     PuzzleArt (*getPuzzle)();
+    std::vector<std::string> answers;
+    std::optional<bool> Globals::*flag = nullptr;
     Effect onSolved;
     std::string name;  // empty: known only as the room's panel
 };

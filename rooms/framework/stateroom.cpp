@@ -232,10 +232,9 @@ engine::Image* StateRoom::layerCloseUp(const std::string& closeUpName,
 
 Panel* StateRoom::layerPanel(PuzzleArt puzzle) {
     Panel* p = layer(std::move(puzzle.panel));
-    layer(std::move(puzzle.ok));
     setPanel(p);
     hideAtDoor(p);
-    hideAtDoor(p->okButton());
+    if (puzzle.ok) hideAtDoor(layer(std::move(puzzle.ok)));
     return p;
 }
 

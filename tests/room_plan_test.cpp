@@ -1,0 +1,125 @@
+// The table of rooms and the plans it lists: every room from 1 to 50, and answers the
+// builder checks against what the room's panels can show.
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "app/gamesettings.h"
+#include "app/globals.h"
+#include "app/session.h"
+#include "play.h"
+#include "rooms/framework/hint.h"
+#include "rooms/rooms.h"
+
+namespace {
+
+using namespace room;
+
+// Room N is the table's Nth line, and each room's scene is the one registered under its name.
+TEST(RoomPlan, TheTableListsEveryRoomInOrder) {
+    const auto table = rooms::table();
+    ASSERT_EQ(static_cast<int>(table.size()), hint::roomCount);
+    for (size_t i = 0; i < table.size(); ++i) {
+        EXPECT_EQ(table[i].number, static_cast<int>(i) + 1);
+        EXPECT_NE(engine::SceneRegistry::global().find(sceneName(table[i].number)), nullptr)
+            << table[i].number;
+    }
+    EXPECT_THROW(rooms::planOf(0), std::out_of_range);
+    EXPECT_THROW(rooms::planOf(51), std::out_of_range);
+}
+
+// Every panel of every plan takes the answers written for it, and has a layer.
+TEST(RoomPlan, EveryPanelTakesItsAnswers) {
+    for (const rooms::Entry& e : rooms::table()) {
+        const RoomPlan plan = e.plan();
+        for (size_t i = 0; i < plan.panels.size(); ++i) {
+            PuzzleArt art = plan.panels[i].getPuzzle();
+            EXPECT_NO_THROW(art.panel->setAnswers(plan.panels[i].answers))
+                << "room " << e.number << ", panel " << i + 1;
+            const bool layered =
+                std::any_of(plan.layers.begin(), plan.layers.end(), [i](const Layer& l) {
+                    return l.kind == Layer::Kind::Panel && l.panel == static_cast<int>(i);
+                });
+            EXPECT_TRUE(layered) << "room " << e.number << ", panel " << i + 1;
+        }
+    }
+}
+
+PuzzleArt oneLetter() {
+    return buildPanel({.width = 320,
+                       .height = 188,
+                       .y = 220,
+                       .ok = {160, 260},
+                       .parts = {TextField{"text1", 160, 200, TextList::Letters}}});
+}
+
+// A room whose plan gives its panel `answers`, standing in for room 1.
+RoomPlan letterRoom(std::vector<std::string> answers, std::vector<Layer> layers) {
+    return {.art = {[] { return statePictures("fixture/", {"1.png"}); },
+                    [] { return doorPicture("fixture/door.png"); }, [] { return inventory(); }},
+            .layers = std::move(layers),
+            .panels = {{.getPuzzle = oneLetter,
+                        .answers = std::move(answers),
+                        .flag = &Globals::level6puzzle1Completed}}};
+}
+
+// A plan the builder cannot build is refused on entering the room, naming the room, the
+// panel and what is wrong.
+TEST(RoomPlan, APlanThatCannotBeBuiltNamesTheRoomAndTheField) {
+    const struct {
+        std::vector<std::string> answers;
+        std::vector<Layer> layers;
+        std::string message;
+    } cases[] = {
+        {{"0"},
+         {States, panelLayer(), Door},
+         "level1, panel 1: field text1: \"0\" cannot be entered there"},
+        {{"A", "B"}, {States, panelLayer(), Door}, "level1, panel 1: answers wanted: 1, given: 2"},
+        {{"A"}, {States, Door}, "level1, panel 1: no layer in the plan"},
+    };
+    for (const auto& c : cases) {
+        engine::SceneRegistry scenes = engine::SceneRegistry::global();
+        const RoomPlan plan = letterRoom(c.answers, c.layers);
+        scenes.add("level1", [plan] { return std::make_unique<PlannedRoom>(1, plan); });
+        GameSession session({play::freshDataDir("room-plan"), "android", false, &scenes});
+        gamesettings().lastLevelOpened = 1;
+        globals().levelInPlay = 1;
+        std::string message;
+        try {
+            session.engine().scenes().gotoScene("level1");
+            session.engine().settle();
+        } catch (const std::invalid_argument& e) {
+            message = e.what();
+        }
+        EXPECT_EQ(message, c.message);
+    }
+}
+
+// The right answer, entered, opens the panel's door from the plan's OK.
+TEST(RoomPlan, ThePlannedAnswerSolvesThePanel) {
+    engine::SceneRegistry scenes = engine::SceneRegistry::global();
+    RoomPlan plan = letterRoom({"B"}, {States, Keys, InventoryBar, panelLayer(), Door});
+    plan.steps = {{1, {0, 100, 0, 100}, always, openPanel()}};  // the panel's spot
+    plan.panels[0].onSolved = hideState(1) + showDoor();
+    scenes.add("level1", [plan] { return std::make_unique<PlannedRoom>(1, plan); });
+    GameSession session({play::freshDataDir("room-plan-solve"), "android", false, &scenes});
+    gamesettings().lastLevelOpened = 1;
+    globals().levelInPlay = 1;
+    session.engine().scenes().gotoScene("level1");
+    session.engine().settle();
+    const auto run = [&session](const std::string& lines) {
+        play::runDriverLines(session.driver(), lines);
+    };
+    const auto doorShows = [&session] {
+        const auto* room = dynamic_cast<const StateRoom*>(session.engine().scenes().current());
+        return room && room->doorOpen()->isVisible;
+    };
+    run("tap 60 60\ntap 160 200\ntap 160 260");  // A, then OK
+    EXPECT_FALSE(doorShows());
+    run("tap 60 60\ntap 160 200\ntap 160 260");  // on to B, then OK
+    EXPECT_TRUE(doorShows());
+}
+
+}  // namespace
