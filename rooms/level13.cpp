@@ -14,7 +14,7 @@ std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
 std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "2_door_open.jpg", 360); }
 
 // Object 1 to 4 with its zone, falling to y 110.
-Draggables getDraggableObj(const Zones& zones) {
+Draggables getDraggableObj(const Zones& zones, const Reports& reports) {
     return draggableObjects(dir,
                             {{
                                 {"FR.jpg", "Left"},
@@ -22,7 +22,7 @@ Draggables getDraggableObj(const Zones& zones) {
                                 {"PK.jpg", "Right"},
                                 {"UK.jpg", "Left"},
                             }},
-                            zones, 110, sceneName(13));
+                            zones, 110, reports);
 }
 
 // The map hints, hidden above the objects.

@@ -13,7 +13,7 @@ std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
 std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "2_door_open.jpg", 360); }
 
 // Object 1 to 4 with its zone, falling to y 110.
-Draggables getDraggableObj(const Zones& zones) {
+Draggables getDraggableObj(const Zones& zones, const Reports& reports) {
     return draggableObjects(dir,
                             {{
                                 {"fruit.png", "Left"},
@@ -21,7 +21,7 @@ Draggables getDraggableObj(const Zones& zones) {
                                 {"oil.png", "Left"},
                                 {"painting.png", "Right"},
                             }},
-                            zones, 110, sceneName(24));
+                            zones, 110, reports);
 }
 }  // namespace level24art
 

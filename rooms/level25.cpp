@@ -13,7 +13,7 @@ std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
 std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "6_door_open.jpg", 360); }
 
 // Object 1 to 4 with its zone, falling to y 110.
-Draggables getDraggableObj(const Zones& zones) {
+Draggables getDraggableObj(const Zones& zones, const Reports& reports) {
     return draggableObjects(dir,
                             {{
                                 {"33940-bigthumbnail.jpg", "Left"},
@@ -21,7 +21,7 @@ Draggables getDraggableObj(const Zones& zones) {
                                 {"injection.jpg", "Right"},
                                 {"za3426-paper-airplane-pictures-and-templates-09.jpg", "Left"},
                             }},
-                            zones, 110, sceneName(25));
+                            zones, 110, reports);
 }
 }  // namespace level25art
 

@@ -13,7 +13,7 @@ std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
 std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "2_door_open.jpg", 360); }
 
 // Left rows 1 to 4, right rows 1 to 4, and the four pairs (lines 2, 8, 9, 15).
-MatchingArt getObjects(const Column& left, const Column& right) {
+MatchingArt getObjects(const Column& left, const Column& right, const Reports& reports) {
     return matchingObjects(dir,
                            {"handheld_fan.jpg", "horse.jpg", "letter.jpg", "old_pen.jpg",
                             "phone.jpg", "fan.jpg", "laptop.jpg", "car.jpg"},
@@ -23,7 +23,7 @@ MatchingArt getObjects(const Column& left, const Column& right) {
                                {3, 1},  // the letter and the phone
                                {4, 3},  // the old pen and the laptop
                            }},
-                           left, right);
+                           left, right, reports);
 }
 }  // namespace level26art
 

@@ -13,7 +13,7 @@ std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
 std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "2_door_open.jpg", 360); }
 
 // Left rows 1 to 4, right rows 1 to 4, and the four pairs (lines 4, 6, 9, 15).
-MatchingArt getObjects(const Column& left, const Column& right) {
+MatchingArt getObjects(const Column& left, const Column& right, const Reports& reports) {
     return matchingObjects(dir,
                            {"chinese_gown.jpg", "greenbelt.png", "red_BG.jpg", "sushi.jpg",
                             "european_union_640.png", "paliha-550-34.jpg", "pizza.jpg", "Tie.jpg"},
@@ -23,7 +23,7 @@ MatchingArt getObjects(const Column& left, const Column& right) {
                                {3, 1},  // the red flag and the European flag
                                {4, 3},  // sushi and pizza
                            }},
-                           left, right);
+                           left, right, reports);
 }
 }  // namespace level28art
 

@@ -13,7 +13,7 @@ std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
 std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "2_door_open.jpg", 360); }
 
 // Object 1 to 4 with its zone, falling to y 70.
-Draggables getDraggableObj(const Zones& zones) {
+Draggables getDraggableObj(const Zones& zones, const Reports& reports) {
     return draggableObjects(dir,
                             {{
                                 {"Fire_chicken.jpg", "Left"},
@@ -21,7 +21,7 @@ Draggables getDraggableObj(const Zones& zones) {
                                 {"glass_of_cola.jpg", "Left"},
                                 {"mango.jpg", "Right"},
                             }},
-                            zones, 70, sceneName(29));
+                            zones, 70, reports);
 }
 }  // namespace level29art
 

@@ -13,7 +13,7 @@ std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
 std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "2_door_open.jpg", 360); }
 
 // Object 1 to 4 with its zone, falling to y 170.
-Draggables getDraggableObj(const Zones& zones) {
+Draggables getDraggableObj(const Zones& zones, const Reports& reports) {
     return draggableObjects(dir,
                             {{
                                 {"apple_and_mange.jpg", "Left"},
@@ -21,7 +21,7 @@ Draggables getDraggableObj(const Zones& zones) {
                                 {"book.jpg", "Right"},
                                 {"leather_jacket.jpg", "Left"},
                             }},
-                            zones, 170, sceneName(30));
+                            zones, 170, reports);
 }
 }  // namespace level30art
 

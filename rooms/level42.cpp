@@ -13,7 +13,7 @@ std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
 std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "2_door_open.jpg", 360); }
 
 // Left rows 1 to 4, right rows 1 to 4, and the four pairs (lines 2, 5, 11, 16).
-MatchingArt getObjects(const Column& left, const Column& right) {
+MatchingArt getObjects(const Column& left, const Column& right, const Reports& reports) {
     return matchingObjects(dir,
                            {"27.jpg", "365.jpg", "january.jpg", "June.jpg", "Earth.jpg", "Moon.jpg",
                             "summer.jpg", "Winter.jpg"},
@@ -23,7 +23,7 @@ MatchingArt getObjects(const Column& left, const Column& right) {
                                {3, 3},  // January and summer
                                {4, 4},  // June and winter
                            }},
-                           left, right);
+                           left, right, reports);
 }
 }  // namespace level42art
 

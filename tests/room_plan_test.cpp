@@ -9,6 +9,7 @@
 #include "app/gamesettings.h"
 #include "app/globals.h"
 #include "app/session.h"
+#include "numpad_keys.h"
 #include "play.h"
 #include "rooms/framework/hint.h"
 #include "rooms/rooms.h"
@@ -72,7 +73,18 @@ TEST(RoomPlan, APlanThatCannotBeBuiltNamesTheRoomAndTheField) {
         std::vector<std::string> answers;
         std::vector<Layer> layers;
         std::string message;
+        std::optional<std::string> padCode = "1";
     } cases[] = {
+        {{"A"},
+         {States, panelLayer(), Pad, Door},
+         "level1, pad: no code in the plan",
+         std::nullopt},
+        {{"A"}, {States, panelLayer(), Pad, Door}, "level1, pad: \"\" cannot be entered", ""},
+        {{"A"},
+         {States, panelLayer(), Pad, Door},
+         "level1, pad: \"4O71\" cannot be entered",
+         "4O71"},
+        {{"A"}, {States, panelLayer(), Pad, Door}, "", "0123456789"},
         {{"0"},
          {States, panelLayer(), Door},
          "level1, panel 1: field text1: \"0\" cannot be entered there"},
@@ -81,7 +93,8 @@ TEST(RoomPlan, APlanThatCannotBeBuiltNamesTheRoomAndTheField) {
     };
     for (const auto& c : cases) {
         engine::SceneRegistry scenes = engine::SceneRegistry::global();
-        const RoomPlan plan = letterRoom(c.answers, c.layers);
+        RoomPlan plan = letterRoom(c.answers, c.layers);
+        plan.padCode = c.padCode;
         scenes.add("level1", [plan] { return std::make_unique<PlannedRoom>(1, plan); });
         GameSession session({play::freshDataDir("room-plan"), "android", false, &scenes});
         gamesettings().lastLevelOpened = 1;
@@ -120,6 +133,34 @@ TEST(RoomPlan, ThePlannedAnswerSolvesThePanel) {
     EXPECT_FALSE(doorShows());
     run("tap 60 60\ntap 160 200\ntap 160 260");  // on to B, then OK
     EXPECT_TRUE(doorShows());
+}
+
+// The pad reports its code to the room that owns it, which shows its own door: also in a
+// room whose door is no exit picture, and whatever the shared exit picture holds.
+TEST(RoomPlan, ThePadOpensItsOwnRoomsDoor) {
+    for (const bool doorIsExitPicture : {true, false}) {
+        engine::SceneRegistry scenes = engine::SceneRegistry::global();
+        RoomPlan plan = letterRoom({}, {States, Keys, InventoryBar, Pad, Door});
+        plan.panels.clear();
+        plan.steps = {{1, {0, 100, 0, 100}, always, keypad()}};
+        plan.padCode = "42";
+        plan.doorIsExitPicture = doorIsExitPicture;
+        scenes.add("level1", [plan] { return std::make_unique<PlannedRoom>(1, plan); });
+        GameSession session({play::freshDataDir("room-plan-pad"), "android", false, &scenes});
+        gamesettings().lastLevelOpened = 1;
+        globals().levelInPlay = 1;
+        session.engine().scenes().gotoScene("level1");
+        session.engine().settle();
+        const auto* room = dynamic_cast<const StateRoom*>(session.engine().scenes().current());
+        ASSERT_NE(room, nullptr);
+        play::runDriverLines(session.driver(), "tap 60 60\nwait 400");
+        for (char key : std::string("42E")) {
+            const numpad::Spot at = numpad::keySpot(key);
+            play::runDriverLines(session.driver(),
+                                 "tap " + std::to_string(at.x) + " " + std::to_string(at.y));
+        }
+        EXPECT_TRUE(room->doorOpen()->isVisible) << doorIsExitPicture;
+    }
 }
 
 }  // namespace

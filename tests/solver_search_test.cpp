@@ -38,6 +38,11 @@ class Fixture : public StateRoom {
     Steps rows;
     std::function<void(Fixture&)> atDoor;  // instead of going straight on
 
+    // A solved mechanism shows the door.
+    Reports doorReports() {
+        return {.solved = [this] { doorOpen()->isVisible = true; }};
+    }
+
     // The room's art: `states` state pictures, the bar and the keys, `overlay` (a pad, a
     // panel) and the door on top; the rows run on the state pictures.
     void standard(int states, const std::function<void(Fixture&)>& overlay = {}) {
@@ -72,13 +77,13 @@ std::unique_ptr<engine::Scene> sortingFixture() {
                        [] { return inventory(); }},
                .layers = {States, KeysHintFirst, InventoryBar, SortingPictures, Door},
                .getDraggableObj =
-                   [](const Zones& zones) {
+                   [](const Zones& zones, const Reports& reports) {
                        return draggableObjects("fixture/",
                                                {{{"a.png", "Left"},
                                                  {"b.png", "Right"},
                                                  {"c.png", "Right"},
                                                  {"d.png", "Left"}}},
-                                               zones, 110, room::sceneName(1));
+                                               zones, 110, reports);
                    },
                .zones = {0, 100, 200, 300, 220, 300, 200, 300},
            });
@@ -162,8 +167,9 @@ TEST(Solver, ReportsWhatEachRoomAllows) {
          true, 3, 1, "solved in 3 inputs, 4 states, 1 dead ends"},
         {"a code read from the pad", fixture([](Fixture& f) {
              f.rows = {{1, corner, always, keypad()}};
-             f.standard(1,
-                        [](Fixture& r) { r.setNumPad(r.layer(numpad::getNumPad("*", "4071"))); });
+             f.standard(1, [](Fixture& r) {
+                 r.setNumPad(r.layer(numpad::getNumPad("*", "4071", r.doorReports())));
+             });
          }),
          true, 7, 0, "(the code read from the pad)"},
         {"panel fields that step alone are set one by one", fixture([](Fixture& f) {
@@ -228,7 +234,9 @@ TEST(Solver, ReportsWhatEachRoomAllows) {
 TEST(Solver, TypesTheCodeOnceThePadIsIn) {
     const engine::SceneRegistry scenes = withRoom1(fixture([](Fixture& f) {
         f.rows = {{1, corner, always, keypad()}};
-        f.standard(1, [](Fixture& r) { r.setNumPad(r.layer(numpad::getNumPad("*", "4071"))); });
+        f.standard(1, [](Fixture& r) {
+            r.setNumPad(r.layer(numpad::getNumPad("*", "4071", r.doorReports())));
+        });
     }));
     solver::SearchOptions options;
     options.play.scenes = &scenes;

@@ -32,6 +32,7 @@ struct Matching {
     bool picked[2] = {false, false};  // leftPicked, rightPicked
     bool justLinked = false;
     bool seenSolved = false;
+    Reports reports;
 
     void run(double x, double y) {
         if (justLinked) {
@@ -90,7 +91,7 @@ struct Matching {
         if (!solved) return;
         // Not on the event that made the last line: the door opens on the one after.
         if (seenSolved) {
-            if (engine::Image* door = globals().exitPicture) door->isVisible = true;
+            if (reports.solved) reports.solved();
         }
         seenSolved = true;
     }
@@ -113,8 +114,9 @@ HitRect rowRect(const Column& c, int row) {
 
 MatchingArt matchingObjects(const std::string& dir, const std::array<std::string, 8>& files,
                             const std::array<Pair, 4>& pairs, const Column& leftRects,
-                            const Column& rightRects) {
+                            const Column& rightRects, const Reports& reports) {
     auto matching = std::make_shared<Matching>();
+    matching->reports = reports;
     matching->pairs = pairs;
     for (int row = 0; row < 4; ++row) {
         matching->rects[left][row] = rowRect(leftRects, row);

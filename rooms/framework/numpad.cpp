@@ -42,12 +42,13 @@ void closeAtOnce(engine::Group& pad, engine::Text& entry) {
     pad.x = away();
 }
 
-void enter(engine::Group& pad, engine::Text& entry, const std::string& answer) {
+void enter(engine::Group& pad, engine::Text& entry, const std::string& answer,
+           const room::Reports& reports) {
     if (entry.text != answer) {
         entry.text.clear();
         return;
     }
-    if (engine::Image* door = globals().exitPicture) door->isVisible = true;
+    if (reports.solved) reports.solved();
     pad.isVisible = false;
 }
 
@@ -56,6 +57,7 @@ struct KeyHandler {
     engine::Group* self;
     engine::Text* entry;
     std::string answer;
+    room::Reports reports;
 
     bool operator()(const engine::TouchEvent& e) const {
         if (e.phase != engine::Phase::Ended || !e.target) return false;
@@ -65,7 +67,7 @@ struct KeyHandler {
         } else if (key.Type == "clear") {
             closeAtOnce(*self, *entry);
         } else if (key.Type == "enter") {
-            enter(*self, *entry, answer);
+            enter(*self, *entry, answer, reports);
         }
         return false;
     }
@@ -73,7 +75,8 @@ struct KeyHandler {
 
 }  // namespace
 
-std::unique_ptr<Pad> getNumPad(const std::string& /*marker*/, const std::string& answer) {
+std::unique_ptr<Pad> getNumPad(const std::string& /*marker*/, const std::string& answer,
+                               const room::Reports& reports) {
     const Globals& g = globals();
     auto pad = std::make_unique<Pad>(answer);
     pad->insert(engine::newImage("assets/numpad/numpad.jpg", 300, 350, g._hW, g._hH));
@@ -82,7 +85,7 @@ std::unique_ptr<Pad> getNumPad(const std::string& /*marker*/, const std::string&
     engine::Text* entry = pad->insert(std::move(display));
     engine::Group* self = pad.get();
 
-    const engine::TouchHandler onKey = KeyHandler{self, entry, answer};
+    const engine::TouchHandler onKey = KeyHandler{self, entry, answer, reports};
     for (const Key& k : keys) {
         auto img =
             engine::newImage(std::string("assets/numpad/") + k.file, k.width, k.height, k.x, k.y);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/display.h"
+#include "rooms/framework/reports.h"
 
 namespace numpad {
 
@@ -24,9 +25,10 @@ class Pad : public engine::Group {
 // Builds a pad for one answer, off screen to the right (x 520; at x 0 it is in place). Its keys act
 // on the end of a touch and never report it handled, so a touch on the pad also reaches the room
 // beneath. Enter compares the entry with the answer exactly, as text ("03" is not "3"): a match
-// shows globals().exitPicture and hides the pad for good; anything else empties the entry. Clear
+// reports the pad solved and hides it for good; anything else empties the entry. Clear
 // empties the entry and takes the pad off screen at once. The marker is not read.
-std::unique_ptr<Pad> getNumPad(const std::string& marker, const std::string& answer);
+std::unique_ptr<Pad> getNumPad(const std::string& marker, const std::string& answer,
+                               const room::Reports& reports);
 
 // What a room's keypad hotspot does: the touch sound, and the pad slides in (x to 0 over
 // 300 ms, registered as "MVN" so that leaving the room stops it). On an open pad it only

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <stdexcept>
 
 #include "rooms/framework/numpad.h"
@@ -23,6 +24,24 @@ void PlannedRoom::openDoor() {
         plan_.door(*this);
     else
         leaveToNextRoom();
+}
+
+void PlannedRoom::checkPadCode() const {
+    const std::string where = sceneName() + ", pad: ";
+    if (!plan_.padCode) throw std::invalid_argument(where + "no code in the plan");
+    const std::string& code = *plan_.padCode;
+    const bool digitsOnly = !code.empty() && std::all_of(code.begin(), code.end(), [](char c) {
+        return c >= '0' && c <= '9';
+    });
+    if (!digitsOnly) throw std::invalid_argument(where + "\"" + code + "\" cannot be entered");
+}
+
+Reports PlannedRoom::mechanismReports() {
+    return {.solved =
+                [this] {
+                    if (engine::Image* d = doorOpen()) d->isVisible = true;
+                },
+            .failed = [this] { startOver(); }};
 }
 
 void PlannedRoom::build() {
@@ -52,7 +71,8 @@ void PlannedRoom::build() {
                 layer(std::move(art.inventoryGroup));
                 break;
             case Layer::Kind::Pad:
-                setNumPad(layer(numpad::getNumPad("*", plan_.padCode.value_or(""))));
+                checkPadCode();
+                setNumPad(layer(numpad::getNumPad("*", *plan_.padCode, mechanismReports())));
                 break;
             case Layer::Kind::Panel: {
                 const PanelPlan& p = plan_.panels.at(static_cast<size_t>(l.panel));
@@ -79,10 +99,13 @@ void PlannedRoom::build() {
                 break;
             }
             case Layer::Kind::Sorting:
-                for (auto& o : plan_.getDraggableObj(plan_.zones)) layer(std::move(o));
+                for (auto& o : plan_.getDraggableObj(plan_.zones, mechanismReports())) {
+                    layer(std::move(o));
+                }
                 break;
             case Layer::Kind::Matching: {
-                MatchingArt objects = plan_.getMatchingObjects(leftColumn, rightColumn);
+                MatchingArt objects =
+                    plan_.getMatchingObjects(leftColumn, rightColumn, mechanismReports());
                 for (auto& p : objects.pictures) layer(std::move(p));
                 for (auto& line : objects.lines) layer(std::move(line));
                 break;

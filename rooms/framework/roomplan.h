@@ -124,10 +124,11 @@ struct RoomPlan {
     std::vector<PanelPlan> panels;
     std::optional<std::string> padCode;  // what the number pad opens the door on
     // Sorting rooms: the art's four pictures for the room's zones.
-    Draggables (*getDraggableObj)(const Zones& zones) = nullptr;
+    Draggables (*getDraggableObj)(const Zones& zones, const Reports& reports) = nullptr;
     Zones zones{};
     // Matching rooms: the art's pictures and lines for the standard columns.
-    MatchingArt (*getMatchingObjects)(const Column& left, const Column& right) = nullptr;
+    MatchingArt (*getMatchingObjects)(const Column& left, const Column& right,
+                                      const Reports& reports) = nullptr;
 
     // State pictures also known by a name.
     std::vector<std::pair<std::string, int>> namedStates;
@@ -163,6 +164,11 @@ class PlannedRoom : public StateRoom {
 
   private:
     void build() override;
+    // What the room's pad, sorting or matching reports: solved shows the door, a failed
+    // sort starts the room over.
+    Reports mechanismReports();
+    // The pad has digit keys alone: a code it cannot take stops the build.
+    void checkPadCode() const;
     bool cancelsBeforeLeaving() const override { return plan_.cancelsBeforeLeaving; }
     void openDoor() override;
 

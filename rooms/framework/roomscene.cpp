@@ -173,6 +173,11 @@ void RoomScene::leaveToNextRoom() {
     engine::Engine::current().scenes().gotoScene(room::sceneName(*g.levelInPlay));
 }
 
+void RoomScene::startOver() {
+    globals().sceneToReLoad = room::sceneName(number_);
+    engine::Engine::current().scenes().gotoScene("dummyscene");
+}
+
 bool RoomScene::onKey(const engine::KeyEvent& event) {
     if (event.keyName != "back") return false;
     if (event.down) return true;

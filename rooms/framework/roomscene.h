@@ -111,6 +111,8 @@ class RoomScene : public engine::Scene {
     virtual void openDoor();
     // Hides the room's pictures, raises progress, saves, and goes to the next room.
     void leaveToNextRoom();
+    // Enters the room afresh through the relay scene, which destroys it on the way.
+    void startOver();
     void hideRoomPictures();
 
   private:

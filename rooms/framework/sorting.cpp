@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/globals.h"
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "rooms/framework/hitrect.h"
@@ -19,7 +18,7 @@ constexpr double fallMs = 800;
 struct Sorting {
     std::array<engine::Image*, 4> objects{};
     HitRect left, right;
-    std::string scene;
+    Reports reports;
     engine::Image* current = nullptr;  // where the latest touch began
     int correct = 0;
 
@@ -38,12 +37,11 @@ struct Sorting {
         }
 
         if (correct == 4) {
-            if (engine::Image* door = globals().exitPicture) door->isVisible = true;
+            if (reports.solved) reports.solved();
         } else if (std::none_of(objects.begin(), objects.end(),
                                 [](const engine::Image* o) { return o->isVisible; })) {
-            globals().sceneToReLoad = scene;
             correct = 0;
-            engine::Engine::current().scenes().gotoScene("dummyscene");
+            if (reports.failed) reports.failed();
         }
     }
 };
@@ -90,11 +88,11 @@ std::optional<SortingView> sortingOf(const engine::DisplayObject& object) {
 }
 
 Draggables draggableObjects(const std::string& dir, const std::array<Draggable, 4>& objects,
-                            const Zones& zones, double dropY, const std::string& scene) {
+                            const Zones& zones, double dropY, const Reports& reports) {
     auto sorting = std::make_shared<Sorting>();
     sorting->left = {zones[0], zones[1], zones[2], zones[3]};
     sorting->right = {zones[4], zones[5], zones[6], zones[7]};
-    sorting->scene = scene;
+    sorting->reports = reports;
 
     engine::Clock& clock = engine::Engine::current().clock();
     Draggables out;

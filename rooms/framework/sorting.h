@@ -12,6 +12,7 @@
 
 #include "engine/display.h"
 #include "rooms/framework/hitrect.h"
+#include "rooms/framework/reports.h"
 
 namespace room {
 
@@ -30,10 +31,10 @@ using Draggables = std::vector<std::unique_ptr<engine::Image>>;
 // to dropY (800 ms, elastic, registered as "DROG1" to "DROG4"), each with the drag
 // handler. A drop strictly inside the picture's own zone counts and hides it; inside the
 // other zone it only hides it; elsewhere the picture stays where it was dropped. The
-// fourth right drop shows globals().exitPicture; when all four are hidden otherwise, the
-// room named `scene` is entered afresh through the relay.
+// fourth right drop reports the sort solved; when all four are hidden otherwise, it
+// reports it failed (and a next attempt counts from zero).
 Draggables draggableObjects(const std::string& dir, const std::array<Draggable, 4>& objects,
-                            const Zones& zones, double dropY, const std::string& scene);
+                            const Zones& zones, double dropY, const Reports& reports);
 
 // A sorting picture's attempt, read back from its handler for tools that check the rooms:
 // the two zones and the right drops so far. Nothing for an object that is not one.
