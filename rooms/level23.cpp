@@ -74,7 +74,7 @@ using namespace room;
 const Steps steps = {
     {1, {230, 320, 50, 150}, hidden("panel"), show("photo")},
     {1, {35, 100, 70, 140}, always, hide("photo") + openPanel(false)},
-    {1, {0, 320, 0, 420}, always, hide("photo")},
+    {1, wholePicture, always, hide("photo")},
 };
 
 RoomPlan plan() {

@@ -91,7 +91,7 @@ void hideCloseUps(StateRoom& r) {
 }
 
 // Any of the three close-ups closes all three, without a sound.
-const Effect closeAll = [](StateRoom& r, const Tap&) { hideCloseUps(r); };
+const Effect closeAll = [](StateRoom& r, const TouchEnd&) { hideCloseUps(r); };
 
 // The share prompt stays up over the next room, which its answer does not leave.
 void askToShare(PlannedRoom& room) {

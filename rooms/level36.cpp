@@ -54,7 +54,7 @@ using namespace room;
 
 // The ring climbs its bar: bottom edge at 100, 190, 140, then 100 again.
 Effect moveRing() {
-    return [](StateRoom& r, const Tap&) {
+    return [](StateRoom& r, const TouchEnd&) {
         engine::DisplayObject& ring = r.object("ring");
         ring.y = ring.y == 100 ? 190 : ring.y == 190 ? 140 : 100;
     };

@@ -52,8 +52,8 @@ constexpr std::array<Lights, 6> cycle = {{{1, 0}, {2, 1}, {3, 2}, {4, 3}, {2, 4}
 std::string dotName(int dot) { return "dot" + std::to_string(dot); }
 
 // Moves the cycle on by one position, without a sound.
-void advance(StateRoom& r, const Tap&) {
-    int& position = r.counter("light");
+void advance(StateRoom& r, const TouchEnd&) {
+    int& position = r.counter("lightPosition");
     const Lights from = cycle[static_cast<size_t>(position)];
     position = (position + 1) % static_cast<int>(cycle.size());
     const Lights to = cycle[static_cast<size_t>(position)];
@@ -65,14 +65,12 @@ void advance(StateRoom& r, const Tap&) {
 
 const HitRect keypadSpot{40, 80, 135, 180};
 
-const HitRect wholeRoom{0, 320, 0, 420};  // all of the picture, which ends at y 380
-
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, keypadSpot, always, keypad()}, {1, wholeRoom, always, advance},
-    {2, keypadSpot, always, keypad()}, {2, wholeRoom, always, advance},
-    {3, keypadSpot, always, keypad()}, {3, wholeRoom, always, advance},
-    {4, keypadSpot, always, keypad()}, {4, wholeRoom, always, advance},
+    {1, keypadSpot, always, keypad()}, {1, wholePicture, always, advance},
+    {2, keypadSpot, always, keypad()}, {2, wholePicture, always, advance},
+    {3, keypadSpot, always, keypad()}, {3, wholePicture, always, advance},
+    {4, keypadSpot, always, keypad()}, {4, wholePicture, always, advance},
 };
 
 RoomPlan plan() {

@@ -55,14 +55,14 @@ Panel& panelNamed(StateRoom& r, const std::string& name) {
 }
 
 Effect openPanelOfTheStage() {
-    return [](StateRoom& r, const Tap&) {
+    return [](StateRoom& r, const TouchEnd&) {
         panelNamed(r, r.counter(stage) == 0 ? "panel1" : "panel2").open();
     };
 }
 
 // The first panel solved: the second opens at once.
 Effect toSecondPanel() {
-    return [](StateRoom& r, const Tap&) {
+    return [](StateRoom& r, const TouchEnd&) {
         panelNamed(r, "panel2").open();
         r.counter(stage) = 1;
     };

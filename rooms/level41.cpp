@@ -36,10 +36,11 @@ const Steps steps = {
 
 // The two pieces, selected one after the other, are tied into the rope.
 Effect takePiece(const std::string& piece) {
-    return selectItem(piece) + addToCounter("rope", 1) +
-           branch(counterIs("rope", 2), hideItem("rope1") + hideItem("rope2") + showItem("rope"));
+    return selectItem(piece) + addToCounter("ropePieces", 1) +
+           branch(counterIs("ropePieces", 2),
+                  hideItem("rope1") + hideItem("rope2") + showItem("rope"));
 }
-Effect dropPiece() { return addToCounter("rope", -1) + deselect(); }
+Effect dropPiece() { return addToCounter("ropePieces", -1) + deselect(); }
 
 const ItemReactions reactions = {
     {"rope1", takePiece("rope1"), dropPiece()},

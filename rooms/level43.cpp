@@ -29,14 +29,13 @@ namespace level43 {
 using namespace room;
 
 const HitRect panelSpot{30, 90, 125, 175};
-const HitRect elsewhere{0, 320, 0, 420};
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
     {1, panelSpot, always, openPanel()},
-    {1, elsewhere, always, plain(2)},  // the lever goes on
+    {1, wholePicture, always, plain(2)},  // the lever goes on
     {2, panelSpot, always, openPanel()},
-    {2, elsewhere, always, plain(1)},  // and off
+    {2, wholePicture, always, plain(1)},  // and off
 };
 
 RoomPlan plan() {

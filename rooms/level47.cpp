@@ -106,26 +106,25 @@ using namespace room;
 const std::string stage = "stage";
 
 Effect openPanelOfTheStage() {
-    return [](StateRoom& r, const Tap&) {
+    return [](StateRoom& r, const TouchEnd&) {
         static_cast<Panel&>(r.object(r.counter(stage) == 0 ? "clock" : "numbers")).open();
     };
 }
 Effect toNumberPanel() {
-    return [](StateRoom& r, const Tap&) {
+    return [](StateRoom& r, const TouchEnd&) {
         static_cast<Panel&>(r.object("numbers")).open();
         r.counter(stage) = 1;
     };
 }
 
 const HitRect paintingSpot{15, 85, 60, 135};
-const HitRect roomArea{0, 320, 0, 420};
 const Condition paintingHidden = hidden("paintingZoom");
 
 // Every state looks at the painting first, and every touch on the room sounds.
 Steps withThePainting(int state, HitRect spot, Condition when, Effect effect) {
     return {{state, paintingSpot, always, sound() + show("paintingZoom")},
             {state, spot, paintingHidden && when, effect},
-            {state, roomArea, always, sound() + hide("paintingZoom")}};
+            {state, wholePicture, always, sound() + hide("paintingZoom")}};
 }
 
 Steps chain() {

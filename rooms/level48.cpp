@@ -28,16 +28,16 @@ namespace level48 {
 using namespace room;
 
 // The state the room returns to when the rope comes down; the hammer taken.
-const std::string returnState = "R";
-const std::string hammerTaken = "H";
+const std::string returnState = "returnState";
+const std::string hammerTaken = "hammerTaken";
 
 // Leaves the text for the return state.
 Effect toReturnState() {
-    return [](StateRoom& r, const Tap& t) { toState(r.counter(returnState))(r, t); };
+    return [](StateRoom& r, const TouchEnd& t) { toState(r.counter(returnState))(r, t); };
 }
 // The rope comes back to its slot, unselected.
 Effect ropeBack() {
-    return [](StateRoom& r, const Tap&) {
+    return [](StateRoom& r, const TouchEnd&) {
         engine::Image& rope = r.itemNamed("rope");
         rope.isVisible = true;
         rope.selected = false;
@@ -46,7 +46,7 @@ Effect ropeBack() {
 }
 // Hangs the rope from this state, and comes back here afterwards.
 Effect hangRopeFromHere() {
-    return [](StateRoom& r, const Tap& t) { r.counter(returnState) = t.state; };
+    return [](StateRoom& r, const TouchEnd& t) { r.counter(returnState) = t.state; };
 }
 
 const HitRect hook{100, 200, 40, 85};

@@ -31,16 +31,16 @@ std::vector<std::unique_ptr<engine::Image>> getZoomIns() {
 namespace level49 {
 using namespace room;
 
-// The popper close-up on show (P) and how far the popper is opened (K).
-const std::string popperStage = "K";
-const std::string shownPopper = "P";
+// The popper close-up on show, and how far the popper is opened.
+const std::string popperStage = "popperStage";
+const std::string shownPopper = "shownPopper";
 const std::string popperZooms[] = {"popperZoom", "burstZoom", "paperRemovedZoom"};
 
 Effect showPopper() {
-    return [](StateRoom& r, const Tap& t) { show(popperZooms[r.counter(shownPopper)])(r, t); };
+    return [](StateRoom& r, const TouchEnd& t) { show(popperZooms[r.counter(shownPopper)])(r, t); };
 }
 Effect hidePopper() {
-    return [](StateRoom& r, const Tap& t) { hide(popperZooms[r.counter(shownPopper)])(r, t); };
+    return [](StateRoom& r, const TouchEnd& t) { hide(popperZooms[r.counter(shownPopper)])(r, t); };
 }
 Condition popperHidden() {
     return {[](const StateRoom& r) {

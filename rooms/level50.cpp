@@ -28,19 +28,19 @@ std::unique_ptr<engine::Image> zoomIn(const std::string& file) {
 namespace level50 {
 using namespace room;
 
-// The combination counter (C) and the sprayed flag (F).
-const std::string combined = "C";
-const std::string sprayed = "F";
+// How many of the cloth and the spray are selected, and whether the cloth is sprayed.
+const std::string partsSelected = "partsSelected";
+const std::string sprayed = "sprayed";
 
 // Selecting both, one after the other, sprays the cloth: the spray is used up.
 Effect selectPart(const std::string& item) {
-    return selectItem(item) + addToCounter(combined, 1) + [](StateRoom& r, const Tap&) {
-        if (r.counter(combined) != 2) return;
+    return selectItem(item) + addToCounter(partsSelected, 1) + [](StateRoom& r, const TouchEnd&) {
+        if (r.counter(partsSelected) != 2) return;
         r.itemNamed("spray").isVisible = false;
         r.counter(sprayed) = 1;
     };
 }
-Effect deselectPart() { return deselect() + addToCounter(combined, -1); }
+Effect deselectPart() { return deselect() + addToCounter(partsSelected, -1); }
 
 const HitRect painting{25, 85, 85, 160};
 const HitRect box{65, 120, 190, 250};

@@ -22,8 +22,9 @@ class StateRoom;
 class Panel;
 struct PuzzleArt;
 
-// Where a row was triggered: the state whose picture got the touch, and the point.
-struct Tap {
+// The end of the touch that triggered a row: the state whose picture got it, and the
+// point where it ended.
+struct TouchEnd {
     int state = 0;
     double x = 0, y = 0;
 };
@@ -38,13 +39,16 @@ Condition operator||(Condition a, Condition b);
 Condition operator!(Condition a);
 
 // A row's effect; effects run one after the other with +.
-using Effect = std::function<void(StateRoom&, const Tap&)>;
+using Effect = std::function<void(StateRoom&, const TouchEnd&)>;
 Effect operator+(Effect a, Effect b);
 
 // The open-door picture, as the target of a step.
 inline constexpr int door = 0;
-// The whole room area, for rows that act anywhere.
+// The whole room area, for rows that act anywhere: strictly inside, so a touch on the
+// picture's bottom edge (y 380) is outside.
 inline constexpr HitRect anywhere{0, 320, 0, 380};
+// All of a room picture, its bottom edge included: the rectangle reaches down over the bar.
+inline constexpr HitRect wholePicture{0, 320, 0, 420};
 
 // One branch of a state picture's handler: in state `state`, a touch ending strictly
 // inside `rect` while `when` holds performs `effect`.
