@@ -14,12 +14,7 @@ std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
 std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "3_door_open.jpg"); }
 
 // The paper close-up: 350 by 380 above the room, hidden.
-std::unique_ptr<engine::Image> getPaper() {
-    auto paper = engine::newImage(dir + "paper.jpg", 350, 380, 160, 380);
-    paper->anchorY = 1;
-    paper->isVisible = false;
-    return paper;
-}
+std::unique_ptr<engine::Image> getPaper() { return closeUp(dir + "paper.jpg"); }
 
 const Palette palette = {{"black", {0, 0, 0, 1}},
                          {"green", {0, 1, 0, 1}},

@@ -15,14 +15,7 @@ std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "2_door_
 
 // Page 1 and page 2: close-ups of 350 by 380 at one place above the room, hidden.
 std::vector<std::unique_ptr<engine::Image>> getPaper() {
-    std::vector<std::unique_ptr<engine::Image>> pages;
-    for (const char* f : {"page1.jpg", "page2.jpg"}) {
-        auto page = engine::newImage(dir + f, 350, 380, 160, 380);
-        page->anchorY = 1;
-        page->isVisible = false;
-        pages.push_back(std::move(page));
-    }
-    return pages;
+    return closeUps(dir, {"page1.jpg", "page2.jpg"});
 }
 
 // Two digits: 6 and 4.

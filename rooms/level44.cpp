@@ -16,12 +16,7 @@ std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
                                "4-cupboard-open.jpg", "5-poster-removed.jpg"});
 }
 std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "6-door-open.jpg"); }
-std::unique_ptr<engine::Image> getPosterZoom() {
-    auto zoom = engine::newImage(dir + "poster.jpg", 300, 350, 160, 380);
-    zoom->anchorY = 1;
-    zoom->isVisible = false;
-    return zoom;
-}
+std::unique_ptr<engine::Image> getPosterZoom() { return closeUp(dir + "poster.jpg", 300, 350); }
 
 // 2 : 10.
 PuzzleArt getPuzzle() {

@@ -17,10 +17,7 @@ std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
 }
 std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "11-door-open.jpg"); }
 std::unique_ptr<engine::Image> getTextZoom() {
-    auto zoom = engine::newImage(dir + "7-text-zoom-in.jpg", 280, 300, 160, 350);
-    zoom->anchorY = 1;
-    zoom->isVisible = false;
-    return zoom;
+    return closeUp(dir + "7-text-zoom-in.jpg", 280, 300, 350);
 }
 }  // namespace level48art
 

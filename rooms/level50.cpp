@@ -18,10 +18,7 @@ std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
 }
 std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "10-door-open.jpg"); }
 std::unique_ptr<engine::Image> zoomIn(const std::string& file) {
-    auto zoom = engine::newImage(dir + file, 280, 300, 160, 350);
-    zoom->anchorY = 1;
-    zoom->isVisible = false;
-    return zoom;
+    return closeUp(dir + file, 280, 300, 350);
 }
 }  // namespace level50art
 
