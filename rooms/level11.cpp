@@ -42,9 +42,9 @@ const HitRect panelSpot{0, 100, 130, 230};
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, panelSpot, always, openPanel()},
-    {1, {150, 250, 250, 340}, always, pickUp(2, {"paper"})},
-    {2, panelSpot, always, openPanel()},
+    {1, panelSpot, always, openPanel(), "open the panel"},
+    {1, {150, 250, 250, 340}, always, pickUp(2, {"paper"}), "take the paper"},
+    {2, panelSpot, always, openPanel(), "open the panel"},
 };
 
 // The paper shows its close-up while it is selected.
@@ -60,6 +60,8 @@ RoomPlan plan() {
         // The open door covers whichever state is still showing.
         .panels = {{.getPuzzle = level11art::getPuzzle,
                     .answers = {"white", "blue", "red", "red"},
+                    .labels = {"set the first cell to white", "set the second cell to blue",
+                               "set the third cell to red", "set the fourth cell to red"},
                     .flag = &Globals::level11puzzle1Completed,
                     .onSolved = hideState(1) + showDoor()}},
     };

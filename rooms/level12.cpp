@@ -37,9 +37,13 @@ const HitRect panelSpot{30, 100, 125, 200};
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {220, 300, 180, 270}, always, plain(2)},  // the switch: the wheel changes colour
-    {1, panelSpot, always, openPanel()},
-    {2, panelSpot, always, openPanel()},  // the switch does not turn back
+    {1,
+     {220, 300, 180, 270},
+     always,
+     plain(2),
+     "flip the switch"},  // the switch: the wheel changes colour
+    {1, panelSpot, always, openPanel(), "open the panel"},
+    {2, panelSpot, always, openPanel(), "open the panel"},  // the switch does not turn back
 };
 
 RoomPlan plan() {
@@ -49,6 +53,8 @@ RoomPlan plan() {
         .steps = steps,
         .panels = {{.getPuzzle = level12art::getPuzzle,
                     .answers = {"blue", "orange", "green"},
+                    .labels = {"set the lower left cell to blue", "set the top cell to orange",
+                               "set the lower right cell to green"},
                     .flag = &Globals::level12puzzle1Completed,
                     .onSolved = hideState(1) + showDoor()}},
         .cancelsBeforeLeaving = true,

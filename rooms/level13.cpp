@@ -43,8 +43,16 @@ const Zones zones = {0, 100, 200, 300, 220, 300, 200, 300};
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {0, 100, 150, 199}, always, sound() + show("europeMap")},  // just above the left zone
-    {1, {220, 300, 150, 199}, always, sound() + show("asiaMap")},  // just above the right zone
+    {1,
+     {0, 100, 150, 199},
+     always,
+     sound() + show("europeMap"),
+     "look at the map of Europe"},  // just above the left zone
+    {1,
+     {220, 300, 150, 199},
+     always,
+     sound() + show("asiaMap"),
+     "look at the map of Asia"},  // just above the right zone
 };
 // A touch ending on a visible map; it goes on to the room view as well.
 const Effect closeMaps = hide("europeMap") + hide("asiaMap");
@@ -59,6 +67,8 @@ RoomPlan plan() {
         .touches = {{"europeMap", closeMaps}, {"asiaMap", closeMaps}},
         .getDraggableObj = level13art::getDraggableObj,
         .zones = zones,
+        .dragLabels = {"France to Europe", "Japan to Asia", "Pakistan to Asia",
+                       "the United Kingdom to Europe"},
         .cancelsBeforeLeaving = true,
     };
 }

@@ -37,6 +37,8 @@ RoomPlan plan() {
         .layers = {States, KeysHintFirst, InventoryBar, SortingPictures, Door},
         .getDraggableObj = level14art::getDraggableObj,
         .zones = zones,
+        .dragLabels = {"China to the left", "Oman to the right", "Saudi Arabia to the right",
+                       "Thailand to the left"},
         .cancelsBeforeLeaving = true,
     };
 }

@@ -38,6 +38,8 @@ RoomPlan plan() {
         .layers = {States, KeysHintFirst, InventoryBar, SortingPictures, Door},
         .getDraggableObj = level15art::getDraggableObj,
         .zones = zones,
+        .dragLabels = {"the bottle to the right", "the door knob to the left",
+                       "the gun to the right", "the plastic sheet to the right"},
     };
 }
 }  // namespace level15

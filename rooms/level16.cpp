@@ -34,9 +34,9 @@ using namespace room;
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {0, 100, 80, 200}, always, sound() + show("page1")},
-    {1, {240, 320, 80, 200}, always, sound() + show("page2")},
-    {1, {100, 240, 50, 270}, always, openPanel()},
+    {1, {0, 100, 80, 200}, always, sound() + show("page1"), "read the first page"},
+    {1, {240, 320, 80, 200}, always, sound() + show("page2"), "read the second page"},
+    {1, {100, 240, 50, 270}, always, openPanel(), "open the panel"},
 };
 
 // A touch on either page closes both; it goes on to the room beneath.
@@ -51,6 +51,7 @@ RoomPlan plan() {
         .touches = {{"page1", closePages}, {"page2", closePages}},
         .panels = {{.getPuzzle = level16art::getPuzzle,
                     .answers = {"6", "4"},
+                    .labels = {"set the first digit to 6", "set the second digit to 4"},
                     .flag = &Globals::level16puzzle1Completed,
                     .onSolved = hideState(1) + showDoor()}},
     };

@@ -28,13 +28,13 @@ const HitRect picture2{240, 320, 60, 170};
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, keypadSpot, always, keypad()},
-    {1, {175, 270, 170, 250}, always, pickUp(2, {"paper"})},
-    {1, picture1, always, sound() + show("picture1CloseUp")},
-    {1, picture2, always, sound() + show("picture2CloseUp")},
-    {2, keypadSpot, always, keypad()},
-    {2, picture1, always, sound() + show("picture1CloseUp")},
-    {2, picture2, always, sound() + show("picture2CloseUp")},
+    {1, keypadSpot, always, keypad(), "open the keypad"},
+    {1, {175, 270, 170, 250}, always, pickUp(2, {"paper"}), "take the paper"},
+    {1, picture1, always, sound() + show("picture1CloseUp"), "look at the first picture"},
+    {1, picture2, always, sound() + show("picture2CloseUp"), "look at the second picture"},
+    {2, keypadSpot, always, keypad(), "open the keypad"},
+    {2, picture1, always, sound() + show("picture1CloseUp"), "look at the first picture"},
+    {2, picture2, always, sound() + show("picture2CloseUp"), "look at the second picture"},
 };
 
 // Either picture closes both.
@@ -53,6 +53,7 @@ RoomPlan plan() {
         .reactions = reactions,
         .touches = {{"picture1CloseUp", closePictures}, {"picture2CloseUp", closePictures}},
         .padCode = "3",
+        .padLabel = "type 3, the pictures' shared number",
     };
 }
 }  // namespace level17

@@ -20,7 +20,7 @@ const std::string answer = "10";  // the pictures in the room
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {25, 90, 120, 190}, always, keypad()},  // the keypad drawn at the left
+    {1, {25, 90, 120, 190}, always, keypad(), "open the keypad"},  // the keypad drawn at the left
 };
 
 RoomPlan plan() {

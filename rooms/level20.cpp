@@ -39,9 +39,13 @@ const HitRect panelSpot{20, 90, 100, 190};
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {110, 210, 0, 75}, always, plain(2)},  // the picture above the door turns over
-    {1, panelSpot, always, openPanel()},
-    {2, panelSpot, always, openPanel()},
+    {1,
+     {110, 210, 0, 75},
+     always,
+     plain(2),
+     "turn the picture over"},  // the picture above the door turns over
+    {1, panelSpot, always, openPanel(), "open the panel"},
+    {2, panelSpot, always, openPanel(), "open the panel"},
 };
 
 RoomPlan plan() {
@@ -51,6 +55,8 @@ RoomPlan plan() {
         .steps = steps,
         .panels = {{.getPuzzle = level20art::getPuzzle,
                     .answers = {"blue", "red", "green", "dark orange"},
+                    .labels = {"set the left cell to blue", "set the top cell to red",
+                               "set the right cell to green", "set the bottom cell to dark orange"},
                     .flag = &Globals::level20puzzle1Completed,
                     .onSolved = hideState(1) + showDoor()}},
     };

@@ -30,13 +30,17 @@ const HitRect keypadSpot{30, 100, 110, 190};
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {190, 260, 160, 270}, always, pickUp(2, {"lighter"})},
-    {1, keypadSpot, always, keypad()},
-    {2, keypadSpot, always, keypad()},
-    {2, {225, 300, 100, 200}, selected("lighter"), use(3, "lighter")},  // the tank fills
-    {3, keypadSpot, always, keypad()},
-    {3, {20, 120, 190, 260}, always, pickUp(4, {"wood"})},
-    {4, keypadSpot, always, keypad()},
+    {1, {190, 260, 160, 270}, always, pickUp(2, {"lighter"}), "take the lighter"},
+    {1, keypadSpot, always, keypad(), "open the keypad"},
+    {2, keypadSpot, always, keypad(), "open the keypad"},
+    {2,
+     {225, 300, 100, 200},
+     selected("lighter"),
+     use(3, "lighter"),
+     "light the tank"},  // the tank fills
+    {3, keypadSpot, always, keypad(), "open the keypad"},
+    {3, {20, 120, 190, 260}, always, pickUp(4, {"wood"}), "take the wood"},
+    {4, keypadSpot, always, keypad(), "open the keypad"},
 };
 
 // The wood's close-up shows the code; it has no handler, so touches reach the room.
@@ -52,6 +56,7 @@ RoomPlan plan() {
         .steps = steps,
         .reactions = reactions,
         .padCode = "321",
+        .padLabel = "type 321, the code on the wood",
     };
 }
 }  // namespace level21

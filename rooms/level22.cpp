@@ -38,11 +38,15 @@ const HitRect panelSpot{20, 100, 80, 170};
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {100, 250, 250, 350}, always, pickUp(2, {"mirror"})},
-    {1, panelSpot, always, openPanel()},
-    {2, {220, 300, 140, 300}, selected("mirror"), use(3, "mirror")},  // put in its frame
-    {2, panelSpot, always, openPanel()},
-    {3, panelSpot, always, openPanel()},
+    {1, {100, 250, 250, 350}, always, pickUp(2, {"mirror"}), "take the mirror"},
+    {1, panelSpot, always, openPanel(), "open the panel"},
+    {2,
+     {220, 300, 140, 300},
+     selected("mirror"),
+     use(3, "mirror"),
+     "put the mirror in its frame"},  // put in its frame
+    {2, panelSpot, always, openPanel(), "open the panel"},
+    {3, panelSpot, always, openPanel(), "open the panel"},
 };
 
 RoomPlan plan() {
@@ -52,6 +56,8 @@ RoomPlan plan() {
         .steps = steps,
         .panels = {{.getPuzzle = level22art::getPuzzle,
                     .answers = {"green", "red", "red", "green"},
+                    .labels = {"set the first cell to green", "set the second cell to red",
+                               "set the third cell to red", "set the fourth cell to green"},
                     .flag = &Globals::level22puzzle1Completed,
                     .onSolved = hideState(3) + showDoor()}},
     };

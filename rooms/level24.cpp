@@ -37,6 +37,8 @@ RoomPlan plan() {
         .layers = {States, KeysHintFirst, InventoryBar, SortingPictures, Door},
         .getDraggableObj = level24art::getDraggableObj,
         .zones = zones,
+        .dragLabels = {"the fruit to the left", "the glass jar to the right", "the oil to the left",
+                       "the painting to the right"},
         .cancelsBeforeLeaving = true,
     };
 }

@@ -35,6 +35,8 @@ RoomPlan plan() {
         .art = {level26art::getMainRoom, level26art::getDoorOpen, level26art::getBriefcase},
         .layers = {States, Keys, InventoryBar, MatchingPictures, Door},
         .getMatchingObjects = level26art::getObjects,
+        .pairLabels = {"the hand fan with the fan", "the horse with the car",
+                       "the letter with the phone", "the old pen with the laptop"},
     };
 }
 }  // namespace level26

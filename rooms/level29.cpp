@@ -37,6 +37,8 @@ RoomPlan plan() {
         .layers = {States, KeysHintFirst, InventoryBar, SortingPictures, Door},
         .getDraggableObj = level29art::getDraggableObj,
         .zones = zones,
+        .dragLabels = {"the fried chicken to the left", "the fresh fruit to the right",
+                       "the cola to the left", "the mango to the right"},
         .cancelsBeforeLeaving = true,
         .door = leaveAfterSponsors,
     };

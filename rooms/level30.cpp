@@ -37,6 +37,8 @@ RoomPlan plan() {
         .layers = {States, KeysHintFirst, InventoryBar, SortingPictures, Door},
         .getDraggableObj = level30art::getDraggableObj,
         .zones = zones,
+        .dragLabels = {"the apple and mango to the left", "the coal to the left",
+                       "the book to the right", "the leather jacket to the left"},
     };
 }
 }  // namespace level30

@@ -32,11 +32,15 @@ const HitRect panelSpot{20, 90, 130, 190};
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {10, 100, 250, 300}, always, pickUp(2, {"brush"})},
-    {1, panelSpot, always, openPanel()},
-    {2, {230, 320, 80, 180}, selected("brush"), use(3, "brush")},  // the lion is painted
-    {2, panelSpot, always, openPanel()},
-    {3, panelSpot, always, openPanel()},
+    {1, {10, 100, 250, 300}, always, pickUp(2, {"brush"}), "take the brush"},
+    {1, panelSpot, always, openPanel(), "open the panel"},
+    {2,
+     {230, 320, 80, 180},
+     selected("brush"),
+     use(3, "brush"),
+     "paint the lion"},  // the lion is painted
+    {2, panelSpot, always, openPanel(), "open the panel"},
+    {3, panelSpot, always, openPanel(), "open the panel"},
 };
 
 RoomPlan plan() {
@@ -46,6 +50,8 @@ RoomPlan plan() {
         .steps = steps,
         .panels = {{.getPuzzle = level4art::getPuzzle,
                     .answers = {"L", "I", "O", "N"},
+                    .labels = {"set the first letter to L", "set the second letter to I",
+                               "set the third letter to O", "set the fourth letter to N"},
                     .flag = &Globals::level4puzzle1Completed,
                     .onSolved = hideState(3) + showDoor()}},
     };

@@ -35,6 +35,8 @@ RoomPlan plan() {
         .art = {level42art::getMainRoom, level42art::getDoorOpen, level42art::getBriefcase},
         .layers = {States, Keys, InventoryBar, MatchingPictures, Door},
         .getMatchingObjects = level42art::getObjects,
+        .pairLabels = {"27 days with the Moon", "365 days with the Earth", "January with summer",
+                       "June with winter"},
     };
 }
 }  // namespace level42

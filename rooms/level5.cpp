@@ -23,14 +23,19 @@ using namespace room;
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {50, 175, 270, 320}, always, pickUp(2, {"bottle"})},
+    {1, {50, 175, 270, 320}, always, pickUp(2, {"bottle"}), "take the bottle"},
     {2,
      {30, 100, 150, 200},
      selected("bottle"),  // filled at the tap; the state stays
-     sound() + hideItem("bottle") + showItem("wbottle")},
-    {2, {175, 300, 175, 280}, selected("wbottle"), use(3, "wbottle")},  // the fish has water
-    {3, {200, 280, 170, 225}, always, pickUp(4, {"key"})},
-    {4, {100, 225, 80, 280}, selected("key"), use(door, "key")},
+     sound() + hideItem("bottle") + showItem("wbottle"),
+     "fill the bottle at the tap"},
+    {2,
+     {175, 300, 175, 280},
+     selected("wbottle"),
+     use(3, "wbottle"),
+     "water the fish"},  // the fish has water
+    {3, {200, 280, 170, 225}, always, pickUp(4, {"key"}), "take the key"},
+    {4, {100, 225, 80, 280}, selected("key"), use(door, "key"), "unlock the door"},
 };
 
 RoomPlan plan() {

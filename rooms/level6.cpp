@@ -27,7 +27,7 @@ using namespace room;
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {25, 90, 130, 200}, always, openPanel()},
+    {1, {25, 90, 130, 200}, always, openPanel(), "open the panel"},
 };
 
 RoomPlan plan() {
@@ -37,6 +37,7 @@ RoomPlan plan() {
         .steps = steps,
         .panels = {{.getPuzzle = level6art::getPuzzle,
                     .answers = {"I"},
+                    .labels = {"set the letter to I"},
                     .flag = &Globals::level6puzzle1Completed,
                     .onSolved = hideState(1) + showDoor()}},
     };

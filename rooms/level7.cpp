@@ -43,11 +43,15 @@ const HitRect panelSpot{100, 230, 70, 260};
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {250, 320, 75, 275}, always, plain(2)},  // the closet opens
-    {1, panelSpot, always, openPanel()},
-    {2, {250, 310, 130, 220}, always, pickUp(3, {"book1", "book2", "book3"})},
-    {2, panelSpot, always, openPanel()},
-    {3, panelSpot, always, openPanel()},
+    {1, {250, 320, 75, 275}, always, plain(2), "open the closet"},  // the closet opens
+    {1, panelSpot, always, openPanel(), "open the panel"},
+    {2,
+     {250, 310, 130, 220},
+     always,
+     pickUp(3, {"book1", "book2", "book3"}),
+     "take the three books"},
+    {2, panelSpot, always, openPanel(), "open the panel"},
+    {3, panelSpot, always, openPanel(), "open the panel"},
 };
 
 const std::string books[] = {"book1", "book2", "book3"};
@@ -78,6 +82,8 @@ RoomPlan plan() {
         .reactions = reactions,
         .panels = {{.getPuzzle = level7art::getPuzzle,
                     .answers = {"U", "A", "E"},
+                    .labels = {"set the first letter to U", "set the second letter to A",
+                               "set the third letter to E"},
                     .flag = &Globals::level07puzzle1Completed,
                     .onSolved = hideState(3) + showDoor()}},
     };

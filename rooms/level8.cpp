@@ -28,7 +28,7 @@ using namespace room;
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {225, 310, 140, 210}, always, openPanel()},
+    {1, {225, 310, 140, 210}, always, openPanel(), "open the panel"},
 };
 
 RoomPlan plan() {
@@ -38,6 +38,7 @@ RoomPlan plan() {
         .steps = steps,
         .panels = {{.getPuzzle = level8art::getPuzzle,
                     .answers = {"1"},
+                    .labels = {"set the digit to 1"},
                     .flag = &Globals::level8puzzle1Completed,
                     .onSolved = hideState(1) + showDoor()}},
     };

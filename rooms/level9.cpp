@@ -26,15 +26,17 @@ const HitRect painting{240, 320, 90, 180};
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, shelf, always, pickUp(2, {"glass"})},
-    {1, keypadSpot, always, keypad()},
-    {2, shelf, always, pickUp(3, {"cloth"})},
-    {2, keypadSpot, always, keypad()},
-    {3, painting, selected("glass"), use(4, "glass")},  // the water is spilled
-    {3, keypadSpot, always, keypad()},
-    {4, painting, selected("cloth"), use(5, "cloth")},  // the painting is clean
-    {4, keypadSpot, always, keypad()},
-    {5, keypadSpot, always, keypad()},
+    {1, shelf, always, pickUp(2, {"glass"}), "take the glass"},
+    {1, keypadSpot, always, keypad(), "open the keypad"},
+    {2, shelf, always, pickUp(3, {"cloth"}), "take the cloth"},
+    {2, keypadSpot, always, keypad(), "open the keypad"},
+    {3, painting, selected("glass"), use(4, "glass"),
+     "spill the water on the painting"},  // the water is spilled
+    {3, keypadSpot, always, keypad(), "open the keypad"},
+    {4, painting, selected("cloth"), use(5, "cloth"),
+     "wipe the painting"},  // the painting is clean
+    {4, keypadSpot, always, keypad(), "open the keypad"},
+    {5, keypadSpot, always, keypad(), "open the keypad"},
 };
 
 RoomPlan plan() {
@@ -43,6 +45,7 @@ RoomPlan plan() {
         .layers = {States, Keys, InventoryBar, Pad, Door},
         .steps = steps,
         .padCode = "10",
+        .padLabel = "type 10, the painting's symbol",
     };
 }
 }  // namespace level9

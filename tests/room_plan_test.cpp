@@ -48,6 +48,28 @@ TEST(RoomPlan, EveryPanelTakesItsAnswers) {
     }
 }
 
+// Labels, where a plan gives them, name one part each: a label for every answer, drag or
+// pair, none left over or missing, and none empty.
+TEST(RoomPlan, LabelsMatchThePartsTheyName) {
+    const auto check = [](int room, const std::string& what, const std::vector<std::string>& labels,
+                          size_t parts) {
+        if (labels.empty()) return;
+        EXPECT_EQ(labels.size(), parts) << "room " << room << ", " << what;
+        for (const std::string& l : labels)
+            EXPECT_FALSE(l.empty()) << "room " << room << ", " << what;
+    };
+    for (const rooms::Entry& e : rooms::table()) {
+        const RoomPlan plan = e.plan();
+        for (size_t i = 0; i < plan.panels.size(); ++i) {
+            check(e.number, "panel " + std::to_string(i + 1), plan.panels[i].labels,
+                  plan.panels[i].answers.size());
+        }
+        check(e.number, "drags", plan.dragLabels, 4);
+        check(e.number, "pairs", plan.pairLabels, 4);
+        if (!plan.padLabel.empty()) EXPECT_TRUE(plan.padCode) << "room " << e.number;
+    }
+}
+
 PuzzleArt oneLetter() {
     return buildPanel({.width = 320,
                        .height = 188,

@@ -106,6 +106,9 @@ Layer picture(const std::string& name, Make make) {
 struct PanelPlan {
     PuzzleArt (*getPuzzle)();
     std::vector<std::string> answers;
+    // What setting each answer field means, in the answers' order ("set the first letter
+    // to U"); optional.
+    std::vector<std::string> labels;
     std::optional<bool> Globals::*flag = nullptr;
     Effect onSolved;
     std::string name;  // empty: known only as the room's panel
@@ -123,12 +126,17 @@ struct RoomPlan {
     std::vector<std::pair<std::string, Effect>> touches;
     std::vector<PanelPlan> panels;
     std::optional<std::string> padCode;  // what the number pad opens the door on
+    std::string padLabel;                // what typing the code means, in a few words
     // Sorting rooms: the art's four pictures for the room's zones.
     Draggables (*getDraggableObj)(const Zones& zones, const Reports& reports) = nullptr;
     Zones zones{};
+    // What each of the four drags means ("the flag of France to Europe"); optional.
+    std::vector<std::string> dragLabels;
     // Matching rooms: the art's pictures and lines for the standard columns.
     MatchingArt (*getMatchingObjects)(const Column& left, const Column& right,
                                       const Reports& reports) = nullptr;
+    // What each of the four pairs means ("the hand fan with the fan"); optional.
+    std::vector<std::string> pairLabels;
 
     // State pictures also known by a name.
     std::vector<std::pair<std::string, int>> namedStates;

@@ -51,12 +51,14 @@ inline constexpr HitRect anywhere{0, 320, 0, 380};
 inline constexpr HitRect wholePicture{0, 320, 0, 420};
 
 // One branch of a state picture's handler: in state `state`, a touch ending strictly
-// inside `rect` while `when` holds performs `effect`.
+// inside `rect` while `when` holds performs `effect`. The label says in a few words what
+// the player does there ("open the closet"), for guides and hotspot outlines.
 struct Step {
     int state;
     HitRect rect;
     Condition when;
     Effect effect;
+    std::string label = {};
 };
 using Steps = std::vector<Step>;
 
