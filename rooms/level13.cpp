@@ -13,18 +13,6 @@ std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
 }
 std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "2_door_open.jpg", 360); }
 
-// Object 1 to 4 with its zone, falling to y 110.
-Draggables getDraggableObj(const Zones& zones, const Reports& reports) {
-    return draggableObjects(dir,
-                            {{
-                                {"FR.jpg", "Left"},
-                                {"JP.jpg", "Right"},
-                                {"PK.jpg", "Right"},
-                                {"UK.jpg", "Left"},
-                            }},
-                            zones, 110, reports);
-}
-
 // The map hints, hidden above the objects.
 std::unique_ptr<engine::Image> mapPicture(const std::string& file) {
     auto map = engine::newImage(dir + file, 256, 264, 160, 240);
@@ -65,10 +53,19 @@ RoomPlan plan() {
                    picture("asiaMap", level13art::getAsianMap), Door},
         .steps = steps,
         .touches = {{"europeMap", closeMaps}, {"asiaMap", closeMaps}},
-        .getDraggableObj = level13art::getDraggableObj,
-        .zones = zones,
-        .dragLabels = {"France to Europe", "Japan to Asia", "Pakistan to Asia",
-                       "the United Kingdom to Europe"},
+        // picture 1 to 4 of the room's folder with its zone, falling to y 110
+        .sorting =
+            SortingPlan{
+                .dir = level13art::dir,
+                .pictures = {{{"FR.jpg", "Left"},
+                              {"JP.jpg", "Right"},
+                              {"PK.jpg", "Right"},
+                              {"UK.jpg", "Left"}}},
+                .dropY = 110,
+                .zones = zones,
+                .labels = {"France to Europe", "Japan to Asia", "Pakistan to Asia",
+                           "the United Kingdom to Europe"},
+            },
         .cancelsBeforeLeaving = true,
     };
 }

@@ -12,17 +12,6 @@ std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
 }
 std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "2_door_open.jpg", 360); }
 
-// Object 1 to 4 with its zone, falling to y 110.
-Draggables getDraggableObj(const Zones& zones, const Reports& reports) {
-    return draggableObjects(dir,
-                            {{
-                                {"CH.jpg", "Left"},
-                                {"OM.jpg", "Right"},
-                                {"SA.jpg", "Right"},
-                                {"TH.jpg", "Left"},
-                            }},
-                            zones, 110, reports);
-}
 }  // namespace level14art
 
 namespace level14 {
@@ -35,10 +24,19 @@ RoomPlan plan() {
     return {
         .art = {level14art::getMainRoom, level14art::getDoorOpen, level14art::getBriefcase},
         .layers = {States, KeysHintFirst, InventoryBar, SortingPictures, Door},
-        .getDraggableObj = level14art::getDraggableObj,
-        .zones = zones,
-        .dragLabels = {"China to the left", "Oman to the right", "Saudi Arabia to the right",
-                       "Thailand to the left"},
+        // picture 1 to 4 of the room's folder with its zone, falling to y 110
+        .sorting =
+            SortingPlan{
+                .dir = level14art::dir,
+                .pictures = {{{"CH.jpg", "Left"},
+                              {"OM.jpg", "Right"},
+                              {"SA.jpg", "Right"},
+                              {"TH.jpg", "Left"}}},
+                .dropY = 110,
+                .zones = zones,
+                .labels = {"China to the left", "Oman to the right", "Saudi Arabia to the right",
+                           "Thailand to the left"},
+            },
         .cancelsBeforeLeaving = true,
     };
 }

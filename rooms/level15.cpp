@@ -13,17 +13,6 @@ std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
 }
 std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "2_door_open.jpg", 360); }
 
-// Object 1 to 4 with its zone, falling to y 110.
-Draggables getDraggableObj(const Zones& zones, const Reports& reports) {
-    return draggableObjects(dir,
-                            {{
-                                {"bottled-water_0.jpg", "Right"},
-                                {"Door-Knob.jpg", "Left"},
-                                {"gun.jpg", "Right"},
-                                {"plastic_sheet__73329_zoom.jpg", "Right"},
-                            }},
-                            zones, 110, reports);
-}
 }  // namespace level15art
 
 namespace level15 {
@@ -36,10 +25,19 @@ RoomPlan plan() {
     return {
         .art = {level15art::getMainRoom, level15art::getDoorOpen, level15art::getBriefcase},
         .layers = {States, KeysHintFirst, InventoryBar, SortingPictures, Door},
-        .getDraggableObj = level15art::getDraggableObj,
-        .zones = zones,
-        .dragLabels = {"the bottle to the right", "the door knob to the left",
-                       "the gun to the right", "the plastic sheet to the right"},
+        // picture 1 to 4 of the room's folder with its zone, falling to y 110
+        .sorting =
+            SortingPlan{
+                .dir = level15art::dir,
+                .pictures = {{{"bottled-water_0.jpg", "Right"},
+                              {"Door-Knob.jpg", "Left"},
+                              {"gun.jpg", "Right"},
+                              {"plastic_sheet__73329_zoom.jpg", "Right"}}},
+                .dropY = 110,
+                .zones = zones,
+                .labels = {"the bottle to the right", "the door knob to the left",
+                           "the gun to the right", "the plastic sheet to the right"},
+            },
     };
 }
 }  // namespace level15

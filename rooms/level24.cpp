@@ -12,17 +12,6 @@ std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
 }
 std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "2_door_open.jpg", 360); }
 
-// Object 1 to 4 with its zone, falling to y 110.
-Draggables getDraggableObj(const Zones& zones, const Reports& reports) {
-    return draggableObjects(dir,
-                            {{
-                                {"fruit.png", "Left"},
-                                {"glass_jar.png", "Right"},
-                                {"oil.png", "Left"},
-                                {"painting.png", "Right"},
-                            }},
-                            zones, 110, reports);
-}
 }  // namespace level24art
 
 namespace level24 {
@@ -35,10 +24,19 @@ RoomPlan plan() {
     return {
         .art = {level24art::getMainRoom, level24art::getDoorOpen, level24art::getBriefcase},
         .layers = {States, KeysHintFirst, InventoryBar, SortingPictures, Door},
-        .getDraggableObj = level24art::getDraggableObj,
-        .zones = zones,
-        .dragLabels = {"the fruit to the left", "the glass jar to the right", "the oil to the left",
-                       "the painting to the right"},
+        // picture 1 to 4 of the room's folder with its zone, falling to y 110
+        .sorting =
+            SortingPlan{
+                .dir = level24art::dir,
+                .pictures = {{{"fruit.png", "Left"},
+                              {"glass_jar.png", "Right"},
+                              {"oil.png", "Left"},
+                              {"painting.png", "Right"}}},
+                .dropY = 110,
+                .zones = zones,
+                .labels = {"the fruit to the left", "the glass jar to the right",
+                           "the oil to the left", "the painting to the right"},
+            },
         .cancelsBeforeLeaving = true,
     };
 }

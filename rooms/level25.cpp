@@ -12,17 +12,6 @@ std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
 }
 std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "6_door_open.jpg", 360); }
 
-// Object 1 to 4 with its zone, falling to y 110.
-Draggables getDraggableObj(const Zones& zones, const Reports& reports) {
-    return draggableObjects(dir,
-                            {{
-                                {"33940-bigthumbnail.jpg", "Left"},
-                                {"gliders2.jpg", "Left"},
-                                {"injection.jpg", "Right"},
-                                {"za3426-paper-airplane-pictures-and-templates-09.jpg", "Left"},
-                            }},
-                            zones, 110, reports);
-}
 }  // namespace level25art
 
 namespace level25 {
@@ -35,8 +24,17 @@ RoomPlan plan() {
     return {
         .art = {level25art::getMainRoom, level25art::getDoorOpen, level25art::getBriefcase},
         .layers = {States, KeysHintFirst, InventoryBar, SortingPictures, Door},
-        .getDraggableObj = level25art::getDraggableObj,
-        .zones = zones,
+        // picture 1 to 4 of the room's folder with its zone, falling to y 110
+        .sorting =
+            SortingPlan{
+                .dir = level25art::dir,
+                .pictures = {{{"33940-bigthumbnail.jpg", "Left"},
+                              {"gliders2.jpg", "Left"},
+                              {"injection.jpg", "Right"},
+                              {"za3426-paper-airplane-pictures-and-templates-09.jpg", "Left"}}},
+                .dropY = 110,
+                .zones = zones,
+            },
         .cancelsBeforeLeaving = true,
     };
 }

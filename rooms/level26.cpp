@@ -12,19 +12,6 @@ std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
 }
 std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "2_door_open.jpg", 360); }
 
-// Left rows 1 to 4, right rows 1 to 4, and the four pairs (lines 2, 8, 9, 15).
-MatchingArt getObjects(const Column& left, const Column& right, const Reports& reports) {
-    return matchingObjects(dir,
-                           {"handheld_fan.jpg", "horse.jpg", "letter.jpg", "old_pen.jpg",
-                            "phone.jpg", "fan.jpg", "laptop.jpg", "car.jpg"},
-                           {{
-                               {1, 2},  // the hand fan and the fan
-                               {2, 4},  // the horse and the car
-                               {3, 1},  // the letter and the phone
-                               {4, 3},  // the old pen and the laptop
-                           }},
-                           left, right, reports);
-}
 }  // namespace level26art
 
 namespace level26 {
@@ -34,9 +21,21 @@ RoomPlan plan() {
     return {
         .art = {level26art::getMainRoom, level26art::getDoorOpen, level26art::getBriefcase},
         .layers = {States, Keys, InventoryBar, MatchingPictures, Door},
-        .getMatchingObjects = level26art::getObjects,
-        .pairLabels = {"the hand fan with the fan", "the horse with the car",
-                       "the letter with the phone", "the old pen with the laptop"},
+        // left rows 1 to 4, right rows 1 to 4, and the four pairs (lines 2, 8, 9, 15)
+        .matching =
+            MatchingPlan{
+                .dir = level26art::dir,
+                .pictures = {"handheld_fan.jpg", "horse.jpg", "letter.jpg", "old_pen.jpg",
+                             "phone.jpg", "fan.jpg", "laptop.jpg", "car.jpg"},
+                .pairs = {{
+                    {1, 2},  // the hand fan and the fan
+                    {2, 4},  // the horse and the car
+                    {3, 1},  // the letter and the phone
+                    {4, 3},  // the old pen and the laptop
+                }},
+                .labels = {"the hand fan with the fan", "the horse with the car",
+                           "the letter with the phone", "the old pen with the laptop"},
+            },
     };
 }
 }  // namespace level26

@@ -12,17 +12,6 @@ std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
 }
 std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "2_door_open.jpg", 360); }
 
-// Object 1 to 4 with its zone, falling to y 70.
-Draggables getDraggableObj(const Zones& zones, const Reports& reports) {
-    return draggableObjects(dir,
-                            {{
-                                {"Fire_chicken.jpg", "Left"},
-                                {"fresh_fruit.jpg", "Right"},
-                                {"glass_of_cola.jpg", "Left"},
-                                {"mango.jpg", "Right"},
-                            }},
-                            zones, 70, reports);
-}
 }  // namespace level29art
 
 namespace level29 {
@@ -35,10 +24,19 @@ RoomPlan plan() {
     return {
         .art = {level29art::getMainRoom, level29art::getDoorOpen, level29art::getBriefcase},
         .layers = {States, KeysHintFirst, InventoryBar, SortingPictures, Door},
-        .getDraggableObj = level29art::getDraggableObj,
-        .zones = zones,
-        .dragLabels = {"the fried chicken to the left", "the fresh fruit to the right",
-                       "the cola to the left", "the mango to the right"},
+        // picture 1 to 4 of the room's folder with its zone, falling to y 70
+        .sorting =
+            SortingPlan{
+                .dir = level29art::dir,
+                .pictures = {{{"Fire_chicken.jpg", "Left"},
+                              {"fresh_fruit.jpg", "Right"},
+                              {"glass_of_cola.jpg", "Left"},
+                              {"mango.jpg", "Right"}}},
+                .dropY = 70,
+                .zones = zones,
+                .labels = {"the fried chicken to the left", "the fresh fruit to the right",
+                           "the cola to the left", "the mango to the right"},
+            },
         .cancelsBeforeLeaving = true,
         .door = leaveAfterSponsors,
     };

@@ -12,17 +12,6 @@ std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
 }
 std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "2_door_open.jpg", 360); }
 
-// Object 1 to 4 with its zone, falling to y 170.
-Draggables getDraggableObj(const Zones& zones, const Reports& reports) {
-    return draggableObjects(dir,
-                            {{
-                                {"apple_and_mange.jpg", "Left"},
-                                {"bag_of_coal.jpg", "Left"},
-                                {"book.jpg", "Right"},
-                                {"leather_jacket.jpg", "Left"},
-                            }},
-                            zones, 170, reports);
-}
 }  // namespace level30art
 
 namespace level30 {
@@ -35,10 +24,19 @@ RoomPlan plan() {
     return {
         .art = {level30art::getMainRoom, level30art::getDoorOpen, level30art::getBriefcase},
         .layers = {States, KeysHintFirst, InventoryBar, SortingPictures, Door},
-        .getDraggableObj = level30art::getDraggableObj,
-        .zones = zones,
-        .dragLabels = {"the apple and mango to the left", "the coal to the left",
-                       "the book to the right", "the leather jacket to the left"},
+        // picture 1 to 4 of the room's folder with its zone, falling to y 170
+        .sorting =
+            SortingPlan{
+                .dir = level30art::dir,
+                .pictures = {{{"apple_and_mange.jpg", "Left"},
+                              {"bag_of_coal.jpg", "Left"},
+                              {"book.jpg", "Right"},
+                              {"leather_jacket.jpg", "Left"}}},
+                .dropY = 170,
+                .zones = zones,
+                .labels = {"the apple and mango to the left", "the coal to the left",
+                           "the book to the right", "the leather jacket to the left"},
+            },
     };
 }
 }  // namespace level30

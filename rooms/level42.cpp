@@ -12,19 +12,6 @@ std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
 }
 std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "2_door_open.jpg", 360); }
 
-// Left rows 1 to 4, right rows 1 to 4, and the four pairs (lines 2, 5, 11, 16).
-MatchingArt getObjects(const Column& left, const Column& right, const Reports& reports) {
-    return matchingObjects(dir,
-                           {"27.jpg", "365.jpg", "january.jpg", "June.jpg", "Earth.jpg", "Moon.jpg",
-                            "summer.jpg", "Winter.jpg"},
-                           {{
-                               {1, 2},  // 27 days and the Moon
-                               {2, 1},  // 365 days and the Earth
-                               {3, 3},  // January and summer
-                               {4, 4},  // June and winter
-                           }},
-                           left, right, reports);
-}
 }  // namespace level42art
 
 namespace level42 {
@@ -34,9 +21,21 @@ RoomPlan plan() {
     return {
         .art = {level42art::getMainRoom, level42art::getDoorOpen, level42art::getBriefcase},
         .layers = {States, Keys, InventoryBar, MatchingPictures, Door},
-        .getMatchingObjects = level42art::getObjects,
-        .pairLabels = {"27 days with the Moon", "365 days with the Earth", "January with summer",
-                       "June with winter"},
+        // left rows 1 to 4, right rows 1 to 4, and the four pairs (lines 2, 5, 11, 16)
+        .matching =
+            MatchingPlan{
+                .dir = level42art::dir,
+                .pictures = {"27.jpg", "365.jpg", "january.jpg", "June.jpg", "Earth.jpg",
+                             "Moon.jpg", "summer.jpg", "Winter.jpg"},
+                .pairs = {{
+                    {1, 2},  // 27 days and the Moon
+                    {2, 1},  // 365 days and the Earth
+                    {3, 3},  // January and summer
+                    {4, 4},  // June and winter
+                }},
+                .labels = {"27 days with the Moon", "365 days with the Earth",
+                           "January with summer", "June with winter"},
+            },
     };
 }
 }  // namespace level42

@@ -64,8 +64,8 @@ TEST(RoomPlan, LabelsMatchThePartsTheyName) {
             check(e.number, "panel " + std::to_string(i + 1), plan.panels[i].labels,
                   plan.panels[i].answers.size());
         }
-        check(e.number, "drags", plan.dragLabels, 4);
-        check(e.number, "pairs", plan.pairLabels, 4);
+        if (plan.sorting) check(e.number, "drags", plan.sorting->labels, 4);
+        if (plan.matching) check(e.number, "pairs", plan.matching->labels, 4);
         if (!plan.padLabel.empty()) EXPECT_TRUE(plan.padCode) << "room " << e.number;
     }
 }
@@ -112,6 +112,12 @@ TEST(RoomPlan, APlanThatCannotBeBuiltNamesTheRoomAndTheField) {
          "level1, panel 1: field text1: \"0\" cannot be entered there"},
         {{"A", "B"}, {States, panelLayer(), Door}, "level1, panel 1: answers wanted: 1, given: 2"},
         {{"A"}, {States, Door}, "level1, panel 1: no layer in the plan"},
+        {{"A"},
+         {States, panelLayer(), SortingPictures, Door},
+         "level1: no sorting pictures in the plan"},
+        {{"A"},
+         {States, panelLayer(), MatchingPictures, Door},
+         "level1: no matching pictures in the plan"},
     };
     for (const auto& c : cases) {
         engine::SceneRegistry scenes = engine::SceneRegistry::global();

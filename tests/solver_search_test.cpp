@@ -76,16 +76,13 @@ std::unique_ptr<engine::Scene> sortingFixture() {
                        [] { return doorPicture("fixture/door.png", 360); },
                        [] { return inventory(); }},
                .layers = {States, KeysHintFirst, InventoryBar, SortingPictures, Door},
-               .getDraggableObj =
-                   [](const Zones& zones, const Reports& reports) {
-                       return draggableObjects("fixture/",
-                                               {{{"a.png", "Left"},
-                                                 {"b.png", "Right"},
-                                                 {"c.png", "Right"},
-                                                 {"d.png", "Left"}}},
-                                               zones, 110, reports);
-                   },
-               .zones = {0, 100, 200, 300, 220, 300, 200, 300},
+               .sorting = SortingPlan{.dir = "fixture/",
+                                      .pictures = {{{"a.png", "Left"},
+                                                    {"b.png", "Right"},
+                                                    {"c.png", "Right"},
+                                                    {"d.png", "Left"}}},
+                                      .dropY = 110,
+                                      .zones = {0, 100, 200, 300, 220, 300, 200, 300}},
            });
 }
 

@@ -98,14 +98,24 @@ void PlannedRoom::build() {
                 }
                 break;
             }
-            case Layer::Kind::Sorting:
-                for (auto& o : plan_.getDraggableObj(plan_.zones, mechanismReports())) {
+            case Layer::Kind::Sorting: {
+                if (!plan_.sorting) {
+                    throw std::invalid_argument(sceneName() + ": no sorting pictures in the plan");
+                }
+                const SortingPlan& s = *plan_.sorting;
+                for (auto& o :
+                     draggableObjects(s.dir, s.pictures, s.zones, s.dropY, mechanismReports())) {
                     layer(std::move(o));
                 }
                 break;
+            }
             case Layer::Kind::Matching: {
-                MatchingArt objects =
-                    plan_.getMatchingObjects(leftColumn, rightColumn, mechanismReports());
+                if (!plan_.matching) {
+                    throw std::invalid_argument(sceneName() + ": no matching pictures in the plan");
+                }
+                const MatchingPlan& m = *plan_.matching;
+                MatchingArt objects = matchingObjects(m.dir, m.pictures, m.pairs, leftColumn,
+                                                      rightColumn, mechanismReports());
                 for (auto& p : objects.pictures) layer(std::move(p));
                 for (auto& line : objects.lines) layer(std::move(line));
                 break;

@@ -114,6 +114,25 @@ struct PanelPlan {
     std::string name;  // empty: known only as the room's panel
 };
 
+// A sorting room's four pictures: files of the room's folder, each with its zone, falling
+// to dropY; the zones; what each drag means ("France to Europe", optional).
+struct SortingPlan {
+    std::string dir;
+    std::array<Draggable, 4> pictures;
+    double dropY;
+    Zones zones;
+    std::vector<std::string> labels;
+};
+
+// A matching room's eight pictures (files of the room's folder, left rows 1 to 4, then
+// right rows 1 to 4), its four pairs, and what each pair means (optional).
+struct MatchingPlan {
+    std::string dir;
+    std::array<std::string, 8> pictures;
+    std::array<Pair, 4> pairs;
+    std::vector<std::string> labels;
+};
+
 // What a tap on the open door does.
 using DoorAction = std::function<void(PlannedRoom&)>;
 
@@ -125,18 +144,10 @@ struct RoomPlan {
     // Named objects that answer a touch of their own (a close-up that closes on touch).
     std::vector<std::pair<std::string, Effect>> touches;
     std::vector<PanelPlan> panels;
-    std::optional<std::string> padCode;  // what the number pad opens the door on
-    std::string padLabel;                // what typing the code means, in a few words
-    // Sorting rooms: the art's four pictures for the room's zones.
-    Draggables (*getDraggableObj)(const Zones& zones, const Reports& reports) = nullptr;
-    Zones zones{};
-    // What each of the four drags means ("the flag of France to Europe"); optional.
-    std::vector<std::string> dragLabels;
-    // Matching rooms: the art's pictures and lines for the standard columns.
-    MatchingArt (*getMatchingObjects)(const Column& left, const Column& right,
-                                      const Reports& reports) = nullptr;
-    // What each of the four pairs means ("the hand fan with the fan"); optional.
-    std::vector<std::string> pairLabels;
+    std::optional<std::string> padCode;    // what the number pad opens the door on
+    std::string padLabel;                  // what typing the code means, in a few words
+    std::optional<SortingPlan> sorting;    // with a SortingPictures layer
+    std::optional<MatchingPlan> matching;  // with a MatchingPictures layer
 
     // State pictures also known by a name.
     std::vector<std::pair<std::string, int>> namedStates;
