@@ -29,7 +29,7 @@ RoomPlan plan() {
         .layers = {States, Keys, InventoryBar, Pad, Door},
         .steps = steps,
         .padCode = answer,
-        .padLabel = "type the missing prime",
+        .padLabel = "type the prime that completes the row",
     };
 }
 }  // namespace level19

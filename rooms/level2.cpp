@@ -29,6 +29,7 @@ RoomPlan plan() {
         .layers = {States, Keys, InventoryBar, Pad, Door},
         .steps = steps,
         .padCode = answer,
+        .padLabel = "type 10, the pictures in the room",
     };
 }
 }  // namespace level2

@@ -72,9 +72,9 @@ using namespace room;
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect; none of them sounds
 const Steps steps = {
-    {1, {230, 320, 50, 150}, hidden("panel"), show("photo")},
-    {1, {35, 100, 70, 140}, always, hide("photo") + openPanel(false)},
-    {1, wholePicture, always, hide("photo")},
+    {1, {230, 320, 50, 150}, hidden("panel"), show("photo"), "look at the photograph"},
+    {1, {35, 100, 70, 140}, always, hide("photo") + openPanel(false), "open the panel"},
+    {1, wholePicture, always, hide("photo"), "close the photograph"},
 };
 
 RoomPlan plan() {
@@ -85,6 +85,15 @@ RoomPlan plan() {
         .steps = steps,
         .panels = {{.getPuzzle = level23art::getPuzzle,
                     .answers = {"7", "8", "9", "4", "5", "6", "1", "2", "3"},
+                    .labels = {"set the top left tile to picture 7",
+                               "set the top middle tile to picture 8",
+                               "set the top right tile to picture 9",
+                               "set the middle left tile to picture 4",
+                               "set the centre tile to picture 5",
+                               "set the middle right tile to picture 6",
+                               "set the bottom left tile to picture 1",
+                               "set the bottom middle tile to picture 2",
+                               "set the bottom right tile to picture 3"},
                     .flag = &Globals::level23puzzle1Completed,
                     .onSolved = hideState(1) + showDoor(),
                     .name = "panel"}},

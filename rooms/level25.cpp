@@ -34,6 +34,8 @@ RoomPlan plan() {
                               {"za3426-paper-airplane-pictures-and-templates-09.jpg", "Left"}}},
                 .dropY = 110,
                 .zones = zones,
+                .labels = {"the first picture to physics", "the gliders to physics",
+                           "the injection to medicine", "the paper plane to physics"},
             },
         .cancelsBeforeLeaving = true,
     };

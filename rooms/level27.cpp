@@ -38,11 +38,12 @@ const Effect scrapeCream =
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, packPlace, always, pickUp(2, {"pack"})},
-    {2, packPlace, selected("creamBiscuit"), scrapeCream},
-    {2, parrot, selected("biscuit"), use(3, "biscuit")},  // the parrot lets the key go
-    {3, parrot, always, pickUp(4, {"key"})},
-    {4, {80, 250, 50, 280}, selected("key"), use(door, "key")},
+    {1, packPlace, always, pickUp(2, {"pack"}), "take the pack"},
+    {2, packPlace, selected("creamBiscuit"), scrapeCream, "scrape the cream off the biscuit"},
+    {2, parrot, selected("biscuit"), use(3, "biscuit"),
+     "feed the parrot the biscuit"},  // the parrot lets the key go
+    {3, parrot, always, pickUp(4, {"key"}), "take the key"},
+    {4, {80, 250, 50, 280}, selected("key"), use(door, "key"), "unlock the door"},
 };
 
 // The pack shows the cream biscuit only until its cream has been used.

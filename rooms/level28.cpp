@@ -33,6 +33,8 @@ RoomPlan plan() {
                     {3, 1},  // the red flag and the European flag
                     {4, 3},  // sushi and pizza
                 }},
+                .labels = {"the gown with the tie", "the greenbelt with its partner",
+                           "the red flag with the European flag", "sushi with pizza"},
             },
         .cancelsBeforeLeaving = true,
     };

@@ -33,10 +33,10 @@ const HitRect panelSpot{30, 90, 120, 200};
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {110, 200, 275, 330}, always, pickUp(2, {"glasses"})},
-    {1, panelSpot, always, openPanel()},
-    {2, panelSpot, always, openPanel()},
-    {3, panelSpot, always, openPanel()},
+    {1, {110, 200, 275, 330}, always, pickUp(2, {"glasses"}), "take the glasses"},
+    {1, panelSpot, always, openPanel(), "open the panel"},
+    {2, panelSpot, always, openPanel(), "open the panel"},
+    {3, panelSpot, always, openPanel(), "open the panel"},
 };
 
 // The room is seen through the glasses exactly while they are selected.
@@ -53,6 +53,8 @@ RoomPlan plan() {
         .reactions = reactions,
         .panels = {{.getPuzzle = level31art::getPuzzle,
                     .answers = {"1", "3", "1"},
+                    .labels = {"set the first digit to 1", "set the second digit to 3",
+                               "set the third digit to 1"},
                     .flag = &Globals::level31puzzle1Completed,
                     .onSolved = hideState(3) + hideState(2) + showDoor()}},
         .namedStates = {{"glassesOff", 2}, {"glassesOn", 3}},

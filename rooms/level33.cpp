@@ -56,14 +56,14 @@ const Effect unlock = toState(door) + hideItem("key");
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, left, always, plain(2)},   // the broken key shows
-    {1, right, always, plain(4)},  // the glue tube shows
-    {2, left, always, pickUp(3, {"key1", "key2"})},
-    {3, right, always, goRight()},
-    {3, doorway, selected("key"), unlock},
-    {4, right, always, pickUp(5, {"glue"})},
-    {5, left, always, goLeft},
-    {5, doorway, selected("key"), unlock},
+    {1, left, always, plain(2), "look left"},    // the broken key shows
+    {1, right, always, plain(4), "look right"},  // the glue tube shows
+    {2, left, always, pickUp(3, {"key1", "key2"}), "take the key's two halves"},
+    {3, right, always, goRight(), "look right"},
+    {3, doorway, selected("key"), unlock, "unlock the door with the mended key"},
+    {4, right, always, pickUp(5, {"glue"}), "take the glue"},
+    {5, left, always, goLeft, "look left"},
+    {5, doorway, selected("key"), unlock, "unlock the door with the mended key"},
 };
 
 // The open tube and then both parts, one after the other, mend the key.

@@ -45,14 +45,14 @@ const HitRect panelSpot{30, 90, 130, 200};
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect; the panel opens silently
 const Steps steps = {
-    {1, machine, always, pickUp(2, {"motor"})},
-    {1, panelSpot, always, openPanel(false)},
-    {2, machine, selected("motor"), use(3, "motor")},  // the motor is put in
-    {2, panelSpot, always, openPanel(false)},
-    {3, machine, always, plain(4)},  // the water changes colour
-    {3, panelSpot, always, openPanel(false)},
-    {4, machine, always, plain(3)},  // and back
-    {4, panelSpot, always, openPanel(false)},
+    {1, machine, always, pickUp(2, {"motor"}), "take the motor"},
+    {1, panelSpot, always, openPanel(false), "open the panel"},
+    {2, machine, selected("motor"), use(3, "motor"), "put the motor in"},  // the motor is put in
+    {2, panelSpot, always, openPanel(false), "open the panel"},
+    {3, machine, always, plain(4), "switch the water's colour"},  // the water changes colour
+    {3, panelSpot, always, openPanel(false), "open the panel"},
+    {4, machine, always, plain(3), "switch the water's colour back"},  // and back
+    {4, panelSpot, always, openPanel(false), "open the panel"},
 };
 
 // A pad is built, but nothing in this room slides it in.
@@ -63,6 +63,8 @@ RoomPlan plan() {
         .steps = steps,
         .panels = {{.getPuzzle = level34art::getPuzzle,
                     .answers = {"rust", "blue", "black"},
+                    .labels = {"set the second cell to rust", "set the third cell to blue",
+                               "set the fourth cell to black"},
                     .flag = &Globals::level34puzzle1Completed,
                     .onSolved = hideState(3) + hideState(4) + showDoor()}},
         .padCode = "0",

@@ -33,8 +33,12 @@ using namespace room;
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {30, 80, 130, 190}, flag(&Globals::level35puzzle1Completed), plain(2)},  // the flag
-    {2, {80, 230, 50, 270}, always, openDoorStep()},
+    {1,
+     {30, 80, 130, 190},
+     flag(&Globals::level35puzzle1Completed),
+     plain(2),
+     "change the flag"},  // the flag
+    {2, {80, 230, 50, 270}, always, openDoorStep(), "open the door"},
 };
 
 RoomPlan plan() {
@@ -45,6 +49,8 @@ RoomPlan plan() {
         .steps = steps,
         .panels = {{.getPuzzle = level35art::getPuzzle,
                     .answers = {"up", "down", "up", "down"},
+                    .labels = {"point the first red arrow up", "point the first blue arrow down",
+                               "point the second red arrow up", "point the second blue arrow down"},
                     .flag = &Globals::level35puzzle1Completed}},
     };
 }

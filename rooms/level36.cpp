@@ -62,8 +62,12 @@ Effect moveRing() {
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect; the panel opens silently
 const Steps steps = {
-    {1, {230, 270, 80, 200}, always, sound() + moveRing()},  // the ring's bar
-    {1, {20, 100, 100, 180}, always, openPanel(false)},
+    {1,
+     {230, 270, 80, 200},
+     always,
+     sound() + moveRing(),
+     "move the ring up its bar"},  // the ring's bar
+    {1, {20, 100, 100, 180}, always, openPanel(false), "open the panel"},
 };
 
 // The small picture and its close-up: a touch on either shows or hides the close-up.
@@ -83,6 +87,8 @@ RoomPlan plan() {
         .touches = {{"smallPicture", toggleCloseUp}, {"pictureCloseUp", toggleCloseUp}},
         .panels = {{.getPuzzle = level36art::getPuzzle,
                     .answers = {"dog", "bird", "cat"},
+                    .labels = {"put the dog in the first cell", "put the bird in the second cell",
+                               "put the cat in the third cell"},
                     .flag = &Globals::level36puzzle1Completed,
                     .onSolved = hideState(1) + showDoor()}},
         .padCode = "0",

@@ -19,10 +19,14 @@ using namespace room;
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {200, 250, 180, 230}, always, pickUp(2, {"repair_tab"})},
-    {2, {90, 220, 275, 330}, selected("repair_tab"), use(3, "repair_tab")},  // the wire mended
-    {3, {220, 320, 140, 225}, always, plain(4)},                             // the television on
-    {4, {35, 85, 125, 185}, always, keypad()},
+    {1, {200, 250, 180, 230}, always, pickUp(2, {"repair_tab"}), "take the repair tab"},
+    {2,
+     {90, 220, 275, 330},
+     selected("repair_tab"),
+     use(3, "repair_tab"),
+     "mend the wire"},                                                        // the wire mended
+    {3, {220, 320, 140, 225}, always, plain(4), "switch the television on"},  // the television on
+    {4, {35, 85, 125, 185}, always, keypad(), "open the keypad"},
 };
 
 RoomPlan plan() {
@@ -31,6 +35,7 @@ RoomPlan plan() {
         .layers = {States, Keys, InventoryBar, Pad, Door},
         .steps = steps,
         .padCode = "2",
+        .padLabel = "type 2, the code on the television",
     };
 }
 }  // namespace level37

@@ -67,10 +67,14 @@ const HitRect keypadSpot{40, 80, 135, 180};
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, keypadSpot, always, keypad()}, {1, wholePicture, always, advance},
-    {2, keypadSpot, always, keypad()}, {2, wholePicture, always, advance},
-    {3, keypadSpot, always, keypad()}, {3, wholePicture, always, advance},
-    {4, keypadSpot, always, keypad()}, {4, wholePicture, always, advance},
+    {1, keypadSpot, always, keypad(), "open the keypad"},
+    {1, wholePicture, always, advance, "light the next lamp"},
+    {2, keypadSpot, always, keypad(), "open the keypad"},
+    {2, wholePicture, always, advance, "light the next lamp"},
+    {3, keypadSpot, always, keypad(), "open the keypad"},
+    {3, wholePicture, always, advance, "light the next lamp"},
+    {4, keypadSpot, always, keypad(), "open the keypad"},
+    {4, wholePicture, always, advance, "light the next lamp"},
 };
 
 RoomPlan plan() {
@@ -83,6 +87,7 @@ RoomPlan plan() {
                    InventoryBar, Pad, Door},
         .steps = steps,
         .padCode = "12313",
+        .padLabel = "type 12313, the lamps in order",
     };
 }
 }  // namespace level38

@@ -20,7 +20,7 @@ const std::string answer = "28";  // the missing number
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {25, 75, 100, 170}, always, keypad()},  // the keypad drawn at the left
+    {1, {25, 75, 100, 170}, always, keypad(), "open the keypad"},  // drawn at the left
 };
 
 RoomPlan plan() {
@@ -29,6 +29,7 @@ RoomPlan plan() {
         .layers = {States, Keys, InventoryBar, Pad, Door},
         .steps = steps,
         .padCode = answer,
+        .padLabel = "type 28, the missing number",
     };
 }
 }  // namespace level39

@@ -70,8 +70,12 @@ Effect toSecondPanel() {
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {230, 290, 180, 240}, always, plain(2)},  // the television is on
-    {2, {30, 90, 100, 150}, always, sound() + openPanelOfTheStage()},
+    {1,
+     {230, 290, 180, 240},
+     always,
+     plain(2),
+     "switch the television on"},  // the television is on
+    {2, {30, 90, 100, 150}, always, sound() + openPanelOfTheStage(), "open the panel"},
 };
 
 RoomPlan plan() {
@@ -81,11 +85,14 @@ RoomPlan plan() {
         .steps = steps,
         .panels = {{.getPuzzle = level40art::getPuzzle,
                     .answers = {"O", "1", "5"},
+                    .labels = {"set the letter to O", "set the first digit to 1",
+                               "set the second digit to 5"},
                     .flag = &Globals::level40puzzleCompleted,
                     .onSolved = toSecondPanel(),
                     .name = "panel1"},
                    {.getPuzzle = level40art::getColorPuzzle,
                     .answers = {"olive brown", "brown"},
+                    .labels = {"set the second cell to olive brown", "set the third cell to brown"},
                     .flag = &Globals::level40puzzle1Completed,
                     .onSolved = hideState(2) + showDoor(),
                     .name = "panel2"}},

@@ -32,10 +32,10 @@ const HitRect panelSpot{30, 90, 125, 175};
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, panelSpot, always, openPanel()},
-    {1, wholePicture, always, plain(2)},  // the lever goes on
-    {2, panelSpot, always, openPanel()},
-    {2, wholePicture, always, plain(1)},  // and off
+    {1, panelSpot, always, openPanel(), "open the panel"},
+    {1, wholePicture, always, plain(2), "switch the lever on"},  // the lever goes on
+    {2, panelSpot, always, openPanel(), "open the panel"},
+    {2, wholePicture, always, plain(1), "switch the lever off"},  // and off
 };
 
 RoomPlan plan() {
@@ -45,6 +45,8 @@ RoomPlan plan() {
         .steps = steps,
         .panels = {{.getPuzzle = level43art::getPuzzle,
                     .answers = {"E", "G", "O", "Z"},
+                    .labels = {"set the first letter to E", "set the second letter to G",
+                               "set the third letter to O", "set the fourth letter to Z"},
                     .flag = &Globals::level43puzzle1Completed,
                     .onSolved = hideState(1) + hideState(2) + showDoor()}},
         .door = leaveAfterSponsors,

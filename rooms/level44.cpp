@@ -36,11 +36,19 @@ using namespace room;
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {0, 100, 240, 280}, always, plain(2)},  // the bed cover comes off
-    {2, {35, 85, 240, 280}, always, pickUp(3, {"key"})},
-    {3, {230, 300, 100, 200}, selected("key"), use(4, "key")},  // the cupboard opens
-    {4, {230, 300, 125, 175}, always, pickUp(5, {"poster"})},
-    {5, {35, 85, 140, 190}, always, openPanel() + deselect() + hide("posterZoom")},
+    {1, {0, 100, 240, 280}, always, plain(2), "take the bed cover off"},  // the bed cover comes off
+    {2, {35, 85, 240, 280}, always, pickUp(3, {"key"}), "take the key"},
+    {3,
+     {230, 300, 100, 200},
+     selected("key"),
+     use(4, "key"),
+     "open the cupboard"},  // the cupboard opens
+    {4, {230, 300, 125, 175}, always, pickUp(5, {"poster"}), "take the poster"},
+    {5,
+     {35, 85, 140, 190},
+     always,
+     openPanel() + deselect() + hide("posterZoom"),
+     "open the panel"},
 };
 
 const ItemReactions reactions = {closeUpWhileSelected("poster", "posterZoom")};
@@ -54,6 +62,8 @@ RoomPlan plan() {
         .reactions = reactions,
         .panels = {{.getPuzzle = level44art::getPuzzle,
                     .answers = {"2", "1", "0"},
+                    .labels = {"set the first digit to 2", "set the second digit to 1",
+                               "set the third digit to 0"},
                     .flag = &Globals::level44puzzle1Completed,
                     .onSolved = hideState(5) + showDoor()}},
     };

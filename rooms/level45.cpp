@@ -32,9 +32,13 @@ using namespace room;
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {190, 260, 230, 320}, always, pickUp(2, {"basketBall"})},
-    {2, {240, 320, 100, 170}, selected("basketBall"), use(3, "basketBall")},  // in the net
-    {3, {30, 90, 140, 200}, always, openPanel()},                             // reachable only now
+    {1, {190, 260, 230, 320}, always, pickUp(2, {"basketBall"}), "take the ball"},
+    {2,
+     {240, 320, 100, 170},
+     selected("basketBall"),
+     use(3, "basketBall"),
+     "put the ball in the net"},                                     // in the net
+    {3, {30, 90, 140, 200}, always, openPanel(), "open the panel"},  // reachable only now
 };
 
 RoomPlan plan() {
@@ -44,6 +48,9 @@ RoomPlan plan() {
         .steps = steps,
         .panels = {{.getPuzzle = level45art::getPuzzle,
                     .answers = {"B", "R", "A", "Z", "I", "L"},
+                    .labels = {"set the first letter to B", "set the second letter to R",
+                               "set the third letter to A", "set the fourth letter to Z",
+                               "set the fifth letter to I", "set the sixth letter to L"},
                     .flag = &Globals::level45puzzle1Completed,
                     .onSolved = hideState(3) + showDoor()}},
     };

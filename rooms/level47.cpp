@@ -121,24 +121,25 @@ const HitRect paintingSpot{15, 85, 60, 135};
 const Condition paintingHidden = hidden("paintingZoom");
 
 // Every state looks at the painting first, and every touch on the room sounds.
-Steps withThePainting(int state, HitRect spot, Condition when, Effect effect) {
-    return {{state, paintingSpot, always, sound() + show("paintingZoom")},
-            {state, spot, paintingHidden && when, effect},
-            {state, wholePicture, always, sound() + hide("paintingZoom")}};
+Steps withThePainting(const Step& own) {
+    return {
+        {own.state, paintingSpot, always, sound() + show("paintingZoom"), "look at the painting"},
+        {own.state, own.rect, paintingHidden && own.when, own.effect, own.label},
+        {own.state, wholePicture, always, sound() + hide("paintingZoom"), "close the painting"}};
 }
 
 Steps chain() {
     const Step own[] = {
-        {1, {60, 160, 240, 310}, always, plain(2)},  // the briefcase opens
-        {2, {70, 140, 250, 300}, always, pickUp(3, {"hammer"})},
-        {3, {180, 250, 270, 335}, always, plain(4)},                      // the box is taken out
-        {4, {200, 250, 270, 335}, selected("hammer"), use(5, "hammer")},  // and broken
-        {5, {200, 250, 270, 335}, always, pickUp(6, {"card"})},
-        {6, {40, 85, 140, 190}, always, sound() + openPanelOfTheStage()},
+        {1, {60, 160, 240, 310}, always, plain(2), "open the briefcase"},
+        {2, {70, 140, 250, 300}, always, pickUp(3, {"hammer"}), "take the hammer"},
+        {3, {180, 250, 270, 335}, always, plain(4), "take the box out"},
+        {4, {200, 250, 270, 335}, selected("hammer"), use(5, "hammer"), "break the box"},
+        {5, {200, 250, 270, 335}, always, pickUp(6, {"card"}), "take the card"},
+        {6, {40, 85, 140, 190}, always, sound() + openPanelOfTheStage(), "open the panel"},
     };
     Steps steps;
     for (const Step& s : own) {
-        for (Step& row : withThePainting(s.state, s.rect, s.when, s.effect)) steps.push_back(row);
+        for (Step& row : withThePainting(s)) steps.push_back(row);
     }
     return steps;
 }
@@ -160,6 +161,7 @@ RoomPlan plan() {
                     .name = "clock"},
                    {.getPuzzle = level47art::getPuzzle,
                     .answers = {"0", "7"},
+                    .labels = {"set the first digit to 0", "set the second digit to 7"},
                     .flag = &Globals::level47puzzle1Completed,
                     .onSolved = hideState(6) + showDoor(),
                     .name = "numbers"}},

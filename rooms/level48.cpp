@@ -51,24 +51,33 @@ const HitRect frame{100, 160, 90, 160};
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect; every branch sounds first
 const Steps steps = {
-    {1, {125, 200, 270, 325}, always, plain(2)},  // the box opens
-    {2, {125, 200, 270, 325}, always, pickUp(3, {"rope"})},
-    {3, hook, selected("rope"), use(4, "rope")},  // the rope is hung up
-    {4, {90, 150, 30, 85}, always, plain(5)},
-    {5, {120, 170, 25, 85}, always, plain(6)},  // the text shows
-    {6, {130, 190, 25, 80}, always, sound() + show("textZoom")},
-    {6, {240, 320, 200, 320}, hidden("textZoom"), sound() + toReturnState() + ropeBack()},
-    {6, frame, hidden("textZoom") && selected("hammer"),
-     plain(9) + ropeBack() + hideItem("hammer")},
+    {1, {125, 200, 270, 325}, always, plain(2), "open the box"},  // the box opens
+    {2, {125, 200, 270, 325}, always, pickUp(3, {"rope"}), "take the rope"},
+    {3, hook, selected("rope"), use(4, "rope"), "hang the rope"},  // the rope is hung up
+    {4, {90, 150, 30, 85}, always, plain(5), "follow the rope"},
+    {5, {120, 170, 25, 85}, always, plain(6), "find the text"},  // the text shows
+    {6, {130, 190, 25, 80}, always, sound() + show("textZoom"), "read the text"},
+    {6,
+     {240, 320, 200, 320},
+     hidden("textZoom"),
+     sound() + toReturnState() + ropeBack(),
+     "take the rope down"},
+    {6, frame, hidden("textZoom") && selected("hammer"), plain(9) + ropeBack() + hideItem("hammer"),
+     "break the frame"},
     {6, anywhere, counterIs(hammerTaken, 1),
-     sound() + hide("textZoom") + toReturnState() + ropeBack()},
-    {6, anywhere, always, sound() + hide("textZoom")},
-    {7, {250, 320, 250, 300}, always, pickUp(8, {"hammer"}) + setCounter(hammerTaken, 1)},
-    {7, hook, selected("rope"), use(4, "rope")},
-    {8, frame, selected("hammer"), plain(9) + ropeBack() + hideItem("hammer")},  // frame broken
-    {8, hook, selected("rope"), hangRopeFromHere() + use(4, "rope")},
-    {9, {230, 280, 135, 180}, always, keypad()},
-    {9, hook, selected("rope"), hangRopeFromHere() + use(4, "rope")},
+     sound() + hide("textZoom") + toReturnState() + ropeBack(), "take the rope down"},
+    {6, anywhere, always, sound() + hide("textZoom"), "close the text"},
+    {7,
+     {250, 320, 250, 300},
+     always,
+     pickUp(8, {"hammer"}) + setCounter(hammerTaken, 1),
+     "take the hammer"},
+    {7, hook, selected("rope"), use(4, "rope"), "hang the rope"},
+    {8, frame, selected("hammer"), plain(9) + ropeBack() + hideItem("hammer"),
+     "break the frame"},  // frame broken
+    {8, hook, selected("rope"), hangRopeFromHere() + use(4, "rope"), "hang the rope"},
+    {9, {230, 280, 135, 180}, always, keypad(), "open the keypad"},
+    {9, hook, selected("rope"), hangRopeFromHere() + use(4, "rope"), "hang the rope"},
 };
 
 RoomPlan plan() {
@@ -78,6 +87,7 @@ RoomPlan plan() {
                    Door},
         .steps = steps,
         .padCode = "900",
+        .padLabel = "type 900, the code behind the frame",
         .counters = {{returnState, 7}},
         .itemsHiddenAtDoor = {"rope"},
     };

@@ -58,33 +58,40 @@ const Condition cakeHidden = hidden("cakeZoom");
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect; every branch sounds first
 const Steps steps = {
-    {1, cake, always, sound() + show("cakeZoom")},
-    {1, {20, 85, 180, 250}, cakeHidden, plain(2)},  // the drawer opens
-    {1, anywhere, always, sound() + hide("cakeZoom")},
-    {2, cake, always, sound() + show("cakeZoom")},
-    {2, {20, 70, 180, 250}, cakeHidden, pickUp(3, {"hammer"})},
-    {2, anywhere, always, sound() + hide("cakeZoom")},
-    {3, cake, always, sound() + show("cakeZoom")},
-    {3, {0, 85, 60, 150}, cakeHidden&& selected("hammer"), use(4, "hammer")},  // the banner
-    {3, anywhere, always, sound() + hide("cakeZoom")},
-    {4, {60, 125, 170, 230}, cakeHidden, sound() + showPopper()},
+    {1, cake, always, sound() + show("cakeZoom"), "look at the cake"},
+    {1, {20, 85, 180, 250}, cakeHidden, plain(2), "open the drawer"},  // the drawer opens
+    {1, anywhere, always, sound() + hide("cakeZoom"), "close the cake"},
+    {2, cake, always, sound() + show("cakeZoom"), "look at the cake"},
+    {2, {20, 70, 180, 250}, cakeHidden, pickUp(3, {"hammer"}), "take the hammer"},
+    {2, anywhere, always, sound() + hide("cakeZoom"), "close the cake"},
+    {3, cake, always, sound() + show("cakeZoom"), "look at the cake"},
+    {3,
+     {0, 85, 60, 150},
+     cakeHidden&& selected("hammer"),
+     use(4, "hammer"),
+     "free the banner"},  // the banner
+    {3, anywhere, always, sound() + hide("cakeZoom"), "close the cake"},
+    {4, {60, 125, 170, 230}, cakeHidden, sound() + showPopper(), "look at the party popper"},
     {4,
      {50, 250, 50, 250},
      cakeHidden&& counterIs(popperStage, 0) && shown("popperZoom"),
-     sound() + popperStep(1)},  // the popper bursts
+     sound() + popperStep(1),
+     "burst the popper"},  // the popper bursts
     {4,
      {100, 250, 50, 150},
      cakeHidden&& counterIs(popperStage, 1) && shown("burstZoom"),
-     sound() + popperStep(2) + showItem("paper")},
+     sound() + popperStep(2) + showItem("paper"),
+     "take the paper"},
     {4,
      {50, 250, 50, 250},
      cakeHidden&& counterIs(popperStage, 2) && shown("paperRemovedZoom"),
-     sound() + hide("paperRemovedZoom") + toState(5)},
-    {4, cake, popperHidden(), sound() + show("cakeZoom")},
-    {4, anywhere, always, sound() + hide("cakeZoom") + hidePopper()},
-    {5, cake, always, sound() + show("cakeZoom")},
-    {5, {230, 290, 140, 190}, cakeHidden, keypad()},
-    {5, anywhere, always, sound() + hide("cakeZoom")},
+     sound() + hide("paperRemovedZoom") + toState(5),
+     "close the popper"},
+    {4, cake, popperHidden(), sound() + show("cakeZoom"), "look at the cake"},
+    {4, anywhere, always, sound() + hide("cakeZoom") + hidePopper(), "close the close-ups"},
+    {5, cake, always, sound() + show("cakeZoom"), "look at the cake"},
+    {5, {230, 290, 140, 190}, cakeHidden, keypad(), "open the keypad"},
+    {5, anywhere, always, sound() + hide("cakeZoom"), "close the cake"},
 };
 
 const ItemReactions reactions = {
@@ -119,6 +126,7 @@ RoomPlan plan() {
         .steps = steps,
         .reactions = reactions,
         .padCode = "15",
+        .padLabel = "type 15, the code on the paper",
         .door = askForFeedback,
     };
 }
