@@ -45,6 +45,7 @@ Reports PlannedRoom::mechanismReports() {
 }
 
 void PlannedRoom::build() {
+    sorting_ = nullptr;
     RoomArt art = roomArt(plan_.art);
     keep(art, plan_.doorIsExitPicture);
     for (const auto& [stateName, state] : plan_.namedStates) name(stateName, statePicture(state));
@@ -103,10 +104,10 @@ void PlannedRoom::build() {
                     throw std::invalid_argument(sceneName() + ": no sorting pictures in the plan");
                 }
                 const SortingPlan& s = *plan_.sorting;
-                for (auto& o :
-                     draggableObjects(s.dir, s.pictures, s.zones, s.dropY, mechanismReports())) {
-                    layer(std::move(o));
-                }
+                SortingArt made =
+                    draggableObjects(s.dir, s.pictures, s.zones, s.dropY, mechanismReports());
+                for (auto& o : made.pictures) layer(std::move(o));
+                sorting_ = made.progress;
                 break;
             }
             case Layer::Kind::Matching: {

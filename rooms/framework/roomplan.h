@@ -175,6 +175,8 @@ class PlannedRoom : public StateRoom {
     PlannedRoom(int number, RoomPlan plan);
 
     const RoomPlan& plan() const { return plan_; }
+    // How the room's sort stands; nullptr in a room without one.
+    const SortingProgress* sorting() const { return sorting_.get(); }
     std::vector<std::string> scenesAhead() const override;
 
     // What the door actions use.
@@ -190,8 +192,10 @@ class PlannedRoom : public StateRoom {
     void checkPadCode() const;
     bool cancelsBeforeLeaving() const override { return plan_.cancelsBeforeLeaving; }
     void openDoor() override;
+    void forget() override { sorting_ = nullptr; }
 
     RoomPlan plan_;
+    std::shared_ptr<const SortingProgress> sorting_;
 };
 
 // A room's plan, made afresh for each build of its scene.

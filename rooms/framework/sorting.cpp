@@ -15,9 +15,7 @@ constexpr double startY = -200;
 constexpr double fallMs = 800;
 
 // One attempt at the sort, shared by the four pictures' handlers.
-struct Sorting {
-    std::array<engine::Image*, 4> objects{};
-    HitRect left, right;
+struct Sorting : SortingProgress {
     Reports reports;
     engine::Image* current = nullptr;  // where the latest touch began
     int correct = 0;
@@ -38,7 +36,7 @@ struct Sorting {
 
         if (correct == 4) {
             if (reports.solved) reports.solved();
-        } else if (std::none_of(objects.begin(), objects.end(),
+        } else if (std::none_of(pictures.begin(), pictures.end(),
                                 [](const engine::Image* o) { return o->isVisible; })) {
             correct = 0;
             if (reports.failed) reports.failed();
@@ -46,8 +44,7 @@ struct Sorting {
     }
 };
 
-// Follows the finger only while it is over a picture: the touch is never captured. A named
-// type, so that the sorting can be read back from a picture (sortingOf).
+// Follows the finger only while it is over a picture: the touch is never captured.
 struct DragHandler {
     std::shared_ptr<Sorting> sorting;
     engine::Image* self;
@@ -80,14 +77,7 @@ engine::TouchHandler dragHandler(std::shared_ptr<Sorting> sorting, engine::Image
 
 }  // namespace
 
-std::optional<SortingView> sortingOf(const engine::DisplayObject& object) {
-    const auto* handler = object.onTouch.target<DragHandler>();
-    if (!handler) return std::nullopt;
-    const Sorting& s = *handler->sorting;
-    return SortingView{s.left, s.right, s.correct};
-}
-
-Draggables draggableObjects(const std::string& dir, const std::array<Draggable, 4>& objects,
+SortingArt draggableObjects(const std::string& dir, const std::array<Draggable, 4>& objects,
                             const Zones& zones, double dropY, const Reports& reports) {
     auto sorting = std::make_shared<Sorting>();
     sorting->left = {zones[0], zones[1], zones[2], zones[3]};
@@ -101,12 +91,12 @@ Draggables draggableObjects(const std::string& dir, const std::array<Draggable, 
         auto img = engine::newImage(dir + objects[i].file, objectSize, objectSize, x, startY);
         img->side = objects[i].side;
         img->onTouch = dragHandler(sorting, img.get());
-        sorting->objects[i] = img.get();
+        sorting->pictures[i] = img.get();
         transitionStash["DROG" + std::to_string(i + 1)] =
             clock.tween(*img, {.y = dropY}, fallMs, engine::Easing::OutElastic);
         out.push_back(std::move(img));
     }
-    return out;
+    return {std::move(out), sorting};
 }
 
 }  // namespace room

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,21 +26,26 @@ using Zones = std::array<double, 8>;
 
 using Draggables = std::vector<std::unique_ptr<engine::Image>>;
 
+// How a sort stands: its four pictures, the two zones and the right drops so far. The room
+// keeps it for tools that read the room; the game never shows it.
+struct SortingProgress {
+    std::array<engine::Image*, 4> pictures{};
+    HitRect left, right;
+    int correct = 0;
+};
+
+struct SortingArt {
+    Draggables pictures;
+    std::shared_ptr<const SortingProgress> progress;
+};
+
 // The four pictures, 50 by 50, at x 60, 120, 180 and 240 above the room, already falling
 // to dropY (800 ms, elastic, registered as "DROG1" to "DROG4"), each with the drag
 // handler. A drop strictly inside the picture's own zone counts and hides it; inside the
 // other zone it only hides it; elsewhere the picture stays where it was dropped. The
 // fourth right drop reports the sort solved; when all four are hidden otherwise, it
 // reports it failed (and a next attempt counts from zero).
-Draggables draggableObjects(const std::string& dir, const std::array<Draggable, 4>& objects,
+SortingArt draggableObjects(const std::string& dir, const std::array<Draggable, 4>& objects,
                             const Zones& zones, double dropY, const Reports& reports);
-
-// A sorting picture's attempt, read back from its handler for tools that check the rooms:
-// the two zones and the right drops so far. Nothing for an object that is not one.
-struct SortingView {
-    HitRect left, right;
-    int correct;
-};
-std::optional<SortingView> sortingOf(const engine::DisplayObject& object);
 
 }  // namespace room

@@ -222,14 +222,6 @@ void StateRoom::layerStates(RoomArt& art) {
     for (auto& s : art.states) layer(std::move(s));
 }
 
-engine::Image* StateRoom::layerCloseUp(const std::string& closeUpName,
-                                       std::unique_ptr<engine::Image> picture) {
-    engine::Image* c = layer(std::move(picture));
-    name(closeUpName, c);
-    hideAtDoor(c);
-    return c;
-}
-
 Panel* StateRoom::layerPanel(PuzzleArt puzzle) {
     Panel* p = layer(std::move(puzzle.panel));
     setPanel(p);

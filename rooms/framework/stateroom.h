@@ -149,8 +149,6 @@ class StateRoom : public RoomScene {
     void keep(RoomArt& art, bool storeExitPicture = true);
     // Inserts the state pictures, bottom to top.
     void layerStates(RoomArt& art);
-    // Inserts a close-up (or another large view) under a name; the door hides it.
-    engine::Image* layerCloseUp(const std::string& name, std::unique_ptr<engine::Image> picture);
     // Inserts the panel and then its OK button; the panel becomes the one the rows open,
     // and the door hides both.
     Panel* layerPanel(PuzzleArt puzzle);

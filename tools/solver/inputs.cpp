@@ -6,6 +6,7 @@
 
 #include "rooms/framework/numpad.h"
 #include "rooms/framework/panel.h"
+#include "rooms/framework/roomplan.h"
 #include "rooms/framework/sorting.h"
 #include "rooms/framework/stateroom.h"
 
@@ -67,6 +68,11 @@ bool isRoomKey(const DisplayObject& o) {
 
 bool isPadKey(const DisplayObject& o, const numpad::Pad* pad) {
     return pad && o.parent() == pad && (o.Type == "number" || o.Type == "enter");
+}
+
+bool isSortingPicture(const DisplayObject& o, const room::SortingProgress* sorting) {
+    return sorting && std::find(sorting->pictures.begin(), sorting->pictures.end(), &o) !=
+                          sorting->pictures.end();
 }
 
 // Points that run each row of a state: the middle of its rectangle, clipped to the picture
@@ -171,6 +177,9 @@ InputFinder::Found InputFinder::collect(RoomPlay& play) {
 
     engine::Group& root = e.sceneLayer();
     const auto* stateRoom = dynamic_cast<const room::StateRoom*>(play.roomScene());
+    // The room's own sort: its pictures and zones are the plan's.
+    const auto* planned = dynamic_cast<const room::PlannedRoom*>(play.roomScene());
+    const room::SortingProgress* sorting = planned ? planned->sorting() : nullptr;
     // The room's own pad: its code is what the room was built with.
     const numpad::Pad* roomPad = stateRoom ? stateRoom->numPad() : nullptr;
     bool padSeen = false;
@@ -196,7 +205,7 @@ InputFinder::Found InputFinder::collect(RoomPlay& play) {
             padSeen = true;
             return;
         }
-        if (auto sorting = room::sortingOf(o)) {
+        if (isSortingPicture(o, sorting)) {
             for (const room::HitRect& zone : {sorting->left, sorting->right}) {
                 const Point to = zoneMiddle(zone);
                 const double distance = std::hypot(to.x - middle.x, to.y - middle.y);

@@ -7,6 +7,7 @@
 
 #include "rooms/framework/numpad.h"
 #include "rooms/framework/panel.h"
+#include "rooms/framework/roomplan.h"
 #include "rooms/framework/sorting.h"
 #include "rooms/framework/stateroom.h"
 
@@ -92,7 +93,6 @@ void addObject(Hasher& h, const engine::DisplayObject& o, const numpad::Pad* pad
         case engine::Kind::Group:
             break;
     }
-    if (auto sorting = room::sortingOf(o)) h.whole(sorting->correct);
     if (const auto* panel = dynamic_cast<const room::Panel*>(&o)) h.whole(panel->solved());
     if (o.kind() == engine::Kind::Group) {
         const auto& g = static_cast<const engine::Group&>(o);
@@ -112,6 +112,9 @@ uint64_t stateSignature(engine::Engine& engine) {
     h.str(engine.scenes().currentName());
     const room::StateRoom* r = stateRoom(engine);
     addObject(h, engine.sceneLayer(), r ? r->numPad() : nullptr);
+    if (const auto* planned = dynamic_cast<const room::PlannedRoom*>(r)) {
+        if (const room::SortingProgress* sorting = planned->sorting()) h.whole(sorting->correct);
+    }
     if (r) {
         for (const auto& [name, value] : r->counters()) {
             if (value == 0) continue;  // a counter never set reads 0
