@@ -6,8 +6,8 @@
 #include "app/globals.h"
 #include "app/sfx.h"
 #include "rooms/framework/inventory.h"
+#include "rooms/framework/roomkeys.h"
 #include "rooms/framework/timer_transition_cancellation.h"
-#include "screens/artassets.h"
 
 engine::Group* briefcase = nullptr;
 
