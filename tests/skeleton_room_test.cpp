@@ -11,10 +11,10 @@
 #include "app/globals.h"
 #include "app/session.h"
 #include "app/sfx.h"
+#include "app/timer_transition_cancellation.h"
 #include "rooms/framework/hint.h"
 #include "rooms/framework/hitrect.h"
 #include "rooms/framework/roomscene.h"
-#include "rooms/framework/timer_transition_cancellation.h"
 #include "tests/app_testing.h"
 
 using nlohmann::json;

@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "app/globals.h"
+#include "app/timer_transition_cancellation.h"
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "rooms/framework/hitrect.h"
-#include "rooms/framework/timer_transition_cancellation.h"
 
 namespace room {
 namespace {

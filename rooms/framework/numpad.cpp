@@ -2,9 +2,9 @@
 
 #include "app/globals.h"
 #include "app/sfx.h"
+#include "app/timer_transition_cancellation.h"
 #include "engine/engine.h"
 #include "engine/input.h"
-#include "rooms/framework/timer_transition_cancellation.h"
 
 namespace numpad {
 namespace {

@@ -5,9 +5,9 @@
 #include "app/gamesettings.h"
 #include "app/globals.h"
 #include "app/sfx.h"
+#include "app/timer_transition_cancellation.h"
 #include "rooms/framework/inventory.h"
 #include "rooms/framework/roomkeys.h"
-#include "rooms/framework/timer_transition_cancellation.h"
 
 engine::Group* briefcase = nullptr;
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "app/timer_transition_cancellation.h"
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "rooms/framework/hitrect.h"
-#include "rooms/framework/timer_transition_cancellation.h"
 
 namespace room {
 namespace {

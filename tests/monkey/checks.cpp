@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "app/gamesettings.h"
-#include "rooms/framework/timer_transition_cancellation.h"
+#include "app/timer_transition_cancellation.h"
 
 namespace monkey {
 namespace {
