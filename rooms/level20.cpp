@@ -39,11 +39,7 @@ const HitRect panelSpot{20, 90, 100, 190};
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1,
-     {110, 210, 0, 75},
-     always,
-     plain(2),
-     "turn the picture over"},  // the picture above the door turns over
+    {1, {110, 210, 0, 75}, always, plain(2), "turn the picture over"},
     {1, panelSpot, always, openPanel(), "open the panel"},
     {2, panelSpot, always, openPanel(), "open the panel"},
 };

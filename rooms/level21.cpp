@@ -33,11 +33,7 @@ const Steps steps = {
     {1, {190, 260, 160, 270}, always, pickUp(2, {"lighter"}), "take the lighter"},
     {1, keypadSpot, always, keypad(), "open the keypad"},
     {2, keypadSpot, always, keypad(), "open the keypad"},
-    {2,
-     {225, 300, 100, 200},
-     selected("lighter"),
-     use(3, "lighter"),
-     "light the tank"},  // the tank fills
+    {2, {225, 300, 100, 200}, selected("lighter"), use(3, "lighter"), "light the tank"},
     {3, keypadSpot, always, keypad(), "open the keypad"},
     {3, {20, 120, 190, 260}, always, pickUp(4, {"wood"}), "take the wood"},
     {4, keypadSpot, always, keypad(), "open the keypad"},

@@ -40,11 +40,7 @@ const HitRect panelSpot{20, 100, 80, 170};
 const Steps steps = {
     {1, {100, 250, 250, 350}, always, pickUp(2, {"mirror"}), "take the mirror"},
     {1, panelSpot, always, openPanel(), "open the panel"},
-    {2,
-     {220, 300, 140, 300},
-     selected("mirror"),
-     use(3, "mirror"),
-     "put the mirror in its frame"},  // put in its frame
+    {2, {220, 300, 140, 300}, selected("mirror"), use(3, "mirror"), "put the mirror in its frame"},
     {2, panelSpot, always, openPanel(), "open the panel"},
     {3, panelSpot, always, openPanel(), "open the panel"},
 };

@@ -19,18 +19,14 @@ using namespace room;
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {220, 310, 170, 300}, always, plain(2), "open the cupboard"},  // the cupboard opens
-    {2,
-     {230, 300, 180, 280},
-     always,
-     pickUp(3, {"lever"}),
-     "take the lever"},  // the lever in the cupboard
+    {1, {220, 310, 170, 300}, always, plain(2), "open the cupboard"},
+    {2, {230, 300, 180, 280}, always, pickUp(3, {"lever"}), "take the lever"},
     {3,
      {30, 100, 100, 200},
      selected("lever"),
      use(4, "lever"),
-     "put the lever in its place"},                                      // put in its place
-    {4, {30, 100, 110, 190}, always, openDoorStep(), "pull the lever"},  // pulled
+     "put the lever in its place"},  // put in its place
+    {4, {30, 100, 110, 190}, always, openDoorStep(), "pull the lever"},
 };
 
 // A pad is built, but nothing in this room slides it in.

@@ -56,8 +56,8 @@ const Effect unlock = toState(door) + hideItem("key");
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, left, always, plain(2), "look left"},    // the broken key shows
-    {1, right, always, plain(4), "look right"},  // the glue tube shows
+    {1, left, always, plain(2), "look left"},  // the broken key shows
+    {1, right, always, plain(4), "look right"},
     {2, left, always, pickUp(3, {"key1", "key2"}), "take the key's two halves"},
     {3, right, always, goRight(), "look right"},
     {3, doorway, selected("key"), unlock, "unlock the door with the mended key"},

@@ -47,11 +47,11 @@ const HitRect panelSpot{30, 90, 130, 200};
 const Steps steps = {
     {1, machine, always, pickUp(2, {"motor"}), "take the motor"},
     {1, panelSpot, always, openPanel(false), "open the panel"},
-    {2, machine, selected("motor"), use(3, "motor"), "put the motor in"},  // the motor is put in
+    {2, machine, selected("motor"), use(3, "motor"), "put the motor in"},
     {2, panelSpot, always, openPanel(false), "open the panel"},
-    {3, machine, always, plain(4), "switch the water's colour"},  // the water changes colour
+    {3, machine, always, plain(4), "switch the water's colour"},
     {3, panelSpot, always, openPanel(false), "open the panel"},
-    {4, machine, always, plain(3), "switch the water's colour back"},  // and back
+    {4, machine, always, plain(3), "switch the water's colour back"},
     {4, panelSpot, always, openPanel(false), "open the panel"},
 };
 

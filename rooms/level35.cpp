@@ -33,11 +33,7 @@ using namespace room;
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1,
-     {30, 80, 130, 190},
-     flag(&Globals::level35puzzle1Completed),
-     plain(2),
-     "change the flag"},  // the flag
+    {1, {30, 80, 130, 190}, flag(&Globals::level35puzzle1Completed), plain(2), "change the flag"},
     {2, {80, 230, 50, 270}, always, openDoorStep(), "open the door"},
 };
 

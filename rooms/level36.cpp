@@ -62,11 +62,7 @@ Effect moveRing() {
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect; the panel opens silently
 const Steps steps = {
-    {1,
-     {230, 270, 80, 200},
-     always,
-     sound() + moveRing(),
-     "move the ring up its bar"},  // the ring's bar
+    {1, {230, 270, 80, 200}, always, sound() + moveRing(), "move the ring up its bar"},
     {1, {20, 100, 100, 180}, always, openPanel(false), "open the panel"},
 };
 

@@ -24,8 +24,8 @@ const Steps steps = {
      {90, 220, 275, 330},
      selected("repair_tab"),
      use(3, "repair_tab"),
-     "mend the wire"},                                                        // the wire mended
-    {3, {220, 320, 140, 225}, always, plain(4), "switch the television on"},  // the television on
+     "mend the wire"},  // the wire mended
+    {3, {220, 320, 140, 225}, always, plain(4), "switch the television on"},
     {4, {35, 85, 125, 185}, always, keypad(), "open the keypad"},
 };
 

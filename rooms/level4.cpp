@@ -34,11 +34,7 @@ const HitRect panelSpot{20, 90, 130, 190};
 const Steps steps = {
     {1, {10, 100, 250, 300}, always, pickUp(2, {"brush"}), "take the brush"},
     {1, panelSpot, always, openPanel(), "open the panel"},
-    {2,
-     {230, 320, 80, 180},
-     selected("brush"),
-     use(3, "brush"),
-     "paint the lion"},  // the lion is painted
+    {2, {230, 320, 80, 180}, selected("brush"), use(3, "brush"), "paint the lion"},
     {2, panelSpot, always, openPanel(), "open the panel"},
     {3, panelSpot, always, openPanel(), "open the panel"},
 };

@@ -70,11 +70,7 @@ Effect toSecondPanel() {
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1,
-     {230, 290, 180, 240},
-     always,
-     plain(2),
-     "switch the television on"},  // the television is on
+    {1, {230, 290, 180, 240}, always, plain(2), "switch the television on"},
     {2, {30, 90, 100, 150}, always, sound() + openPanelOfTheStage(), "open the panel"},
 };
 

@@ -25,13 +25,9 @@ using namespace room;
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {240, 320, 75, 170}, always, plain(2), "open the closet"},  // the closet opens
+    {1, {240, 320, 75, 170}, always, plain(2), "open the closet"},
     {2, {240, 320, 90, 150}, always, pickUp(3, {"range_tool"}), "take the range tool"},
-    {3,
-     {100, 225, 280, 340},
-     selected("range_tool"),
-     use(4, "range_tool"),
-     "open the plate"},  // the plate opens
+    {3, {100, 225, 280, 340}, selected("range_tool"), use(4, "range_tool"), "open the plate"},
     {4, {110, 210, 280, 335}, always, pickUp(5, {"rope1", "rope2"}), "take the rope pieces"},
     {5,
      {235, 300, 40, 90},

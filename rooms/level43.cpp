@@ -33,9 +33,9 @@ const HitRect panelSpot{30, 90, 125, 175};
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
     {1, panelSpot, always, openPanel(), "open the panel"},
-    {1, wholePicture, always, plain(2), "switch the lever on"},  // the lever goes on
+    {1, wholePicture, always, plain(2), "switch the lever on"},
     {2, panelSpot, always, openPanel(), "open the panel"},
-    {2, wholePicture, always, plain(1), "switch the lever off"},  // and off
+    {2, wholePicture, always, plain(1), "switch the lever off"},
 };
 
 RoomPlan plan() {

@@ -36,13 +36,9 @@ using namespace room;
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {0, 100, 240, 280}, always, plain(2), "take the bed cover off"},  // the bed cover comes off
+    {1, {0, 100, 240, 280}, always, plain(2), "take the bed cover off"},
     {2, {35, 85, 240, 280}, always, pickUp(3, {"key"}), "take the key"},
-    {3,
-     {230, 300, 100, 200},
-     selected("key"),
-     use(4, "key"),
-     "open the cupboard"},  // the cupboard opens
+    {3, {230, 300, 100, 200}, selected("key"), use(4, "key"), "open the cupboard"},
     {4, {230, 300, 125, 175}, always, pickUp(5, {"poster"}), "take the poster"},
     {5,
      {35, 85, 140, 190},

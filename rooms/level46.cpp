@@ -44,9 +44,9 @@ using namespace room;
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {100, 200, 260, 340}, always, plain(2), "fold the rug"},  // the rug is folded
+    {1, {100, 200, 260, 340}, always, plain(2), "fold the rug"},
     {2, {100, 170, 265, 330}, always, pickUp(3, {"opener"}), "take the opener"},
-    {3, {235, 290, 200, 270}, always, plain(4), "move the box"},  // the box is moved
+    {3, {235, 290, 200, 270}, always, plain(4), "move the box"},
     {4,
      {240, 290, 200, 250},
      selected("opener"),
@@ -54,13 +54,9 @@ const Steps steps = {
      "take the cap off with the opener"},
     {5, {40, 110, 200, 260}, always, plain(6), "find the key"},
     {6, {50, 100, 200, 250}, always, pickUp(7, {"key"}), "take the key"},
-    {7,
-     {200, 275, 190, 260},
-     selected("key"),
-     use(8, "key"),
-     "open the drawer"},  // the drawer opens
+    {7, {200, 275, 190, 260}, selected("key"), use(8, "key"), "open the drawer"},
     {8, {220, 280, 180, 250}, always, pickUp(9, {"paper"}), "take the paper"},
-    {9, {250, 320, 50, 170}, always, plain(10), "fold the curtains"},  // the curtains are folded
+    {9, {250, 320, 50, 170}, always, plain(10), "fold the curtains"},
     {10, {30, 90, 140, 190}, always, openPanel(), "open the panel"},
 };
 

@@ -51,11 +51,11 @@ const HitRect frame{100, 160, 90, 160};
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect; every branch sounds first
 const Steps steps = {
-    {1, {125, 200, 270, 325}, always, plain(2), "open the box"},  // the box opens
+    {1, {125, 200, 270, 325}, always, plain(2), "open the box"},
     {2, {125, 200, 270, 325}, always, pickUp(3, {"rope"}), "take the rope"},
-    {3, hook, selected("rope"), use(4, "rope"), "hang the rope"},  // the rope is hung up
+    {3, hook, selected("rope"), use(4, "rope"), "hang the rope"},
     {4, {90, 150, 30, 85}, always, plain(5), "follow the rope"},
-    {5, {120, 170, 25, 85}, always, plain(6), "find the text"},  // the text shows
+    {5, {120, 170, 25, 85}, always, plain(6), "find the text"},
     {6, {130, 190, 25, 80}, always, sound() + show("textZoom"), "read the text"},
     {6,
      {240, 320, 200, 320},
@@ -73,8 +73,7 @@ const Steps steps = {
      pickUp(8, {"hammer"}) + setCounter(hammerTaken, 1),
      "take the hammer"},
     {7, hook, selected("rope"), use(4, "rope"), "hang the rope"},
-    {8, frame, selected("hammer"), plain(9) + ropeBack() + hideItem("hammer"),
-     "break the frame"},  // frame broken
+    {8, frame, selected("hammer"), plain(9) + ropeBack() + hideItem("hammer"), "break the frame"},
     {8, hook, selected("rope"), hangRopeFromHere() + use(4, "rope"), "hang the rope"},
     {9, {230, 280, 135, 180}, always, keypad(), "open the keypad"},
     {9, hook, selected("rope"), hangRopeFromHere() + use(4, "rope"), "hang the rope"},

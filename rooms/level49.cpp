@@ -59,24 +59,20 @@ const Condition cakeHidden = hidden("cakeZoom");
 // state, hit rectangle (x1, x2, y1, y2), condition, effect; every branch sounds first
 const Steps steps = {
     {1, cake, always, sound() + show("cakeZoom"), "look at the cake"},
-    {1, {20, 85, 180, 250}, cakeHidden, plain(2), "open the drawer"},  // the drawer opens
+    {1, {20, 85, 180, 250}, cakeHidden, plain(2), "open the drawer"},
     {1, anywhere, always, sound() + hide("cakeZoom"), "close the cake"},
     {2, cake, always, sound() + show("cakeZoom"), "look at the cake"},
     {2, {20, 70, 180, 250}, cakeHidden, pickUp(3, {"hammer"}), "take the hammer"},
     {2, anywhere, always, sound() + hide("cakeZoom"), "close the cake"},
     {3, cake, always, sound() + show("cakeZoom"), "look at the cake"},
-    {3,
-     {0, 85, 60, 150},
-     cakeHidden&& selected("hammer"),
-     use(4, "hammer"),
-     "free the banner"},  // the banner
+    {3, {0, 85, 60, 150}, cakeHidden&& selected("hammer"), use(4, "hammer"), "free the banner"},
     {3, anywhere, always, sound() + hide("cakeZoom"), "close the cake"},
     {4, {60, 125, 170, 230}, cakeHidden, sound() + showPopper(), "look at the party popper"},
     {4,
      {50, 250, 50, 250},
      cakeHidden&& counterIs(popperStage, 0) && shown("popperZoom"),
      sound() + popperStep(1),
-     "burst the popper"},  // the popper bursts
+     "burst the popper"},
     {4,
      {100, 250, 50, 150},
      cakeHidden&& counterIs(popperStage, 1) && shown("burstZoom"),

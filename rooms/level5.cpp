@@ -29,11 +29,7 @@ const Steps steps = {
      selected("bottle"),  // filled at the tap; the state stays
      sound() + hideItem("bottle") + showItem("wbottle"),
      "fill the bottle at the tap"},
-    {2,
-     {175, 300, 175, 280},
-     selected("wbottle"),
-     use(3, "wbottle"),
-     "water the fish"},  // the fish has water
+    {2, {175, 300, 175, 280}, selected("wbottle"), use(3, "wbottle"), "water the fish"},
     {3, {200, 280, 170, 225}, always, pickUp(4, {"key"}), "take the key"},
     {4, {100, 225, 80, 280}, selected("key"), use(door, "key"), "unlock the door"},
 };

@@ -30,11 +30,9 @@ const Steps steps = {
     {1, keypadSpot, always, keypad(), "open the keypad"},
     {2, shelf, always, pickUp(3, {"cloth"}), "take the cloth"},
     {2, keypadSpot, always, keypad(), "open the keypad"},
-    {3, painting, selected("glass"), use(4, "glass"),
-     "spill the water on the painting"},  // the water is spilled
+    {3, painting, selected("glass"), use(4, "glass"), "spill the water on the painting"},
     {3, keypadSpot, always, keypad(), "open the keypad"},
-    {4, painting, selected("cloth"), use(5, "cloth"),
-     "wipe the painting"},  // the painting is clean
+    {4, painting, selected("cloth"), use(5, "cloth"), "wipe the painting"},
     {4, keypadSpot, always, keypad(), "open the keypad"},
     {5, keypadSpot, always, keypad(), "open the keypad"},
 };
