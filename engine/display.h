@@ -3,6 +3,7 @@
 // The display tree: groups, images, texts and shapes, with the properties every
 // backend draws and the fields the game keeps on its objects.
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,10 +52,10 @@ class DisplayObject {
     double alpha = 1;
     Blend blendMode = Blend::Normal;
 
-    // Small fields of the game's own.
-    std::string name, ID, Type, side;
-    bool selected = false;
-    int listPos = 0;
+    // A name to find the object by; the engine does not read it.
+    std::string name;
+    // What a program keeps on the object beyond what the engine draws; never read here.
+    std::any userData;
 
     // Touch and tap handlers; a handler returns true when it handled the event.
     TouchHandler onTouch;

@@ -1,6 +1,7 @@
 // The tile room: the photograph on the wall shows the picture that the nine tiles of the
 // panel must form.
 
+#include "app/gamefields.h"
 #include "rooms/framework/panel.h"
 #include "rooms/framework/roomplan.h"
 
@@ -31,7 +32,7 @@ void addTile(Panel& panel, int tile, double x, double y) {
     for (int i = 0; i < 9; ++i) {
         auto img = engine::newImage(tileFile(i + 1), 65, 65, x, y);
         img->name = "img" + std::to_string(tile);
-        img->listPos = 1;
+        gameFields(*img).listPos = 1;
         img->isVisible = i == 0;
         pictures[static_cast<size_t>(i)] = panel.insert(std::move(img));
     }
@@ -42,7 +43,7 @@ void addTile(Panel& panel, int tile, double x, double y) {
             p->advance(first, 9, [&pictures](int pos) {
                 for (size_t i = 0; i < pictures.size(); ++i) {
                     pictures[i]->isVisible = static_cast<int>(i) + 1 == pos;
-                    pictures[i]->listPos = pos;
+                    gameFields(*pictures[i]).listPos = pos;
                 }
             });
             return false;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/gamefields.h"
 #include "rooms/framework/panel.h"
 
 namespace {
@@ -90,7 +91,7 @@ TEST(PanelAnswers, EnteringTheAnswerSolvesThePanel) {
     const std::vector<bool> afterEachTap = {false, false, true, false};  // A, B, C, D
     for (bool expected : afterEachTap) {
         art.panel->advance(field, 27, [](int) {});
-        EXPECT_EQ(art.panel->solved(), expected) << field.listPos;
+        EXPECT_EQ(art.panel->solved(), expected) << gameFields(field).listPos;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/gamefields.h"
 #include "play.h"
 
 namespace {
@@ -112,7 +113,7 @@ TEST(ItemRooms, SelectionMovesWithTheSound) {
         p.tap(c.x, 410);
         EXPECT_EQ(p.touchSounds() - before, c.soundDelta) << c.x;
         for (int i = 1; i <= 3; ++i) {
-            EXPECT_EQ(book(i)->selected, i == c.selected) << c.x << " book" << i;
+            EXPECT_EQ(gameFields(*book(i)).selected, i == c.selected) << c.x << " book" << i;
             EXPECT_EQ(book(i)->effect.amount, i == c.selected ? 1.2 : 0.0) << c.x;
         }
         int closeUps = 0;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <sstream>
 
+#include "app/gamefields.h"
 #include "app/gamesettings.h"
 #include "app/globals.h"
 #include "app/session.h"
@@ -123,14 +124,14 @@ PuzzleArt coupledCells() {
     engine::Rect* a = panel->insert(engine::newRect(110, 220, 50, 50));
     engine::Rect* b = panel->insert(engine::newRect(210, 220, 50, 50));
     for (engine::Rect* cell : {a, b}) {
-        cell->listPos = 1;
+        gameFields(*cell).listPos = 1;
         panel->checkField(cell, 2);
     }
     auto area = engine::newRect(160, 160, 200, 30);
     Panel* p = panel.get();
     area->onTap = [p, a, b](const engine::TapEvent&) {
-        a->listPos = a->listPos % 4 + 1;
-        if (a->listPos == 1) b->listPos = b->listPos % 4 + 1;
+        gameFields(*a).listPos = gameFields(*a).listPos % 4 + 1;
+        if (gameFields(*a).listPos == 1) gameFields(*b).listPos = gameFields(*b).listPos % 4 + 1;
         p->check();
         return false;
     };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/gamefields.h"
 #include "rooms/framework/roomscene.h"
 
 namespace room {
@@ -12,7 +13,7 @@ std::unique_ptr<engine::Image> item(const std::string& name, const std::string& 
     auto img = engine::newImage(dir + file, size, size, slotX[index], slotY);
     img->name = name;
     img->isVisible = false;
-    img->selected = false;
+    gameFields(*img).selected = false;
     return img;
 }
 
@@ -36,13 +37,13 @@ Inventory inventory(std::vector<std::unique_ptr<engine::Image>> items) {
 }
 
 void markSelected(engine::Image& item) {
-    item.selected = true;
+    gameFields(item).selected = true;
     item.effect = engine::Effect::exposure(selectedExposure);
 }
 
 void deselectAll(const std::vector<engine::Image*>& items) {
     for (engine::Image* i : items) {
-        i->selected = false;
+        gameFields(*i).selected = false;
         i->effect = engine::Effect::exposure(0);
     }
 }

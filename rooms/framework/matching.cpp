@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "app/gamefields.h"
 #include "app/globals.h"
 #include "app/timer_transition_cancellation.h"
 #include "engine/engine.h"
@@ -62,7 +63,7 @@ struct Matching {
         const Side other = side == left ? right : left;
         if (!picked[other]) return;
         for (int j = 0; j < 4; ++j) {
-            if (!pictures[other][j]->selected) continue;
+            if (!gameFields(*pictures[other][j]).selected) continue;
             if (side == left) {
                 link(row, j);
             } else {
@@ -101,7 +102,7 @@ struct Matching {
     }
 
     static void setPicked(engine::Image& picture, bool on) {
-        picture.selected = on;
+        gameFields(picture).selected = on;
         picture.alpha = on ? pickedAlpha : restingAlpha;
     }
 };

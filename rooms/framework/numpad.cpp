@@ -1,5 +1,6 @@
 #include "rooms/framework/numpad.h"
 
+#include "app/gamefields.h"
 #include "app/globals.h"
 #include "app/sfx.h"
 #include "app/timer_transition_cancellation.h"
@@ -62,11 +63,11 @@ struct KeyHandler {
     bool operator()(const engine::TouchEvent& e) const {
         if (e.phase != engine::Phase::Ended || !e.target) return false;
         const engine::DisplayObject& key = *e.target;
-        if (key.Type == "number") {
-            entry->text += key.ID;
-        } else if (key.Type == "clear") {
+        if (gameFields(key).Type == "number") {
+            entry->text += gameFields(key).ID;
+        } else if (gameFields(key).Type == "clear") {
             closeAtOnce(*self, *entry);
-        } else if (key.Type == "enter") {
+        } else if (gameFields(key).Type == "enter") {
             enter(*self, *entry, answer, reports);
         }
         return false;
@@ -89,8 +90,8 @@ std::unique_ptr<Pad> getNumPad(const std::string& /*marker*/, const std::string&
     for (const Key& k : keys) {
         auto img =
             engine::newImage(std::string("assets/numpad/") + k.file, k.width, k.height, k.x, k.y);
-        img->ID = k.id;
-        img->Type = k.type;
+        gameFields(*img).ID = k.id;
+        gameFields(*img).Type = k.type;
         img->onTouch = onKey;
         pad->insert(std::move(img));
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "app/gamefields.h"
 #include "engine/input.h"
 
 namespace room {
@@ -80,14 +81,15 @@ void Panel::setAnswers(const std::vector<std::string>& answers) {
 void Panel::check() {
     if (!flag_) return;
     bool all = true;
-    for (const auto& [field, target] : checked_) all = all && field->listPos == target;
+    for (const auto& [field, target] : checked_) all = all && gameFields(*field).listPos == target;
     globals().*flag_ = all;
 }
 
 void Panel::advance(engine::DisplayObject& field, int length,
                     const std::function<void(int)>& present) {
-    field.listPos = field.listPos + 1 > length ? 1 : field.listPos + 1;
-    present(field.listPos);
+    gameFields(field).listPos =
+        gameFields(field).listPos + 1 > length ? 1 : gameFields(field).listPos + 1;
+    present(gameFields(field).listPos);
     check();
 }
 
@@ -124,7 +126,7 @@ std::unique_ptr<engine::Rect> cell(const std::string& name, double x, double y) 
     r->strokeWidth = 2;
     r->strokeColor = cellOutline;
     r->blendMode = engine::Blend::Add;
-    r->listPos = 1;
+    gameFields(*r).listPos = 1;
     return r;
 }
 
@@ -135,7 +137,7 @@ struct PartBuilder {
         auto t = engine::newText("*", f.x, f.y, 40, true);
         t->name = f.name;
         t->color = f.color;
-        t->listPos = 1;
+        gameFields(*t).listPos = 1;
         engine::Text* text = t.get();
         const TextList list = f.list;
         Panel* p = &panel;
@@ -169,7 +171,7 @@ struct PartBuilder {
     void operator()(const PresetCell& c) {
         auto r = cell(c.name, c.x, c.y);
         r->fill = c.fill;
-        r->listPos = c.position;
+        gameFields(*r).listPos = c.position;
         if (c.checked) panel.checkField(r.get(), c.position);
         panel.insert(std::move(r));
     }
@@ -232,7 +234,7 @@ PuzzleArt buildSwitches(const SwitchSpec& plan) {
         auto arrow = engine::newPolygon(s.arrow.x, s.arrow.y, plan.arrow);
         arrow->fill = s.color;
         arrow->rotation = plan.rotation;
-        arrow->listPos = 1;
+        gameFields(*arrow).listPos = 1;
         const double built = plan.rotation;
         group->answerField(arrow.get(), "switch " + s.name, [built](const std::string& answer) {
             return positionOf(pointing(built), answer);

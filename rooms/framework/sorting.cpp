@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/gamefields.h"
 #include "app/timer_transition_cancellation.h"
 #include "engine/engine.h"
 #include "engine/input.h"
@@ -25,8 +26,8 @@ struct Sorting : SortingProgress {
         if (!current || !current->isVisible) return;
         const bool inLeft = left.contains(x, y);
         const bool inRight = right.contains(x, y);
-        const bool own =
-            (current->side == "Left" && inLeft) || (current->side == "Right" && inRight);
+        const bool own = (gameFields(*current).side == "Left" && inLeft) ||
+                         (gameFields(*current).side == "Right" && inRight);
         if (own) {
             current->isVisible = false;
             ++correct;
@@ -89,7 +90,7 @@ SortingArt draggableObjects(const std::string& dir, const std::array<Draggable, 
     for (size_t i = 0; i < objects.size(); ++i) {
         const double x = 60.0 * static_cast<double>(i + 1);
         auto img = engine::newImage(dir + objects[i].file, objectSize, objectSize, x, startY);
-        img->side = objects[i].side;
+        gameFields(*img).side = objects[i].side;
         img->onTouch = dragHandler(sorting, img.get());
         sorting->pictures[i] = img.get();
         transitionStash["DROG" + std::to_string(i + 1)] =

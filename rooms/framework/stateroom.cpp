@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/gamefields.h"
 #include "app/sfx.h"
 #include "rooms/framework/numpad.h"
 #include "rooms/framework/panel.h"
@@ -30,7 +31,7 @@ Effect operator+(Effect a, Effect b) {
 const Condition always{};
 
 Condition selected(const std::string& item) {
-    return {[item](const StateRoom& r) { return r.itemNamed(item).selected; }};
+    return {[item](const StateRoom& r) { return gameFields(r.itemNamed(item)).selected; }};
 }
 
 Condition inBar(const std::string& item) {
@@ -260,11 +261,12 @@ void StateRoom::reactToItem(engine::Image& item) {
     const TouchEnd tap{currentState(), item.x, item.y};
     auto it = reactions_.find(item.name);
     if (it != reactions_.end()) {
-        const Effect& e = item.selected ? it->second.whenSelected : it->second.whenNotSelected;
+        const Effect& e =
+            gameFields(item).selected ? it->second.whenSelected : it->second.whenNotSelected;
         if (e) e(*this, tap);
         return;
     }
-    if (item.selected)
+    if (gameFields(item).selected)
         deselect()(*this, tap);
     else
         selectItem(item.name)(*this, tap);

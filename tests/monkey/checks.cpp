@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/gamefields.h"
 #include "app/gamesettings.h"
 #include "app/timer_transition_cancellation.h"
 
@@ -117,7 +118,7 @@ void countSelectedItems(const engine::Group& group, std::vector<std::string>& se
     for (const auto& child : group.children()) holdsBar = holdsBar || isInventoryBar(*child);
     for (const auto& child : group.children()) {
         if (holdsBar && child->kind() == engine::Kind::Image && !child->name.empty() &&
-            child->selected) {
+            gameFields(*child).selected) {
             selected.push_back(child->name);
         }
         if (child->kind() == engine::Kind::Group) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "app/gamefields.h"
 #include "rooms/framework/numpad.h"
 #include "rooms/framework/panel.h"
 #include "rooms/framework/roomplan.h"
@@ -67,7 +68,8 @@ bool isRoomKey(const DisplayObject& o) {
 }
 
 bool isPadKey(const DisplayObject& o, const numpad::Pad* pad) {
-    return pad && o.parent() == pad && (o.Type == "number" || o.Type == "enter");
+    return pad && o.parent() == pad &&
+           (gameFields(o).Type == "number" || gameFields(o).Type == "enter");
 }
 
 bool isSortingPicture(const DisplayObject& o, const room::SortingProgress* sorting) {
@@ -127,7 +129,8 @@ std::optional<Input> typeCode(const numpad::Pad& pad) {
     const auto keyCentre = [&pad](const std::string& type,
                                   const std::string& id) -> std::optional<Point> {
         for (const auto& k : pad.children()) {
-            if (k->Type != type || (type == "number" && k->ID != id)) continue;
+            if (gameFields(*k).Type != type || (type == "number" && gameFields(*k).ID != id))
+                continue;
             const Bounds b = onScreen(*k);
             const Bounds whole = k->contentBounds();
             if (!hasArea(b) || b.xMin != whole.xMin || b.xMax != whole.xMax) return std::nullopt;
@@ -149,7 +152,8 @@ std::optional<Input> typeCode(const numpad::Pad& pad) {
 
 std::vector<int> listPositions(const room::Panel& panel) {
     std::vector<int> out;
-    for (const auto& [field, target] : panel.checkedFields()) out.push_back(field->listPos);
+    for (const auto& [field, target] : panel.checkedFields())
+        out.push_back(gameFields(*field).listPos);
     return out;
 }
 
@@ -251,7 +255,7 @@ InputFinder::Found InputFinder::collect(RoomPlay& play) {
         for (const auto& [key, probe] : probes_) {
             if (std::get<0>(key) != path || !probe.steps) continue;
             const auto& [field, target] = panel->checkedFields()[probe.field];
-            allSet = allSet && field->listPos == target;
+            allSet = allSet && gameFields(*field).listPos == target;
         }
         if (!allSet) found.inputs.push_back({Input::Kind::PanelFields, {}, path});
     }
@@ -328,7 +332,7 @@ std::vector<std::string> InputFinder::apply(RoomPlay& play, const Input& input) 
             if (!panel || std::get<0>(key) != input.panel || !probe.steps) continue;
             const auto& [field, target] = panel->checkedFields()[probe.field];
             const std::string tap = tapCommand(std::get<1>(key), std::get<2>(key));
-            for (int i = 0; i < probe.length && field->listPos != target; ++i) {
+            for (int i = 0; i < probe.length && gameFields(*field).listPos != target; ++i) {
                 if (play.where() != Where::InRoom) return ran;
                 ran.push_back(tap);
                 play.run(tap);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/gamefields.h"
 #include "rooms/framework/numpad.h"
 #include "rooms/framework/panel.h"
 #include "rooms/framework/roomplan.h"
@@ -58,8 +59,8 @@ void addObject(Hasher& h, const engine::DisplayObject& o, const numpad::Pad* pad
     h.num(o.xScale);
     h.num(o.yScale);
     h.num(o.alpha);
-    h.whole(o.selected);
-    h.whole(o.listPos);
+    h.whole(gameFields(o).selected);
+    h.whole(gameFields(o).listPos);
     switch (o.kind()) {
         case engine::Kind::Image: {
             const auto& i = static_cast<const engine::Image&>(o);
