@@ -118,6 +118,16 @@ TEST(RoomPlan, APlanThatCannotBeBuiltNamesTheRoomAndTheField) {
         {{"A"},
          {States, panelLayer(), MatchingPictures, Door},
          "level1: no matching pictures in the plan"},
+        {{"A"},
+         {States, panelLayer(), pictures([] { return closeUp("fixture/a.png"); }, {}), Door},
+         "level1: a pictures layer makes 1 pictures for 0 names"},
+        {{"A"},
+         {States, panelLayer(), closeUps([] { return closeUp("fixture/a.png"); }, {"a", "b"}),
+          Door},
+         "level1: a pictures layer makes 1 pictures for 2 names"},
+        {{"A"},
+         {States, panelLayer(), closeUp("a", [] { return closeUp("fixture/a.png"); }), Door},
+         ""},
     };
     for (const auto& c : cases) {
         engine::SceneRegistry scenes = engine::SceneRegistry::global();

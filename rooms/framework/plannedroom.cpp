@@ -91,9 +91,13 @@ void PlannedRoom::build() {
             }
             case Layer::Kind::Pictures: {
                 PictureList made = l.make();
+                if (made.size() != l.names.size()) {
+                    throw std::invalid_argument(sceneName() + ": a pictures layer makes " +
+                                                std::to_string(made.size()) + " pictures for " +
+                                                std::to_string(l.names.size()) + " names");
+                }
                 for (size_t i = 0; i < made.size(); ++i) {
                     engine::DisplayObject* o = layer(std::move(made[i]));
-                    if (i >= l.names.size()) continue;
                     if (!l.names[i].name.empty()) name(l.names[i].name, o);
                     if (l.names[i].hiddenAtDoor) hideAtDoor(o);
                 }
