@@ -146,7 +146,7 @@ const HitRect corner{0, 60, 0, 60};
 
 // What the search reports for rooms that show one thing each, and that every solution it
 // gives plays the room through to the next one.
-TEST(Solver, ReportsWhatEachRoomAllows) {
+TEST(SolverSearch, ReportsWhatEachRoomAllows) {
     const struct Case {
         const char* name;
         engine::SceneFactory room;
@@ -229,7 +229,7 @@ TEST(Solver, ReportsWhatEachRoomAllows) {
 }
 
 // The pad's code is typed on its keys once it has slid in, and the script says so.
-TEST(Solver, TypesTheCodeOnceThePadIsIn) {
+TEST(SolverSearch, TypesTheCodeOnceThePadIsIn) {
     const engine::SceneRegistry scenes = withRoom1(fixture([](Fixture& f) {
         f.rows = {{1, corner, always, keypad()}};
         f.standard(1, [](Fixture& r) {
@@ -255,7 +255,7 @@ TEST(Solver, TypesTheCodeOnceThePadIsIn) {
 }
 
 // An alert the door leaves up is closed by the button that opens nothing.
-TEST(Solver, FindsTheButtonThatOnlyClosesTheDoorsAlert) {
+TEST(SolverSearch, FindsTheButtonThatOnlyClosesTheDoorsAlert) {
     const struct {
         std::vector<std::string> buttons;
         int closing;
