@@ -4,7 +4,7 @@
 #include "app/globals.h"
 #include "app/sfx.h"
 #include "app/startup.h"
-#include "rooms/framework/timer_transition_cancellation.h"
+#include "app/timer_transition_cancellation.h"
 
 void addGameState(nlohmann::ordered_json& dump) {
     const Globals& g = globals();

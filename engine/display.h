@@ -4,6 +4,7 @@
 // backend draws and the fields the game keeps on its objects.
 
 #include <algorithm>
+#include <any>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -58,10 +59,10 @@ class DisplayObject {
     double alpha = 1;
     Blend blendMode = Blend::Normal;
 
-    // Small fields of the game's own.
-    std::string name, ID, Type, side;
-    bool selected = false;
-    int listPos = 0;
+    // A name to find the object by; the engine does not read it.
+    std::string name;
+    // What a program keeps on the object beyond what the engine draws; never read here.
+    std::any userData;
 
     // Touch and tap handlers; a handler returns true when it handled the event.
     TouchHandler onTouch;

@@ -1,6 +1,6 @@
 // The bulb room: count the lit bulbs and type the number on the keypad.
 
-#include "rooms/framework/keypadroom.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level1art {
 using namespace room;
@@ -20,11 +20,16 @@ const std::string answer = "3";  // the lit bulbs
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {25, 75, 100, 170}, always, keypad()},  // the keypad drawn at the left
+    {1, {25, 75, 100, 170}, always, keypad(), "open the keypad"},  // the keypad drawn at the left
 };
 
-const RoomRegistration<KeypadRoom> registration{
-    1, KeypadPlan{.art = {level1art::getMainRoom, level1art::getDoorOpen, level1art::getBriefcase},
-                  .answer = answer,
-                  .steps = steps}};
+RoomPlan plan() {
+    return {
+        .art = {level1art::getMainRoom, level1art::getDoorOpen, level1art::getBriefcase},
+        .layers = {States, Keys, InventoryBar, Pad, Door},
+        .steps = steps,
+        .padCode = answer,
+        .padLabel = "type 3, the lit bulbs",
+    };
+}
 }  // namespace level1

@@ -1,7 +1,6 @@
 // The fridge room: cook the burger from the cupboard, eat it, move the fridge, open the door.
 
-#include "rooms/framework/stateroom.h"
-#include "rooms/framework/utility.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level10art {
 using namespace room;
@@ -23,34 +22,23 @@ const HitRect stove{175, 250, 200, 275};
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {20, 100, 100, 280}, always, plain(2)},  // the cupboard opens
-    {2, {20, 100, 125, 220}, always, pickUp(3, {"burger"})},
-    {3, stove, selected("burger"), use(4, "burger")},  // on the stove
-    {4, stove, always, plain(5)},                      // the stove is on
-    {5, stove, always, plain(6)},                      // the cooked burger is eaten
-    {6, {100, 250, 100, 300}, always, plain(7)},       // the fridge is moved
-    {7, {90, 240, 80, 230}, always, openDoorStep()},
+    {1, {20, 100, 100, 280}, always, plain(2), "open the cupboard"},
+    {2, {20, 100, 125, 220}, always, pickUp(3, {"burger"}), "take the burger"},
+    {3, stove, selected("burger"), use(4, "burger"),
+     "put the burger on the stove"},                      // on the stove
+    {4, stove, always, plain(5), "switch the stove on"},  // the stove is on
+    {5, stove, always, plain(6), "eat the burger"},       // the cooked burger is eaten
+    {6, {100, 250, 100, 300}, always, plain(7), "move the fridge"},
+    {7, {90, 240, 80, 230}, always, openDoorStep(), "open the door"},
 };
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    void build() override {
-        auto art = roomArt(level10art::getMainRoom(), level10art::getDoorOpen(),
-                           level10art::getBriefcase());
-        // A pad is built, but nothing in this room slides it in.
-        auto pad = utility::getNumPad("*", "0");
-        keep(art);
-        layerStates(art);
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        layer(std::move(pad));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-    }
-};
-
-const RoomRegistration<Room> registration{10};
+// A pad is built, but nothing in this room slides it in.
+RoomPlan plan() {
+    return {
+        .art = {level10art::getMainRoom, level10art::getDoorOpen, level10art::getBriefcase},
+        .layers = {States, Keys, InventoryBar, Pad, Door},
+        .steps = steps,
+        .padCode = "0",
+    };
+}
 }  // namespace level10

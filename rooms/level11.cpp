@@ -1,7 +1,7 @@
 // The paper room: take the paper, read its four colours, set them on the panel.
 
 #include "rooms/framework/panel.h"
-#include "rooms/framework/stateroom.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level11art {
 using namespace room;
@@ -14,15 +14,13 @@ std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
 std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "3_door_open.jpg"); }
 
 // The paper close-up: 350 by 380 above the room, hidden.
-std::unique_ptr<engine::Image> getPaper() {
-    auto paper = engine::newImage(dir + "paper.jpg", 350, 380, 160, 380);
-    paper->anchorY = 1;
-    paper->isVisible = false;
-    return paper;
-}
+std::unique_ptr<engine::Image> getPaper() { return closeUp(dir + "paper.jpg"); }
 
-const std::vector<engine::Color> palette = {
-    {0, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 0, 0, 1}, {1, 1, 1, 1}};
+const Palette palette = {{"black", {0, 0, 0, 1}},
+                         {"green", {0, 1, 0, 1}},
+                         {"blue", {0, 0, 1, 1}},
+                         {"red", {1, 0, 0, 1}},
+                         {"white", {1, 1, 1, 1}}};
 
 // Four cells: white, blue, red, red.
 PuzzleArt getPuzzle() {
@@ -30,11 +28,10 @@ PuzzleArt getPuzzle() {
                        .height = 225,
                        .y = 220,
                        .ok = {160, 265},
-                       .parts = {ColorCell{"colorRect1", 70, 180, palette, 5},
-                                 ColorCell{"colorRect2", 130, 180, palette, 3},
-                                 ColorCell{"colorRect3", 190, 180, palette, 4},
-                                 ColorCell{"colorRect4", 250, 180, palette, 4}},
-                       .flag = &Globals::level11puzzle1Completed});
+                       .parts = {ColorCell{"colorRect1", 70, 180, palette},
+                                 ColorCell{"colorRect2", 130, 180, palette},
+                                 ColorCell{"colorRect3", 190, 180, palette},
+                                 ColorCell{"colorRect4", 250, 180, palette}}});
 }
 }  // namespace level11art
 
@@ -45,38 +42,28 @@ const HitRect panelSpot{0, 100, 130, 230};
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, panelSpot, always, openPanel()},
-    {1, {150, 250, 250, 340}, always, pickUp(2, {"paper"})},
-    {2, panelSpot, always, openPanel()},
+    {1, panelSpot, always, openPanel(), "open the panel"},
+    {1, {150, 250, 250, 340}, always, pickUp(2, {"paper"}), "take the paper"},
+    {2, panelSpot, always, openPanel(), "open the panel"},
 };
 
 // The paper shows its close-up while it is selected.
 const ItemReactions reactions = {closeUpWhileSelected("paper", "paperCloseUp")};
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    void build() override {
-        auto art = roomArt(level11art::getMainRoom(), level11art::getDoorOpen(),
-                           level11art::getBriefcase());
-        auto puzzle = level11art::getPuzzle();
-        keep(art);
-        layerStates(art);
-        engine::Image* paper = layer(level11art::getPaper());
-        name("paperCloseUp", paper);
-        hideAtDoor(paper);
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        Panel* panel = layerPanel(std::move(puzzle));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-        useItemReactions(reactions);
+RoomPlan plan() {
+    return {
+        .art = {level11art::getMainRoom, level11art::getDoorOpen, level11art::getBriefcase},
+        .layers = {States, closeUp("paperCloseUp", level11art::getPaper), Keys, InventoryBar,
+                   panelLayer(), Door},
+        .steps = steps,
+        .reactions = reactions,
         // The open door covers whichever state is still showing.
-        useOkButton(*panel, hideState(1) + showDoor());
-    }
-};
-
-const RoomRegistration<Room> registration{11};
+        .panels = {{.getPuzzle = level11art::getPuzzle,
+                    .answers = {"white", "blue", "red", "red"},
+                    .labels = {"set the first cell to white", "set the second cell to blue",
+                               "set the third cell to red", "set the fourth cell to red"},
+                    .flag = &Globals::level11puzzle1Completed,
+                    .onSolved = hideState(1) + showDoor()}},
+    };
+}
 }  // namespace level11

@@ -1,6 +1,6 @@
 // The wheel room: flip the switch, read the wheel's new colours, set them in the triangle.
 
-#include "rooms/framework/panelroom.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level12art {
 using namespace room;
@@ -12,8 +12,11 @@ std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
 }
 std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "3_door_open.jpg"); }
 
-const std::vector<engine::Color> palette = {
-    {0, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 0, 0, 1}, {1, 0.5, 0, 1}};
+const Palette palette = {{"black", {0, 0, 0, 1}},
+                         {"green", {0, 1, 0, 1}},
+                         {"blue", {0, 0, 1, 1}},
+                         {"red", {1, 0, 0, 1}},
+                         {"orange", {1, 0.5, 0, 1}}};
 
 // A triangle of cells around the OK button: blue lower left, orange top, green lower right.
 PuzzleArt getPuzzle() {
@@ -21,10 +24,9 @@ PuzzleArt getPuzzle() {
                        .height = 225,
                        .y = 220,
                        .ok = {160, 240},
-                       .parts = {ColorCell{"colorRect1", 80, 240, palette, 3},
-                                 ColorCell{"colorRect2", 160, 175, palette, 5},
-                                 ColorCell{"colorRect3", 240, 240, palette, 2}},
-                       .flag = &Globals::level12puzzle1Completed});
+                       .parts = {ColorCell{"colorRect1", 80, 240, palette},
+                                 ColorCell{"colorRect2", 160, 175, palette},
+                                 ColorCell{"colorRect3", 240, 240, palette}}});
 }
 }  // namespace level12art
 
@@ -35,16 +37,27 @@ const HitRect panelSpot{30, 100, 125, 200};
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {220, 300, 180, 270}, always, plain(2)},  // the switch: the wheel changes colour
-    {1, panelSpot, always, openPanel()},
-    {2, panelSpot, always, openPanel()},  // the switch does not turn back
+    {1,
+     {220, 300, 180, 270},
+     always,
+     plain(2),
+     "flip the switch"},  // the switch: the wheel changes colour
+    {1, panelSpot, always, openPanel(), "open the panel"},
+    {2, panelSpot, always, openPanel(), "open the panel"},  // the switch does not turn back
 };
 
-const RoomRegistration<PanelRoom> registration{
-    12,
-    PanelPlan{.art = {level12art::getMainRoom, level12art::getDoorOpen, level12art::getBriefcase},
-              .getPuzzle = level12art::getPuzzle,
-              .steps = steps,
-              .onSolved = hideState(1) + showDoor(),
-              .cancelsBeforeLeaving = true}};
+RoomPlan plan() {
+    return {
+        .art = {level12art::getMainRoom, level12art::getDoorOpen, level12art::getBriefcase},
+        .layers = {States, Keys, InventoryBar, panelLayer(), Door},
+        .steps = steps,
+        .panels = {{.getPuzzle = level12art::getPuzzle,
+                    .answers = {"blue", "orange", "green"},
+                    .labels = {"set the lower left cell to blue", "set the top cell to orange",
+                               "set the lower right cell to green"},
+                    .flag = &Globals::level12puzzle1Completed,
+                    .onSolved = hideState(1) + showDoor()}},
+        .cancelsBeforeLeaving = true,
+    };
+}
 }  // namespace level12

@@ -1,7 +1,7 @@
 // The flag room: Europe's flags to the left, Asia's to the right; the maps above the zones tell
 // which is which.
 
-#include "rooms/framework/sorting.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level13art {
 using namespace room;
@@ -12,18 +12,6 @@ std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
     return statePictures(dir, {"1_door13.jpg"}, 360);
 }
 std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "2_door_open.jpg", 360); }
-
-// Object 1 to 4 with its zone, falling to y 110.
-Draggables getDraggableObj(const Zones& zones) {
-    return draggableObjects(dir,
-                            {{
-                                {"FR.jpg", "Left"},
-                                {"JP.jpg", "Right"},
-                                {"PK.jpg", "Right"},
-                                {"UK.jpg", "Left"},
-                            }},
-                            zones, 110, sceneName(13));
-}
 
 // The map hints, hidden above the objects.
 std::unique_ptr<engine::Image> mapPicture(const std::string& file) {
@@ -43,33 +31,42 @@ const Zones zones = {0, 100, 200, 300, 220, 300, 200, 300};
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {0, 100, 150, 199}, always, sound() + show("europeMap")},  // just above the left zone
-    {1, {220, 300, 150, 199}, always, sound() + show("asiaMap")},  // just above the right zone
+    {1,
+     {0, 100, 150, 199},
+     always,
+     sound() + show("europeMap"),
+     "look at the map of Europe"},  // just above the left zone
+    {1,
+     {220, 300, 150, 199},
+     always,
+     sound() + show("asiaMap"),
+     "look at the map of Asia"},  // just above the right zone
 };
 // A touch ending on a visible map; it goes on to the room view as well.
 const Effect closeMaps = hide("europeMap") + hide("asiaMap");
 
-class Room : public SortingRoom {
-  public:
-    using SortingRoom::SortingRoom;
-
-  private:
-    bool cancelsBeforeLeaving() const override { return true; }
-    void build() override {
-        std::vector<std::unique_ptr<engine::Image>> maps;
-        engine::Image* europe = maps.emplace_back(level13art::getEuropeMap()).get();
-        engine::Image* asia = maps.emplace_back(level13art::getAsianMap()).get();
-        buildSortingRoom(roomArt(level13art::getMainRoom(), level13art::getDoorOpen(),
-                                 level13art::getBriefcase()),
-                         level13art::getDraggableObj(zones), std::move(maps));
-        name("europeMap", europe);
-        name("asiaMap", asia);
-        for (engine::Image* map : {europe, asia}) {
-            attach(map, onTouchEnd([this](double x, double y) { closeMaps(*this, {1, x, y}); }));
-        }
-        useSteps(steps);
-    }
-};
-
-const RoomRegistration<Room> registration{13};
+RoomPlan plan() {
+    return {
+        .art = {level13art::getMainRoom, level13art::getDoorOpen, level13art::getBriefcase},
+        .layers = {States, KeysHintFirst, InventoryBar, SortingPictures,
+                   picture("europeMap", level13art::getEuropeMap),
+                   picture("asiaMap", level13art::getAsianMap), Door},
+        .steps = steps,
+        .touches = {{"europeMap", closeMaps}, {"asiaMap", closeMaps}},
+        // picture 1 to 4 of the room's folder with its zone, falling to y 110
+        .sorting =
+            SortingPlan{
+                .dir = level13art::dir,
+                .pictures = {{{"FR.jpg", "Left"},
+                              {"JP.jpg", "Right"},
+                              {"PK.jpg", "Right"},
+                              {"UK.jpg", "Left"}}},
+                .dropY = 110,
+                .zones = zones,
+                .labels = {"France to Europe", "Japan to Asia", "Pakistan to Asia",
+                           "the United Kingdom to Europe"},
+            },
+        .cancelsBeforeLeaving = true,
+    };
+}
 }  // namespace level13

@@ -1,6 +1,6 @@
 // The second flag room: China and Thailand to the left, Oman and Saudi Arabia to the right.
 
-#include "rooms/framework/sorting.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level14art {
 using namespace room;
@@ -12,17 +12,6 @@ std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
 }
 std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "2_door_open.jpg", 360); }
 
-// Object 1 to 4 with its zone, falling to y 110.
-Draggables getDraggableObj(const Zones& zones) {
-    return draggableObjects(dir,
-                            {{
-                                {"CH.jpg", "Left"},
-                                {"OM.jpg", "Right"},
-                                {"SA.jpg", "Right"},
-                                {"TH.jpg", "Left"},
-                            }},
-                            zones, 110, sceneName(14));
-}
 }  // namespace level14art
 
 namespace level14 {
@@ -31,10 +20,24 @@ using namespace room;
 // left zone (x1, x2, y1, y2), right zone (x1, x2, y1, y2)
 const Zones zones = {0, 100, 170, 300, 230, 320, 170, 300};
 
-const RoomRegistration<PlainSortingRoom> registration{
-    14,
-    SortingPlan{.art = {level14art::getMainRoom, level14art::getDoorOpen, level14art::getBriefcase},
-                .getDraggableObj = level14art::getDraggableObj,
+RoomPlan plan() {
+    return {
+        .art = {level14art::getMainRoom, level14art::getDoorOpen, level14art::getBriefcase},
+        .layers = {States, KeysHintFirst, InventoryBar, SortingPictures, Door},
+        // picture 1 to 4 of the room's folder with its zone, falling to y 110
+        .sorting =
+            SortingPlan{
+                .dir = level14art::dir,
+                .pictures = {{{"CH.jpg", "Left"},
+                              {"OM.jpg", "Right"},
+                              {"SA.jpg", "Right"},
+                              {"TH.jpg", "Left"}}},
+                .dropY = 110,
                 .zones = zones,
-                .cancelsBeforeLeaving = true}};
+                .labels = {"China to the left", "Oman to the right", "Saudi Arabia to the right",
+                           "Thailand to the left"},
+            },
+        .cancelsBeforeLeaving = true,
+    };
+}
 }  // namespace level14

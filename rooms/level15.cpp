@@ -1,7 +1,7 @@
 // The materials room: the door knob to the left; the bottle, the gun and the plastic sheet to the
 // right.
 
-#include "rooms/framework/sorting.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level15art {
 using namespace room;
@@ -13,17 +13,6 @@ std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
 }
 std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "2_door_open.jpg", 360); }
 
-// Object 1 to 4 with its zone, falling to y 110.
-Draggables getDraggableObj(const Zones& zones) {
-    return draggableObjects(dir,
-                            {{
-                                {"bottled-water_0.jpg", "Right"},
-                                {"Door-Knob.jpg", "Left"},
-                                {"gun.jpg", "Right"},
-                                {"plastic_sheet__73329_zoom.jpg", "Right"},
-                            }},
-                            zones, 110, sceneName(15));
-}
 }  // namespace level15art
 
 namespace level15 {
@@ -32,9 +21,23 @@ using namespace room;
 // left zone (x1, x2, y1, y2), right zone (x1, x2, y1, y2)
 const Zones zones = {0, 100, 150, 250, 230, 320, 150, 250};
 
-const RoomRegistration<PlainSortingRoom> registration{
-    15,
-    SortingPlan{.art = {level15art::getMainRoom, level15art::getDoorOpen, level15art::getBriefcase},
-                .getDraggableObj = level15art::getDraggableObj,
-                .zones = zones}};
+RoomPlan plan() {
+    return {
+        .art = {level15art::getMainRoom, level15art::getDoorOpen, level15art::getBriefcase},
+        .layers = {States, KeysHintFirst, InventoryBar, SortingPictures, Door},
+        // picture 1 to 4 of the room's folder with its zone, falling to y 110
+        .sorting =
+            SortingPlan{
+                .dir = level15art::dir,
+                .pictures = {{{"bottled-water_0.jpg", "Right"},
+                              {"Door-Knob.jpg", "Left"},
+                              {"gun.jpg", "Right"},
+                              {"plastic_sheet__73329_zoom.jpg", "Right"}}},
+                .dropY = 110,
+                .zones = zones,
+                .labels = {"the bottle to the right", "the door knob to the left",
+                           "the gun to the right", "the plastic sheet to the right"},
+            },
+    };
+}
 }  // namespace level15

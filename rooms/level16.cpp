@@ -1,7 +1,7 @@
 // The pages room: read the two pages on the walls, enter their number on the panel.
 
 #include "rooms/framework/panel.h"
-#include "rooms/framework/stateroom.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level16art {
 using namespace room;
@@ -15,14 +15,7 @@ std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "2_door_
 
 // Page 1 and page 2: close-ups of 350 by 380 at one place above the room, hidden.
 std::vector<std::unique_ptr<engine::Image>> getPaper() {
-    std::vector<std::unique_ptr<engine::Image>> pages;
-    for (const char* f : {"page1.jpg", "page2.jpg"}) {
-        auto page = engine::newImage(dir + f, 350, 380, 160, 380);
-        page->anchorY = 1;
-        page->isVisible = false;
-        pages.push_back(std::move(page));
-    }
-    return pages;
+    return closeUps(dir, {"page1.jpg", "page2.jpg"});
 }
 
 // Two digits: 6 and 4.
@@ -31,9 +24,8 @@ PuzzleArt getPuzzle() {
                        .height = 188,
                        .y = 250,
                        .ok = {160, 290},
-                       .parts = {TextField{"text1", 140, 235, TextList::Digits1to9, 7},
-                                 TextField{"text2", 180, 235, TextList::Digits1to9, 5}},
-                       .flag = &Globals::level16puzzle1Completed});
+                       .parts = {TextField{"text1", 140, 235, TextList::Digits1to9},
+                                 TextField{"text2", 180, 235, TextList::Digits1to9}}});
 }
 }  // namespace level16art
 
@@ -42,41 +34,26 @@ using namespace room;
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {0, 100, 80, 200}, always, sound() + show("page1")},
-    {1, {240, 320, 80, 200}, always, sound() + show("page2")},
-    {1, {100, 240, 50, 270}, always, openPanel()},
+    {1, {0, 100, 80, 200}, always, sound() + show("page1"), "read the first page"},
+    {1, {240, 320, 80, 200}, always, sound() + show("page2"), "read the second page"},
+    {1, {100, 240, 50, 270}, always, openPanel(), "open the panel"},
 };
 
 // A touch on either page closes both; it goes on to the room beneath.
 const Effect closePages = sound() + hide("page1") + hide("page2");
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    void build() override {
-        auto art = roomArt(level16art::getMainRoom(), level16art::getDoorOpen(),
-                           level16art::getBriefcase());
-        auto puzzle = level16art::getPuzzle();
-        auto pages = level16art::getPaper();
-        keep(art);
-        layerStates(art);
-        for (size_t i = 0; i < pages.size(); ++i) {
-            engine::Image* page = layer(std::move(pages[i]));
-            name("page" + std::to_string(i + 1), page);
-            hideAtDoor(page);
-        }
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        Panel* panel = layerPanel(std::move(puzzle));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-        useTouches("page1", closePages);
-        useTouches("page2", closePages);
-        useOkButton(*panel, hideState(1) + showDoor());
-    }
-};
-
-const RoomRegistration<Room> registration{16};
+RoomPlan plan() {
+    return {
+        .art = {level16art::getMainRoom, level16art::getDoorOpen, level16art::getBriefcase},
+        .layers = {States, closeUps(level16art::getPaper, {"page1", "page2"}), Keys, InventoryBar,
+                   panelLayer(), Door},
+        .steps = steps,
+        .touches = {{"page1", closePages}, {"page2", closePages}},
+        .panels = {{.getPuzzle = level16art::getPuzzle,
+                    .answers = {"6", "4"},
+                    .labels = {"set the first digit to 6", "set the second digit to 4"},
+                    .flag = &Globals::level16puzzle1Completed,
+                    .onSolved = hideState(1) + showDoor()}},
+    };
+}
 }  // namespace level16

@@ -1,7 +1,6 @@
 // The picture room: two pictures on the walls share a number; enter it on the pad.
 
-#include "rooms/framework/stateroom.h"
-#include "rooms/framework/utility.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level17art {
 using namespace room;
@@ -29,13 +28,13 @@ const HitRect picture2{240, 320, 60, 170};
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, keypadSpot, always, keypad()},
-    {1, {175, 270, 170, 250}, always, pickUp(2, {"paper"})},
-    {1, picture1, always, sound() + show("picture1CloseUp")},
-    {1, picture2, always, sound() + show("picture2CloseUp")},
-    {2, keypadSpot, always, keypad()},
-    {2, picture1, always, sound() + show("picture1CloseUp")},
-    {2, picture2, always, sound() + show("picture2CloseUp")},
+    {1, keypadSpot, always, keypad(), "open the keypad"},
+    {1, {175, 270, 170, 250}, always, pickUp(2, {"paper"}), "take the paper"},
+    {1, picture1, always, sound() + show("picture1CloseUp"), "look at the first picture"},
+    {1, picture2, always, sound() + show("picture2CloseUp"), "look at the second picture"},
+    {2, keypadSpot, always, keypad(), "open the keypad"},
+    {2, picture1, always, sound() + show("picture1CloseUp"), "look at the first picture"},
+    {2, picture2, always, sound() + show("picture2CloseUp"), "look at the second picture"},
 };
 
 // Either picture closes both.
@@ -45,32 +44,16 @@ const ItemReactions reactions = {
     closeUpWhileSelected("paper", "paperCloseUp"),
 };
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    void build() override {
-        auto art = roomArt(level17art::getMainRoom(), level17art::getDoorOpen(),
-                           level17art::getBriefcase());
-        auto pad = utility::getNumPad("*", "3");
-        auto pics = level17art::getPics();
-        auto paper = level17art::getPaper();
-        keep(art);
-        layerStates(art);
-        layerCloseUp("picture1CloseUp", std::move(pics[0]));
-        layerCloseUp("picture2CloseUp", std::move(pics[1]));
-        layerCloseUp("paperCloseUp", std::move(paper));
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        setNumPad(layer(std::move(pad)));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-        useItemReactions(reactions);
-        useTouches("picture1CloseUp", closePictures);
-        useTouches("picture2CloseUp", closePictures);
-    }
-};
-
-const RoomRegistration<Room> registration{17};
+RoomPlan plan() {
+    return {
+        .art = {level17art::getMainRoom, level17art::getDoorOpen, level17art::getBriefcase},
+        .layers = {States, closeUps(level17art::getPics, {"picture1CloseUp", "picture2CloseUp"}),
+                   closeUp("paperCloseUp", level17art::getPaper), Keys, InventoryBar, Pad, Door},
+        .steps = steps,
+        .reactions = reactions,
+        .touches = {{"picture1CloseUp", closePictures}, {"picture2CloseUp", closePictures}},
+        .padCode = "3",
+        .padLabel = "type 3, the pictures' shared number",
+    };
+}
 }  // namespace level17

@@ -1,6 +1,6 @@
 // The rusted lock room: take the key and the oil can, oil the lock, turn the key.
 
-#include "rooms/framework/stateroom.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level18art {
 using namespace room;
@@ -25,39 +25,26 @@ const HitRect lock{90, 130, 150, 200};
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {50, 100, 70, 220}, always, plain(2)},  // the key shows
-    {2, {50, 100, 75, 130}, always, pickUp(3, {"key"})},
-    {3, {0, 50, 70, 220}, always, plain(4)},  // the oil can shows
-    {4, {0, 50, 100, 170}, always, pickUp(5, {"oil"})},
-    {5, lock, selected("oil"), use(6, "oil")},  // the lock is oiled
-    {6, lock, selected("key"), use(door, "key")},
+    {1, {50, 100, 70, 220}, always, plain(2), "find the key"},
+    {2, {50, 100, 75, 130}, always, pickUp(3, {"key"}), "take the key"},
+    {3, {0, 50, 70, 220}, always, plain(4), "find the oil can"},
+    {4, {0, 50, 100, 170}, always, pickUp(5, {"oil"}), "take the oil can"},
+    {5, lock, selected("oil"), use(6, "oil"), "oil the lock"},
+    {6, lock, selected("key"), use(door, "key"), "unlock the door"},
 };
 
 const ItemReactions reactions = {
     closeUpWhileSelected("oil", "oilCloseUp"),
 };
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    void build() override {
-        auto art = roomArt(level18art::getMainRoom(), level18art::getDoorOpen(),
-                           level18art::getBriefcase());
-        auto oil = level18art::getOilZoom();
-        keep(art);
-        layerStates(art);
-        layerCloseUp("oilCloseUp", std::move(oil));
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-        useItemReactions(reactions);
+RoomPlan plan() {
+    return {
+        .art = {level18art::getMainRoom, level18art::getDoorOpen, level18art::getBriefcase},
+        .layers = {States, closeUp("oilCloseUp", level18art::getOilZoom), Keys, InventoryBar, Door},
+        .steps = steps,
+        .reactions = reactions,
         // Closes on touch; the oil stays selected.
-        useTouches("oilCloseUp", sound() + hide("oilCloseUp"));
-    }
-};
-
-const RoomRegistration<Room> registration{18};
+        .touches = {{"oilCloseUp", sound() + hide("oilCloseUp")}},
+    };
+}
 }  // namespace level18

@@ -1,6 +1,6 @@
 // The prime room: the primes on the wall run in order; type the one that completes them.
 
-#include "rooms/framework/keypadroom.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level19art {
 using namespace room;
@@ -20,12 +20,16 @@ const std::string answer = "11";  // the next prime
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {25, 90, 120, 190}, always, keypad()},  // the keypad drawn at the left
+    {1, {25, 90, 120, 190}, always, keypad(), "open the keypad"},  // the keypad drawn at the left
 };
 
-const RoomRegistration<KeypadRoom> registration{
-    19,
-    KeypadPlan{.art = {level19art::getMainRoom, level19art::getDoorOpen, level19art::getBriefcase},
-               .answer = answer,
-               .steps = steps}};
+RoomPlan plan() {
+    return {
+        .art = {level19art::getMainRoom, level19art::getDoorOpen, level19art::getBriefcase},
+        .layers = {States, Keys, InventoryBar, Pad, Door},
+        .steps = steps,
+        .padCode = answer,
+        .padLabel = "type the prime that completes the row",
+    };
+}
 }  // namespace level19

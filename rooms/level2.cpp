@@ -1,6 +1,6 @@
 // The gallery: count the pictures on the walls and type the number on the keypad.
 
-#include "rooms/framework/keypadroom.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level2art {
 using namespace room;
@@ -20,11 +20,16 @@ const std::string answer = "10";  // the pictures in the room
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {25, 90, 120, 190}, always, keypad()},  // the keypad drawn at the left
+    {1, {25, 90, 120, 190}, always, keypad(), "open the keypad"},  // the keypad drawn at the left
 };
 
-const RoomRegistration<KeypadRoom> registration{
-    2, KeypadPlan{.art = {level2art::getMainRoom, level2art::getDoorOpen, level2art::getBriefcase},
-                  .answer = answer,
-                  .steps = steps}};
+RoomPlan plan() {
+    return {
+        .art = {level2art::getMainRoom, level2art::getDoorOpen, level2art::getBriefcase},
+        .layers = {States, Keys, InventoryBar, Pad, Door},
+        .steps = steps,
+        .padCode = answer,
+        .padLabel = "type 10, the pictures in the room",
+    };
+}
 }  // namespace level2

@@ -1,6 +1,6 @@
 // The upside-down room: turn the picture above the door, set its colours in the cross.
 
-#include "rooms/framework/panelroom.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level20art {
 using namespace room;
@@ -12,8 +12,11 @@ std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
 }
 std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "3_door_open.jpg"); }
 
-const std::vector<engine::Color> palette = {
-    {0, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 0, 0, 1}, {0.8, 0.3, 0, 1}};
+const Palette palette = {{"black", {0, 0, 0, 1}},
+                         {"green", {0, 1, 0, 1}},
+                         {"blue", {0, 0, 1, 1}},
+                         {"red", {1, 0, 0, 1}},
+                         {"dark orange", {0.8, 0.3, 0, 1}}};
 
 // A cross of cells around the OK button: blue left, red top, green right, dark orange
 // bottom.
@@ -22,11 +25,10 @@ PuzzleArt getPuzzle() {
                        .height = 225,
                        .y = 220,
                        .ok = {160, 220},
-                       .parts = {ColorCell{"colorRect1", 80, 220, palette, 3},
-                                 ColorCell{"colorRect2", 160, 155, palette, 4},
-                                 ColorCell{"colorRect3", 240, 220, palette, 2},
-                                 ColorCell{"colorRect4", 160, 280, palette, 5}},
-                       .flag = &Globals::level20puzzle1Completed});
+                       .parts = {ColorCell{"colorRect1", 80, 220, palette},
+                                 ColorCell{"colorRect2", 160, 155, palette},
+                                 ColorCell{"colorRect3", 240, 220, palette},
+                                 ColorCell{"colorRect4", 160, 280, palette}}});
 }
 }  // namespace level20art
 
@@ -37,15 +39,22 @@ const HitRect panelSpot{20, 90, 100, 190};
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {110, 210, 0, 75}, always, plain(2)},  // the picture above the door turns over
-    {1, panelSpot, always, openPanel()},
-    {2, panelSpot, always, openPanel()},
+    {1, {110, 210, 0, 75}, always, plain(2), "turn the picture over"},
+    {1, panelSpot, always, openPanel(), "open the panel"},
+    {2, panelSpot, always, openPanel(), "open the panel"},
 };
 
-const RoomRegistration<PanelRoom> registration{
-    20,
-    PanelPlan{.art = {level20art::getMainRoom, level20art::getDoorOpen, level20art::getBriefcase},
-              .getPuzzle = level20art::getPuzzle,
-              .steps = steps,
-              .onSolved = hideState(1) + showDoor()}};
+RoomPlan plan() {
+    return {
+        .art = {level20art::getMainRoom, level20art::getDoorOpen, level20art::getBriefcase},
+        .layers = {States, Keys, InventoryBar, panelLayer(), Door},
+        .steps = steps,
+        .panels = {{.getPuzzle = level20art::getPuzzle,
+                    .answers = {"blue", "red", "green", "dark orange"},
+                    .labels = {"set the left cell to blue", "set the top cell to red",
+                               "set the right cell to green", "set the bottom cell to dark orange"},
+                    .flag = &Globals::level20puzzle1Completed,
+                    .onSolved = hideState(1) + showDoor()}},
+    };
+}
 }  // namespace level20

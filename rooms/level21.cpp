@@ -1,7 +1,6 @@
 // The tank room: fill the tank with the lighter, take the wood, read its code on the pad.
 
-#include "rooms/framework/stateroom.h"
-#include "rooms/framework/utility.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level21art {
 using namespace room;
@@ -31,13 +30,13 @@ const HitRect keypadSpot{30, 100, 110, 190};
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {190, 260, 160, 270}, always, pickUp(2, {"lighter"})},
-    {1, keypadSpot, always, keypad()},
-    {2, keypadSpot, always, keypad()},
-    {2, {225, 300, 100, 200}, selected("lighter"), use(3, "lighter")},  // the tank fills
-    {3, keypadSpot, always, keypad()},
-    {3, {20, 120, 190, 260}, always, pickUp(4, {"wood"})},
-    {4, keypadSpot, always, keypad()},
+    {1, {190, 260, 160, 270}, always, pickUp(2, {"lighter"}), "take the lighter"},
+    {1, keypadSpot, always, keypad(), "open the keypad"},
+    {2, keypadSpot, always, keypad(), "open the keypad"},
+    {2, {225, 300, 100, 200}, selected("lighter"), use(3, "lighter"), "light the tank"},
+    {3, keypadSpot, always, keypad(), "open the keypad"},
+    {3, {20, 120, 190, 260}, always, pickUp(4, {"wood"}), "take the wood"},
+    {4, keypadSpot, always, keypad(), "open the keypad"},
 };
 
 // The wood's close-up shows the code; it has no handler, so touches reach the room.
@@ -45,27 +44,15 @@ const ItemReactions reactions = {
     closeUpWhileSelected("wood", "woodCloseUp"),
 };
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    void build() override {
-        auto art = roomArt(level21art::getMainRoom(), level21art::getDoorOpen(),
-                           level21art::getBriefcase());
-        auto pad = utility::getNumPad("*", "321");
-        auto wood = level21art::getWood();
-        keep(art);
-        layerStates(art);
-        layerCloseUp("woodCloseUp", std::move(wood));
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        setNumPad(layer(std::move(pad)));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-        useItemReactions(reactions);
-    }
-};
-
-const RoomRegistration<Room> registration{21};
+RoomPlan plan() {
+    return {
+        .art = {level21art::getMainRoom, level21art::getDoorOpen, level21art::getBriefcase},
+        .layers = {States, closeUp("woodCloseUp", level21art::getWood), Keys, InventoryBar, Pad,
+                   Door},
+        .steps = steps,
+        .reactions = reactions,
+        .padCode = "321",
+        .padLabel = "type 321, the code on the wood",
+    };
+}
 }  // namespace level21

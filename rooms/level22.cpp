@@ -1,6 +1,6 @@
 // The mirror room: take the mirror, put it in its frame, read the colours it shows.
 
-#include "rooms/framework/panelroom.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level22art {
 using namespace room;
@@ -12,8 +12,11 @@ std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
 }
 std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "4_door_open.jpg"); }
 
-const std::vector<engine::Color> palette = {
-    {0, 0, 0, 1}, {0, 1, 0, 1}, {1, 0, 1, 1}, {1, 0, 0, 1}, {1, 1, 1, 1}};
+const Palette palette = {{"black", {0, 0, 0, 1}},
+                         {"green", {0, 1, 0, 1}},
+                         {"magenta", {1, 0, 1, 1}},
+                         {"red", {1, 0, 0, 1}},
+                         {"white", {1, 1, 1, 1}}};
 
 // Four cells: green, red, red, green.
 PuzzleArt getPuzzle() {
@@ -21,11 +24,10 @@ PuzzleArt getPuzzle() {
                        .height = 225,
                        .y = 220,
                        .ok = {160, 265},
-                       .parts = {ColorCell{"colorRect1", 70, 180, palette, 2},
-                                 ColorCell{"colorRect2", 130, 180, palette, 4},
-                                 ColorCell{"colorRect3", 190, 180, palette, 4},
-                                 ColorCell{"colorRect4", 250, 180, palette, 2}},
-                       .flag = &Globals::level22puzzle1Completed});
+                       .parts = {ColorCell{"colorRect1", 70, 180, palette},
+                                 ColorCell{"colorRect2", 130, 180, palette},
+                                 ColorCell{"colorRect3", 190, 180, palette},
+                                 ColorCell{"colorRect4", 250, 180, palette}}});
 }
 }  // namespace level22art
 
@@ -36,18 +38,24 @@ const HitRect panelSpot{20, 100, 80, 170};
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {100, 250, 250, 350}, always, pickUp(2, {"mirror"})},
-    {1, panelSpot, always, openPanel()},
-    {2, {220, 300, 140, 300}, selected("mirror"), use(3, "mirror")},  // put in its frame
-    {2, panelSpot, always, openPanel()},
-    {3, panelSpot, always, openPanel()},
+    {1, {100, 250, 250, 350}, always, pickUp(2, {"mirror"}), "take the mirror"},
+    {1, panelSpot, always, openPanel(), "open the panel"},
+    {2, {220, 300, 140, 300}, selected("mirror"), use(3, "mirror"), "put the mirror in its frame"},
+    {2, panelSpot, always, openPanel(), "open the panel"},
+    {3, panelSpot, always, openPanel(), "open the panel"},
 };
 
-const RoomRegistration<PanelRoom> registration{
-    22,
-    PanelPlan{.art = {level22art::getMainRoom, level22art::getDoorOpen, level22art::getBriefcase},
-              .getPuzzle = level22art::getPuzzle,
-              .steps = steps,
-              .onSolved = hideState(3) + showDoor(),
-              .panelLayer = PanelLayer::underKeys}};
+RoomPlan plan() {
+    return {
+        .art = {level22art::getMainRoom, level22art::getDoorOpen, level22art::getBriefcase},
+        .layers = {States, panelLayer(), Keys, InventoryBar, Door},
+        .steps = steps,
+        .panels = {{.getPuzzle = level22art::getPuzzle,
+                    .answers = {"green", "red", "red", "green"},
+                    .labels = {"set the first cell to green", "set the second cell to red",
+                               "set the third cell to red", "set the fourth cell to green"},
+                    .flag = &Globals::level22puzzle1Completed,
+                    .onSolved = hideState(3) + showDoor()}},
+    };
+}
 }  // namespace level22

@@ -1,8 +1,9 @@
 // The tile room: the photograph on the wall shows the picture that the nine tiles of the
 // panel must form.
 
+#include "app/gamefields.h"
 #include "rooms/framework/panel.h"
-#include "rooms/framework/stateroom.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level23art {
 using namespace room;
@@ -25,12 +26,13 @@ std::unique_ptr<engine::Image> getPicZoom() {
 std::string tileFile(int picture) { return dir + "img0" + std::to_string(picture) + ".jpg"; }
 
 // A tile: nine pictures stacked at one place, one visible; a tap shows the next.
-void addTile(Panel& panel, int tile, double x, double y, int target) {
+// Its answer is the number of the picture that solves it.
+void addTile(Panel& panel, int tile, double x, double y) {
     std::array<engine::Image*, 9> pictures{};
     for (int i = 0; i < 9; ++i) {
         auto img = engine::newImage(tileFile(i + 1), 65, 65, x, y);
         img->name = "img" + std::to_string(tile);
-        img->listPos = 1;
+        gameFields(*img).listPos = 1;
         img->isVisible = i == 0;
         pictures[static_cast<size_t>(i)] = panel.insert(std::move(img));
     }
@@ -41,27 +43,27 @@ void addTile(Panel& panel, int tile, double x, double y, int target) {
             p->advance(first, 9, [&pictures](int pos) {
                 for (size_t i = 0; i < pictures.size(); ++i) {
                     pictures[i]->isVisible = static_cast<int>(i) + 1 == pos;
-                    pictures[i]->listPos = pos;
+                    gameFields(*pictures[i]).listPos = pos;
                 }
             });
             return false;
         };
     }
-    panel.checkField(pictures[0], target);
+    panel.answerField(pictures[0], "img" + std::to_string(tile),
+                      [](const std::string& answer) -> std::optional<int> {
+                          for (int picture = 1; picture <= 9; ++picture) {
+                              if (answer == std::to_string(picture)) return picture;
+                          }
+                          return std::nullopt;
+                      });
 }
 
 // The top row shows pictures 7, 8, 9, the middle 4, 5, 6, the bottom 1, 2, 3.
 PuzzleArt getPuzzle() {
-    auto puzzle = buildPanel({.width = 320,
-                              .height = 320,
-                              .y = 180,
-                              .ok = {165, 295},
-                              .parts = {},
-                              .flag = &Globals::level23puzzle1Completed});
-    const int targets[] = {7, 8, 9, 4, 5, 6, 1, 2, 3};
-    for (int t = 0; t < 9; ++t) {
-        addTile(*puzzle.panel, t + 1, 90.0 + 70 * (t % 3), 90.0 + 70 * (t / 3), targets[t]);
-    }
+    auto puzzle =
+        buildPanel({.width = 320, .height = 320, .y = 180, .ok = {165, 295}, .parts = {}});
+    for (int t = 0; t < 9; ++t)
+        addTile(*puzzle.panel, t + 1, 90.0 + 70 * (t % 3), 90.0 + 70 * (t / 3));
     return puzzle;
 }
 }  // namespace level23art
@@ -71,33 +73,32 @@ using namespace room;
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect; none of them sounds
 const Steps steps = {
-    {1, {230, 320, 50, 150}, hidden("panel"), show("photo")},
-    {1, {35, 100, 70, 140}, always, hide("photo") + openPanel(false)},
-    {1, {0, 320, 0, 420}, always, hide("photo")},
+    {1, {230, 320, 50, 150}, hidden("panel"), show("photo"), "look at the photograph"},
+    {1, {35, 100, 70, 140}, always, hide("photo") + openPanel(false), "open the panel"},
+    {1, wholePicture, always, hide("photo"), "close the photograph"},
 };
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    bool cancelsBeforeLeaving() const override { return true; }
-
-    void build() override {
-        auto art = roomArt(level23art::getMainRoom(), level23art::getDoorOpen(),
-                           level23art::getBriefcase());
-        keep(art);
-        layerStates(art);
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        Panel* panel = layerPanel(level23art::getPuzzle());
-        name("panel", panel);
-        name("photo", layer(level23art::getPicZoom()));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-        useOkButton(*panel, hideState(1) + showDoor());
-    }
-};
-
-const RoomRegistration<Room> registration{23};
+RoomPlan plan() {
+    return {
+        .art = {level23art::getMainRoom, level23art::getDoorOpen, level23art::getBriefcase},
+        .layers = {States, Keys, InventoryBar, panelLayer(),
+                   picture("photo", level23art::getPicZoom), Door},
+        .steps = steps,
+        .panels = {{.getPuzzle = level23art::getPuzzle,
+                    .answers = {"7", "8", "9", "4", "5", "6", "1", "2", "3"},
+                    .labels = {"set the top left tile to picture 7",
+                               "set the top middle tile to picture 8",
+                               "set the top right tile to picture 9",
+                               "set the middle left tile to picture 4",
+                               "set the centre tile to picture 5",
+                               "set the middle right tile to picture 6",
+                               "set the bottom left tile to picture 1",
+                               "set the bottom middle tile to picture 2",
+                               "set the bottom right tile to picture 3"},
+                    .flag = &Globals::level23puzzle1Completed,
+                    .onSolved = hideState(1) + showDoor(),
+                    .name = "panel"}},
+        .cancelsBeforeLeaving = true,
+    };
+}
 }  // namespace level23

@@ -1,6 +1,6 @@
 // The pantry: the fruit and the oil to the left, the glass jar and the painting to the right.
 
-#include "rooms/framework/sorting.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level24art {
 using namespace room;
@@ -12,17 +12,6 @@ std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
 }
 std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "2_door_open.jpg", 360); }
 
-// Object 1 to 4 with its zone, falling to y 110.
-Draggables getDraggableObj(const Zones& zones) {
-    return draggableObjects(dir,
-                            {{
-                                {"fruit.png", "Left"},
-                                {"glass_jar.png", "Right"},
-                                {"oil.png", "Left"},
-                                {"painting.png", "Right"},
-                            }},
-                            zones, 110, sceneName(24));
-}
 }  // namespace level24art
 
 namespace level24 {
@@ -31,10 +20,24 @@ using namespace room;
 // left zone (x1, x2, y1, y2), right zone (x1, x2, y1, y2)
 const Zones zones = {50, 120, 175, 300, 200, 260, 175, 300};
 
-const RoomRegistration<PlainSortingRoom> registration{
-    24,
-    SortingPlan{.art = {level24art::getMainRoom, level24art::getDoorOpen, level24art::getBriefcase},
-                .getDraggableObj = level24art::getDraggableObj,
+RoomPlan plan() {
+    return {
+        .art = {level24art::getMainRoom, level24art::getDoorOpen, level24art::getBriefcase},
+        .layers = {States, KeysHintFirst, InventoryBar, SortingPictures, Door},
+        // picture 1 to 4 of the room's folder with its zone, falling to y 110
+        .sorting =
+            SortingPlan{
+                .dir = level24art::dir,
+                .pictures = {{{"fruit.png", "Left"},
+                              {"glass_jar.png", "Right"},
+                              {"oil.png", "Left"},
+                              {"painting.png", "Right"}}},
+                .dropY = 110,
                 .zones = zones,
-                .cancelsBeforeLeaving = true}};
+                .labels = {"the fruit to the left", "the glass jar to the right",
+                           "the oil to the left", "the painting to the right"},
+            },
+        .cancelsBeforeLeaving = true,
+    };
+}
 }  // namespace level24

@@ -1,6 +1,6 @@
 // The science room: physics to the left, medicine to the right, three to one.
 
-#include "rooms/framework/sorting.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level25art {
 using namespace room;
@@ -12,17 +12,6 @@ std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
 }
 std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "6_door_open.jpg", 360); }
 
-// Object 1 to 4 with its zone, falling to y 110.
-Draggables getDraggableObj(const Zones& zones) {
-    return draggableObjects(dir,
-                            {{
-                                {"33940-bigthumbnail.jpg", "Left"},
-                                {"gliders2.jpg", "Left"},
-                                {"injection.jpg", "Right"},
-                                {"za3426-paper-airplane-pictures-and-templates-09.jpg", "Left"},
-                            }},
-                            zones, 110, sceneName(25));
-}
 }  // namespace level25art
 
 namespace level25 {
@@ -31,10 +20,24 @@ using namespace room;
 // left zone (x1, x2, y1, y2), right zone (x1, x2, y1, y2)
 const Zones zones = {0, 100, 150, 350, 230, 320, 200, 340};
 
-const RoomRegistration<PlainSortingRoom> registration{
-    25,
-    SortingPlan{.art = {level25art::getMainRoom, level25art::getDoorOpen, level25art::getBriefcase},
-                .getDraggableObj = level25art::getDraggableObj,
+RoomPlan plan() {
+    return {
+        .art = {level25art::getMainRoom, level25art::getDoorOpen, level25art::getBriefcase},
+        .layers = {States, KeysHintFirst, InventoryBar, SortingPictures, Door},
+        // picture 1 to 4 of the room's folder with its zone, falling to y 110
+        .sorting =
+            SortingPlan{
+                .dir = level25art::dir,
+                .pictures = {{{"33940-bigthumbnail.jpg", "Left"},
+                              {"gliders2.jpg", "Left"},
+                              {"injection.jpg", "Right"},
+                              {"za3426-paper-airplane-pictures-and-templates-09.jpg", "Left"}}},
+                .dropY = 110,
                 .zones = zones,
-                .cancelsBeforeLeaving = true}};
+                .labels = {"the first picture to physics", "the gliders to physics",
+                           "the injection to medicine", "the paper plane to physics"},
+            },
+        .cancelsBeforeLeaving = true,
+    };
+}
 }  // namespace level25

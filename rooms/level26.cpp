@@ -1,6 +1,6 @@
 // Then and now: join each old thing on the left with what took its place on the right.
 
-#include "rooms/framework/matching.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level26art {
 using namespace room;
@@ -12,26 +12,30 @@ std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
 }
 std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "2_door_open.jpg", 360); }
 
-// Left rows 1 to 4, right rows 1 to 4, and the four pairs (lines 2, 8, 9, 15).
-MatchingArt getObjects(const Column& left, const Column& right) {
-    return matchingObjects(dir,
-                           {"handheld_fan.jpg", "horse.jpg", "letter.jpg", "old_pen.jpg",
-                            "phone.jpg", "fan.jpg", "laptop.jpg", "car.jpg"},
-                           {{
-                               {1, 2},  // the hand fan and the fan
-                               {2, 4},  // the horse and the car
-                               {3, 1},  // the letter and the phone
-                               {4, 3},  // the old pen and the laptop
-                           }},
-                           left, right);
-}
 }  // namespace level26art
 
 namespace level26 {
 using namespace room;
 
-const RoomRegistration<MatchingRoom> registration{
-    26, MatchingPlan{
-            .art = {level26art::getMainRoom, level26art::getDoorOpen, level26art::getBriefcase},
-            .getObjects = level26art::getObjects}};
+RoomPlan plan() {
+    return {
+        .art = {level26art::getMainRoom, level26art::getDoorOpen, level26art::getBriefcase},
+        .layers = {States, Keys, InventoryBar, MatchingPictures, Door},
+        // left rows 1 to 4, right rows 1 to 4, and the four pairs (lines 2, 8, 9, 15)
+        .matching =
+            MatchingPlan{
+                .dir = level26art::dir,
+                .pictures = {"handheld_fan.jpg", "horse.jpg", "letter.jpg", "old_pen.jpg",
+                             "phone.jpg", "fan.jpg", "laptop.jpg", "car.jpg"},
+                .pairs = {{
+                    {1, 2},  // the hand fan and the fan
+                    {2, 4},  // the horse and the car
+                    {3, 1},  // the letter and the phone
+                    {4, 3},  // the old pen and the laptop
+                }},
+                .labels = {"the hand fan with the fan", "the horse with the car",
+                           "the letter with the phone", "the old pen with the laptop"},
+            },
+    };
+}
 }  // namespace level26

@@ -1,6 +1,6 @@
 // The parrot room: open the pack, scrape the cream off a biscuit, feed the parrot its key.
 
-#include "rooms/framework/stateroom.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level27art {
 using namespace room;
@@ -38,11 +38,12 @@ const Effect scrapeCream =
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, packPlace, always, pickUp(2, {"pack"})},
-    {2, packPlace, selected("creamBiscuit"), scrapeCream},
-    {2, parrot, selected("biscuit"), use(3, "biscuit")},  // the parrot lets the key go
-    {3, parrot, always, pickUp(4, {"key"})},
-    {4, {80, 250, 50, 280}, selected("key"), use(door, "key")},
+    {1, packPlace, always, pickUp(2, {"pack"}), "take the pack"},
+    {2, packPlace, selected("creamBiscuit"), scrapeCream, "scrape the cream off the biscuit"},
+    {2, parrot, selected("biscuit"), use(3, "biscuit"),
+     "feed the parrot the biscuit"},  // the parrot lets the key go
+    {3, parrot, always, pickUp(4, {"key"}), "take the key"},
+    {4, {80, 250, 50, 280}, selected("key"), use(door, "key"), "unlock the door"},
 };
 
 // The pack shows the cream biscuit only until its cream has been used.
@@ -57,30 +58,15 @@ const ItemReactions reactions = {
 const Effect closeBiscuits = sound() + hide("creamCloseUp") + hide("biscuitCloseUp") +
                              branch(selected("pack"), showItem("creamBiscuit"));
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    bool cancelsBeforeLeaving() const override { return true; }
-
-    void build() override {
-        auto art = roomArt(level27art::getMainRoom(), level27art::getDoorOpen(),
-                           level27art::getBriefcase());
-        auto biscuits = level27art::getBiscuits();
-        keep(art);
-        layerStates(art);
-        layerCloseUp("creamCloseUp", std::move(biscuits[0]));
-        layerCloseUp("biscuitCloseUp", std::move(biscuits[1]));
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-        useItemReactions(reactions);
-        useTouches("creamCloseUp", closeBiscuits);
-        useTouches("biscuitCloseUp", closeBiscuits);
-    }
-};
-
-const RoomRegistration<Room> registration{27};
+RoomPlan plan() {
+    return {
+        .art = {level27art::getMainRoom, level27art::getDoorOpen, level27art::getBriefcase},
+        .layers = {States, closeUps(level27art::getBiscuits, {"creamCloseUp", "biscuitCloseUp"}),
+                   Keys, InventoryBar, Door},
+        .steps = steps,
+        .reactions = reactions,
+        .touches = {{"creamCloseUp", closeBiscuits}, {"biscuitCloseUp", closeBiscuits}},
+        .cancelsBeforeLeaving = true,
+    };
+}
 }  // namespace level27

@@ -1,6 +1,6 @@
 // Pairs across the world: join each thing on the left with its counterpart on the right.
 
-#include "rooms/framework/matching.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level28art {
 using namespace room;
@@ -12,27 +12,31 @@ std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
 }
 std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "2_door_open.jpg", 360); }
 
-// Left rows 1 to 4, right rows 1 to 4, and the four pairs (lines 4, 6, 9, 15).
-MatchingArt getObjects(const Column& left, const Column& right) {
-    return matchingObjects(dir,
-                           {"chinese_gown.jpg", "greenbelt.png", "red_BG.jpg", "sushi.jpg",
-                            "european_union_640.png", "paliha-550-34.jpg", "pizza.jpg", "Tie.jpg"},
-                           {{
-                               {1, 4},  // the gown and the tie
-                               {2, 2},  // greenbelt and paliha-550-34
-                               {3, 1},  // the red flag and the European flag
-                               {4, 3},  // sushi and pizza
-                           }},
-                           left, right);
-}
 }  // namespace level28art
 
 namespace level28 {
 using namespace room;
 
-const RoomRegistration<MatchingRoom> registration{
-    28, MatchingPlan{
-            .art = {level28art::getMainRoom, level28art::getDoorOpen, level28art::getBriefcase},
-            .getObjects = level28art::getObjects,
-            .cancelsBeforeLeaving = true}};
+RoomPlan plan() {
+    return {
+        .art = {level28art::getMainRoom, level28art::getDoorOpen, level28art::getBriefcase},
+        .layers = {States, Keys, InventoryBar, MatchingPictures, Door},
+        // left rows 1 to 4, right rows 1 to 4, and the four pairs (lines 4, 6, 9, 15)
+        .matching =
+            MatchingPlan{
+                .dir = level28art::dir,
+                .pictures = {"chinese_gown.jpg", "greenbelt.png", "red_BG.jpg", "sushi.jpg",
+                             "european_union_640.png", "paliha-550-34.jpg", "pizza.jpg", "Tie.jpg"},
+                .pairs = {{
+                    {1, 4},  // the gown and the tie
+                    {2, 2},  // greenbelt and paliha-550-34
+                    {3, 1},  // the red flag and the European flag
+                    {4, 3},  // sushi and pizza
+                }},
+                .labels = {"the gown with the tie", "the greenbelt with its partner",
+                           "the red flag with the European flag", "sushi with pizza"},
+            },
+        .cancelsBeforeLeaving = true,
+    };
+}
 }  // namespace level28

@@ -1,6 +1,6 @@
 // The kitchen: unhealthy food to the left, healthy food to the right.
 
-#include "rooms/framework/sorting.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level29art {
 using namespace room;
@@ -12,17 +12,6 @@ std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
 }
 std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "2_door_open.jpg", 360); }
 
-// Object 1 to 4 with its zone, falling to y 70.
-Draggables getDraggableObj(const Zones& zones) {
-    return draggableObjects(dir,
-                            {{
-                                {"Fire_chicken.jpg", "Left"},
-                                {"fresh_fruit.jpg", "Right"},
-                                {"glass_of_cola.jpg", "Left"},
-                                {"mango.jpg", "Right"},
-                            }},
-                            zones, 70, sceneName(29));
-}
 }  // namespace level29art
 
 namespace level29 {
@@ -31,22 +20,25 @@ using namespace room;
 // left zone (x1, x2, y1, y2), right zone (x1, x2, y1, y2)
 const Zones zones = {0, 100, 100, 300, 230, 320, 100, 300};
 
-class Room : public PlainSortingRoom {
-  public:
-    using PlainSortingRoom::PlainSortingRoom;
-
-  private:
-    // On Android the sponsors' alert comes first; the room goes on at once.
-    void openDoor() override {
-        showSponsorsAlertOnAndroid();
-        leaveToNextRoom();
-    }
-};
-
-const RoomRegistration<Room> registration{
-    29,
-    SortingPlan{.art = {level29art::getMainRoom, level29art::getDoorOpen, level29art::getBriefcase},
-                .getDraggableObj = level29art::getDraggableObj,
+RoomPlan plan() {
+    return {
+        .art = {level29art::getMainRoom, level29art::getDoorOpen, level29art::getBriefcase},
+        .layers = {States, KeysHintFirst, InventoryBar, SortingPictures, Door},
+        // picture 1 to 4 of the room's folder with its zone, falling to y 70
+        .sorting =
+            SortingPlan{
+                .dir = level29art::dir,
+                .pictures = {{{"Fire_chicken.jpg", "Left"},
+                              {"fresh_fruit.jpg", "Right"},
+                              {"glass_of_cola.jpg", "Left"},
+                              {"mango.jpg", "Right"}}},
+                .dropY = 70,
                 .zones = zones,
-                .cancelsBeforeLeaving = true}};
+                .labels = {"the fried chicken to the left", "the fresh fruit to the right",
+                           "the cola to the left", "the mango to the right"},
+            },
+        .cancelsBeforeLeaving = true,
+        .door = leaveAfterSponsors,
+    };
+}
 }  // namespace level29

@@ -1,7 +1,6 @@
 // The lever room: open the cupboard, take the lever, put it back in its place, pull it.
 
-#include "rooms/framework/stateroom.h"
-#include "rooms/framework/utility.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level3art {
 using namespace room;
@@ -20,31 +19,23 @@ using namespace room;
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {220, 310, 170, 300}, always, plain(2)},                   // the cupboard opens
-    {2, {230, 300, 180, 280}, always, pickUp(3, {"lever"})},       // the lever in the cupboard
-    {3, {30, 100, 100, 200}, selected("lever"), use(4, "lever")},  // put in its place
-    {4, {30, 100, 110, 190}, always, openDoorStep()},              // pulled
+    {1, {220, 310, 170, 300}, always, plain(2), "open the cupboard"},
+    {2, {230, 300, 180, 280}, always, pickUp(3, {"lever"}), "take the lever"},
+    {3,
+     {30, 100, 100, 200},
+     selected("lever"),
+     use(4, "lever"),
+     "put the lever in its place"},  // put in its place
+    {4, {30, 100, 110, 190}, always, openDoorStep(), "pull the lever"},
 };
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    void build() override {
-        auto art =
-            roomArt(level3art::getMainRoom(), level3art::getDoorOpen(), level3art::getBriefcase());
-        // A pad is built, but nothing in this room slides it in.
-        auto pad = utility::getNumPad("*", "0");
-        keep(art);
-        layerStates(art);
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        layer(std::move(pad));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-    }
-};
-
-const RoomRegistration<Room> registration{3};
+// A pad is built, but nothing in this room slides it in.
+RoomPlan plan() {
+    return {
+        .art = {level3art::getMainRoom, level3art::getDoorOpen, level3art::getBriefcase},
+        .layers = {States, Keys, InventoryBar, Pad, Door},
+        .steps = steps,
+        .padCode = "0",
+    };
+}
 }  // namespace level3

@@ -1,6 +1,6 @@
 // The cellar: the fruit, the coal and the jacket to the left, the book to the right.
 
-#include "rooms/framework/sorting.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level30art {
 using namespace room;
@@ -12,17 +12,6 @@ std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
 }
 std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "2_door_open.jpg", 360); }
 
-// Object 1 to 4 with its zone, falling to y 170.
-Draggables getDraggableObj(const Zones& zones) {
-    return draggableObjects(dir,
-                            {{
-                                {"apple_and_mange.jpg", "Left"},
-                                {"bag_of_coal.jpg", "Left"},
-                                {"book.jpg", "Right"},
-                                {"leather_jacket.jpg", "Left"},
-                            }},
-                            zones, 170, sceneName(30));
-}
 }  // namespace level30art
 
 namespace level30 {
@@ -31,9 +20,23 @@ using namespace room;
 // left zone (x1, x2, y1, y2), right zone (x1, x2, y1, y2)
 const Zones zones = {0, 140, 200, 300, 150, 300, 225, 350};
 
-const RoomRegistration<PlainSortingRoom> registration{
-    30,
-    SortingPlan{.art = {level30art::getMainRoom, level30art::getDoorOpen, level30art::getBriefcase},
-                .getDraggableObj = level30art::getDraggableObj,
-                .zones = zones}};
+RoomPlan plan() {
+    return {
+        .art = {level30art::getMainRoom, level30art::getDoorOpen, level30art::getBriefcase},
+        .layers = {States, KeysHintFirst, InventoryBar, SortingPictures, Door},
+        // picture 1 to 4 of the room's folder with its zone, falling to y 170
+        .sorting =
+            SortingPlan{
+                .dir = level30art::dir,
+                .pictures = {{{"apple_and_mange.jpg", "Left"},
+                              {"bag_of_coal.jpg", "Left"},
+                              {"book.jpg", "Right"},
+                              {"leather_jacket.jpg", "Left"}}},
+                .dropY = 170,
+                .zones = zones,
+                .labels = {"the apple and mango to the left", "the coal to the left",
+                           "the book to the right", "the leather jacket to the left"},
+            },
+    };
+}
 }  // namespace level30

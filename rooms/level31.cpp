@@ -1,7 +1,7 @@
 // The glasses room: wear the glasses to see the sum on the wall, enter 13 - 1.
 
 #include "rooms/framework/panel.h"
-#include "rooms/framework/stateroom.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level31art {
 using namespace room;
@@ -20,10 +20,9 @@ PuzzleArt getPuzzle() {
          .height = 188,
          .y = 220,
          .ok = {165, 245},
-         .parts = {TextField{"text1", 90, 200, TextList::Digits0to9, 3},
-                   TextField{"text2", 140, 200, TextList::Digits0to9, 5}, Label{"-", 190, 200},
-                   TextField{"text4", 240, 200, TextList::Digits0to9, 3}},
-         .flag = &Globals::level31puzzle1Completed});
+         .parts = {TextField{"text1", 90, 200, TextList::Digits0to9},
+                   TextField{"text2", 140, 200, TextList::Digits0to9}, Label{"-", 190, 200},
+                   TextField{"text4", 240, 200, TextList::Digits0to9}}});
 }
 }  // namespace level31art
 
@@ -34,10 +33,10 @@ const HitRect panelSpot{30, 90, 120, 200};
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {110, 200, 275, 330}, always, pickUp(2, {"glasses"})},
-    {1, panelSpot, always, openPanel()},
-    {2, panelSpot, always, openPanel()},
-    {3, panelSpot, always, openPanel()},
+    {1, {110, 200, 275, 330}, always, pickUp(2, {"glasses"}), "take the glasses"},
+    {1, panelSpot, always, openPanel(), "open the panel"},
+    {2, panelSpot, always, openPanel(), "open the panel"},
+    {3, panelSpot, always, openPanel(), "open the panel"},
 };
 
 // The room is seen through the glasses exactly while they are selected.
@@ -46,28 +45,19 @@ const ItemReactions reactions = {
      hide("glassesOn") + show("glassesOff") + deselect()},
 };
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    void build() override {
-        auto art = roomArt(level31art::getMainRoom(), level31art::getDoorOpen(),
-                           level31art::getBriefcase());
-        auto puzzle = level31art::getPuzzle();
-        keep(art);
-        name("glassesOff", statePicture(2));
-        name("glassesOn", statePicture(3));
-        layerStates(art);
-        Panel* panel = layerPanel(std::move(puzzle));
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-        useItemReactions(reactions);
-        useOkButton(*panel, hideState(3) + hideState(2) + showDoor());
-    }
-};
-
-const RoomRegistration<Room> registration{31};
+RoomPlan plan() {
+    return {
+        .art = {level31art::getMainRoom, level31art::getDoorOpen, level31art::getBriefcase},
+        .layers = {States, panelLayer(), Keys, InventoryBar, Door},
+        .steps = steps,
+        .reactions = reactions,
+        .panels = {{.getPuzzle = level31art::getPuzzle,
+                    .answers = {"1", "3", "1"},
+                    .labels = {"set the first digit to 1", "set the second digit to 3",
+                               "set the third digit to 1"},
+                    .flag = &Globals::level31puzzle1Completed,
+                    .onSolved = hideState(3) + hideState(2) + showDoor()}},
+        .namedStates = {{"glassesOff", 2}, {"glassesOn", 3}},
+    };
+}
 }  // namespace level31

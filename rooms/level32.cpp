@@ -1,7 +1,6 @@
 // The machine room: tools from the bag free the bar and lift the machine off the code.
 
-#include "rooms/framework/stateroom.h"
-#include "rooms/framework/utility.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level32art {
 using namespace room;
@@ -29,39 +28,33 @@ const HitRect keypadSpot{30, 90, 120, 180};
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, bag, always, plain(2)},  // the bag opens
-    {1, keypadSpot, always, keypad()},
-    {2, bag, always, pickUp(3, {"jack", "screw"})},
-    {2, keypadSpot, always, keypad()},
-    {3, {230, 320, 130, 180}, selected("screw"), use(4, "screw") + showItem("rod")},  // bar free
-    {3, keypadSpot, always, keypad()},
-    {4, machine, selected("jack"), use(5, "jack")},  // the jack under the machine
-    {4, keypadSpot, always, keypad()},
-    {5, machine, always, plain(6)},  // the machine lifted
-    {5, keypadSpot, always, keypad()},
-    {6, machine, selected("rod"), use(7, "rod")},  // the code shows
-    {6, keypadSpot, always, keypad()},
-    {7, keypadSpot, always, keypad()},
+    {1, bag, always, plain(2), "open the bag"},
+    {1, keypadSpot, always, keypad(), "open the keypad"},
+    {2, bag, always, pickUp(3, {"jack", "screw"}), "take the jack and the screw"},
+    {2, keypadSpot, always, keypad(), "open the keypad"},
+    {3,
+     {230, 320, 130, 180},
+     selected("screw"),
+     use(4, "screw") + showItem("rod"),
+     "free the bar with the screw"},
+    {3, keypadSpot, always, keypad(), "open the keypad"},
+    {4, machine, selected("jack"), use(5, "jack"), "put the jack under the machine"},
+    {4, keypadSpot, always, keypad(), "open the keypad"},
+    {5, machine, always, plain(6), "lift the machine"},
+    {5, keypadSpot, always, keypad(), "open the keypad"},
+    {6, machine, selected("rod"), use(7, "rod"),
+     "take the code from under the machine with the rod"},  // the code shows
+    {6, keypadSpot, always, keypad(), "open the keypad"},
+    {7, keypadSpot, always, keypad(), "open the keypad"},
 };
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    void build() override {
-        auto art = roomArt(level32art::getMainRoom(), level32art::getDoorOpen(),
-                           level32art::getBriefcase());
-        auto pad = utility::getNumPad("*", "3321");
-        keep(art);
-        layerStates(art);
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        setNumPad(layer(std::move(pad)));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-    }
-};
-
-const RoomRegistration<Room> registration{32};
+RoomPlan plan() {
+    return {
+        .art = {level32art::getMainRoom, level32art::getDoorOpen, level32art::getBriefcase},
+        .layers = {States, Keys, InventoryBar, Pad, Door},
+        .steps = steps,
+        .padCode = "3321",
+        .padLabel = "type 3321, the code under the machine",
+    };
+}
 }  // namespace level32

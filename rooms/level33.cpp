@@ -2,8 +2,7 @@
 
 #include "app/share.h"
 #include "engine/engine.h"
-#include "rooms/framework/stateroom.h"
-#include "rooms/framework/utility.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level33art {
 using namespace room;
@@ -57,14 +56,14 @@ const Effect unlock = toState(door) + hideItem("key");
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, left, always, plain(2)},   // the broken key shows
-    {1, right, always, plain(4)},  // the glue tube shows
-    {2, left, always, pickUp(3, {"key1", "key2"})},
-    {3, right, always, goRight()},
-    {3, doorway, selected("key"), unlock},
-    {4, right, always, pickUp(5, {"glue"})},
-    {5, left, always, goLeft},
-    {5, doorway, selected("key"), unlock},
+    {1, left, always, plain(2), "look left"},  // the broken key shows
+    {1, right, always, plain(4), "look right"},
+    {2, left, always, pickUp(3, {"key1", "key2"}), "take the key's two halves"},
+    {3, right, always, goRight(), "look right"},
+    {3, doorway, selected("key"), unlock, "unlock the door with the mended key"},
+    {4, right, always, pickUp(5, {"glue"}), "take the glue"},
+    {5, left, always, goLeft, "look left"},
+    {5, doorway, selected("key"), unlock, "unlock the door with the mended key"},
 };
 
 // The open tube and then both parts, one after the other, mend the key.
@@ -92,40 +91,29 @@ void hideCloseUps(StateRoom& r) {
 }
 
 // Any of the three close-ups closes all three, without a sound.
-const Effect closeAll = [](StateRoom& r, const Tap&) { hideCloseUps(r); };
+const Effect closeAll = [](StateRoom& r, const TouchEnd&) { hideCloseUps(r); };
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
+// The share prompt stays up over the next room, which its answer does not leave.
+void askToShare(PlannedRoom& room) {
+    engine::Engine::current().native().showAlert(
+        "Share our Game", "Consider sharing our game with your friends and family.",
+        {"Email", "SMS", "Later"}, share::answerShare);
+    room.leaveToNextRoom();
+}
 
-  private:
-    void build() override {
-        auto art = roomArt(level33art::getMainRoom(), level33art::getDoorOpen(),
-                           level33art::getBriefcase());
-        // Built as every room with a code is, but nothing here slides it in.
-        auto pad = utility::getNumPad("*", "0");
-        auto zoom = level33art::getZoom();
-        keep(art);
-        layerStates(art);
-        for (size_t i = 0; i < zoom.size(); ++i) layerCloseUp(zoomNames[i], std::move(zoom[i]));
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        layer(std::move(pad));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-        useItemReactions(reactions);
-        for (const std::string& c : zoomNames) useTouches(c, closeAll);
-        onDeselectAll = hideCloseUps;
-    }
-
-    // The share prompt stays up over the next room, which its answer does not leave.
-    void openDoor() override {
-        engine::Engine::current().native().showAlert(
-            "Share our Game", "Consider sharing our game with your friends and family.",
-            {"Email", "SMS", "Later"}, share::answerShare);
-        leaveToNextRoom();
-    }
-};
-
-const RoomRegistration<Room> registration{33};
+RoomPlan plan() {
+    return {
+        .art = {level33art::getMainRoom, level33art::getDoorOpen, level33art::getBriefcase},
+        // Built as every room with a code is, but nothing here slides the pad in.
+        .layers = {States,
+                   closeUps(level33art::getZoom, {std::begin(zoomNames), std::end(zoomNames)}),
+                   Keys, InventoryBar, Pad, Door},
+        .steps = steps,
+        .reactions = reactions,
+        .touches = {{zoomNames[0], closeAll}, {zoomNames[1], closeAll}, {zoomNames[2], closeAll}},
+        .padCode = "0",
+        .onDeselectAll = hideCloseUps,
+        .door = askToShare,
+    };
+}
 }  // namespace level33

@@ -1,8 +1,7 @@
 // The water room: take the motor, put it in, switch the water's colour, follow the arrows.
 
 #include "rooms/framework/panel.h"
-#include "rooms/framework/stateroom.h"
-#include "rooms/framework/utility.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level34art {
 using namespace room;
@@ -15,8 +14,11 @@ std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
 }
 std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "5_door_open.jpg"); }
 
-const std::vector<engine::Color> palette = {
-    {0, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {0.7, 0.2, 0, 1}, {1, 1, 1, 1}};
+const Palette palette = {{"black", {0, 0, 0, 1}},
+                         {"green", {0, 1, 0, 1}},
+                         {"blue", {0, 0, 1, 1}},
+                         {"rust", {0.7, 0.2, 0, 1}},
+                         {"white", {1, 1, 1, 1}}};
 // An arrow 65 long and 20 high, pointing right.
 const std::vector<engine::Point> arrow = {{5, 5},   {40, 5},  {40, 0}, {70, 10},
                                           {40, 20}, {40, 15}, {5, 15}};
@@ -27,12 +29,11 @@ PuzzleArt getPuzzle() {
                        .height = 225,
                        .y = 220,
                        .ok = {160, 285},
-                       .parts = {PresetCell{"colorRect1", 90, 160, palette[1], 2},
-                                 ColorCell{"colorRect2", 230, 160, palette, 4},
-                                 ColorCell{"colorRect3", 90, 220, palette, 3},
-                                 ColorCell{"colorRect4", 230, 220, palette, 1},
-                                 Shape{arrow, 160, 160}, Shape{arrow, 160, 220, 180}},
-                       .flag = &Globals::level34puzzle1Completed});
+                       .parts = {PresetCell{"colorRect1", 90, 160, palette[1].color, 2},
+                                 ColorCell{"colorRect2", 230, 160, palette},
+                                 ColorCell{"colorRect3", 90, 220, palette},
+                                 ColorCell{"colorRect4", 230, 220, palette}, Shape{arrow, 160, 160},
+                                 Shape{arrow, 160, 220, 180}}});
 }
 }  // namespace level34art
 
@@ -44,38 +45,29 @@ const HitRect panelSpot{30, 90, 130, 200};
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect; the panel opens silently
 const Steps steps = {
-    {1, machine, always, pickUp(2, {"motor"})},
-    {1, panelSpot, always, openPanel(false)},
-    {2, machine, selected("motor"), use(3, "motor")},  // the motor is put in
-    {2, panelSpot, always, openPanel(false)},
-    {3, machine, always, plain(4)},  // the water changes colour
-    {3, panelSpot, always, openPanel(false)},
-    {4, machine, always, plain(3)},  // and back
-    {4, panelSpot, always, openPanel(false)},
+    {1, machine, always, pickUp(2, {"motor"}), "take the motor"},
+    {1, panelSpot, always, openPanel(false), "open the panel"},
+    {2, machine, selected("motor"), use(3, "motor"), "put the motor in"},
+    {2, panelSpot, always, openPanel(false), "open the panel"},
+    {3, machine, always, plain(4), "switch the water's colour"},
+    {3, panelSpot, always, openPanel(false), "open the panel"},
+    {4, machine, always, plain(3), "switch the water's colour back"},
+    {4, panelSpot, always, openPanel(false), "open the panel"},
 };
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    void build() override {
-        auto art = roomArt(level34art::getMainRoom(), level34art::getDoorOpen(),
-                           level34art::getBriefcase());
-        // A pad is built, but nothing in this room slides it in.
-        auto pad = utility::getNumPad("*", "0");
-        auto puzzle = level34art::getPuzzle();
-        keep(art);
-        layerStates(art);
-        Panel* panel = layerPanel(std::move(puzzle));
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        layer(std::move(pad));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-        useOkButton(*panel, hideState(3) + hideState(4) + showDoor());
-    }
-};
-
-const RoomRegistration<Room> registration{34};
+// A pad is built, but nothing in this room slides it in.
+RoomPlan plan() {
+    return {
+        .art = {level34art::getMainRoom, level34art::getDoorOpen, level34art::getBriefcase},
+        .layers = {States, panelLayer(), Keys, InventoryBar, Pad, Door},
+        .steps = steps,
+        .panels = {{.getPuzzle = level34art::getPuzzle,
+                    .answers = {"rust", "blue", "black"},
+                    .labels = {"set the second cell to rust", "set the third cell to blue",
+                               "set the fourth cell to black"},
+                    .flag = &Globals::level34puzzle1Completed,
+                    .onSolved = hideState(3) + hideState(4) + showDoor()}},
+        .padCode = "0",
+    };
+}
 }  // namespace level34

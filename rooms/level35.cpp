@@ -1,7 +1,7 @@
 // The flag room: turn the four arrows in the room, change the flag, open the door.
 
 #include "rooms/framework/panel.h"
-#include "rooms/framework/stateroom.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level35art {
 using namespace room;
@@ -18,14 +18,13 @@ constexpr engine::Color blue{0, 0, 1, 1};
 
 // Four arrows built pointing up; positions 1 up, 2 right, 3 down, 4 left. Red stays up,
 // blue turns down.
-std::unique_ptr<Panel> getPuzzle() {
+PuzzleArt getPuzzle() {
     return buildSwitches({.arrow = {{30, 5}, {40, 5}, {40, 2}, {60, 6}, {40, 10}, {40, 7}, {30, 7}},
                           .rotation = -90,
-                          .switches = {{"1", red, {262, 95}, {255, 95}, 30, 50, 1},
-                                       {"2", blue, {277, 95}, {285, 95}, 30, 50, 3},
-                                       {"3", red, {262, 155}, {255, 155}, 30, 55, 1},
-                                       {"4", blue, {277, 155}, {285, 155}, 30, 55, 3}},
-                          .flag = &Globals::level35puzzle1Completed});
+                          .switches = {{"1", red, {262, 95}, {255, 95}, 30, 50},
+                                       {"2", blue, {277, 95}, {285, 95}, 30, 50},
+                                       {"3", red, {262, 155}, {255, 155}, 30, 55},
+                                       {"4", blue, {277, 155}, {285, 155}, 30, 55}}});
 }
 }  // namespace level35art
 
@@ -34,29 +33,21 @@ using namespace room;
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {30, 80, 130, 190}, flag(&Globals::level35puzzle1Completed), plain(2)},  // the flag
-    {2, {80, 230, 50, 270}, always, openDoorStep()},
+    {1, {30, 80, 130, 190}, flag(&Globals::level35puzzle1Completed), plain(2), "change the flag"},
+    {2, {80, 230, 50, 270}, always, openDoorStep(), "open the door"},
 };
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    void build() override {
-        auto art = roomArt(level35art::getMainRoom(), level35art::getDoorOpen(),
-                           level35art::getBriefcase());
-        auto switches = level35art::getPuzzle();
-        keep(art);
-        layerStates(art);
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        layer(std::move(art.doorOpen));
+RoomPlan plan() {
+    return {
+        .art = {level35art::getMainRoom, level35art::getDoorOpen, level35art::getBriefcase},
         // The switches stand above the open door and keep turning once it is open.
-        hideAtDoor(layer(std::move(switches)));
-        useSteps(steps);
-    }
-};
-
-const RoomRegistration<Room> registration{35};
+        .layers = {States, Keys, InventoryBar, Door, panelLayer()},
+        .steps = steps,
+        .panels = {{.getPuzzle = level35art::getPuzzle,
+                    .answers = {"up", "down", "up", "down"},
+                    .labels = {"point the first red arrow up", "point the first blue arrow down",
+                               "point the second red arrow up", "point the second blue arrow down"},
+                    .flag = &Globals::level35puzzle1Completed}},
+    };
+}
 }  // namespace level35

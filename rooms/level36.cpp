@@ -1,8 +1,7 @@
 // The animal room: the ring's heights and the small picture tell the animals' order.
 
 #include "rooms/framework/panel.h"
-#include "rooms/framework/stateroom.h"
-#include "rooms/framework/utility.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level36art {
 using namespace room;
@@ -27,6 +26,7 @@ std::vector<std::unique_ptr<engine::Image>> getRingnPic() {
 }
 
 // One cell's pictures, hidden: bird, cat, dog.
+const std::array<std::string, 3> pictureNames = {"bird", "cat", "dog"};
 std::array<std::unique_ptr<engine::Image>, 3> getPuzzleArt() {
     std::array<std::unique_ptr<engine::Image>, 3> out;
     const char* files[] = {"a bird.jpg", "a cat.jpg", "a dog.jpg"};
@@ -43,10 +43,9 @@ PuzzleArt getPuzzle() {
                        .height = 225,
                        .y = 220,
                        .ok = {160, 265},
-                       .parts = {PictureCell{"colorRect1", 100, 180, getPuzzleArt, 4},
-                                 PictureCell{"colorRect2", 160, 180, getPuzzleArt, 2},
-                                 PictureCell{"colorRect3", 220, 180, getPuzzleArt, 3}},
-                       .flag = &Globals::level36puzzle1Completed});
+                       .parts = {PictureCell{"colorRect1", 100, 180, getPuzzleArt, pictureNames},
+                                 PictureCell{"colorRect2", 160, 180, getPuzzleArt, pictureNames},
+                                 PictureCell{"colorRect3", 220, 180, getPuzzleArt, pictureNames}}});
 }
 }  // namespace level36art
 
@@ -55,7 +54,7 @@ using namespace room;
 
 // The ring climbs its bar: bottom edge at 100, 190, 140, then 100 again.
 Effect moveRing() {
-    return [](StateRoom& r, const Tap&) {
+    return [](StateRoom& r, const TouchEnd&) {
         engine::DisplayObject& ring = r.object("ring");
         ring.y = ring.y == 100 ? 190 : ring.y == 190 ? 140 : 100;
     };
@@ -63,45 +62,32 @@ Effect moveRing() {
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect; the panel opens silently
 const Steps steps = {
-    {1, {230, 270, 80, 200}, always, sound() + moveRing()},  // the ring's bar
-    {1, {20, 100, 100, 180}, always, openPanel(false)},
+    {1, {230, 270, 80, 200}, always, sound() + moveRing(), "move the ring up its bar"},
+    {1, {20, 100, 100, 180}, always, openPanel(false), "open the panel"},
 };
 
 // The small picture and its close-up: a touch on either shows or hides the close-up.
 const Effect toggleCloseUp =
     branch(shown("pictureCloseUp"), hide("pictureCloseUp"), show("pictureCloseUp"));
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    void build() override {
-        auto art = roomArt(level36art::getMainRoom(), level36art::getDoorOpen(),
-                           level36art::getBriefcase());
-        // A pad is built, but nothing in this room slides it in.
-        auto pad = utility::getNumPad("*", "0");
-        auto ringnPic = level36art::getRingnPic();
-        auto puzzle = level36art::getPuzzle();
-        keep(art);
-        layerStates(art);
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        layer(std::move(pad));
-        layer(std::move(art.doorOpen));
+// A pad is built, but nothing in this room slides it in.
+RoomPlan plan() {
+    return {
+        .art = {level36art::getMainRoom, level36art::getDoorOpen, level36art::getBriefcase},
         // Above the open door: the ring, the small picture, its close-up and the panel.
-        name("ring", layer(std::move(ringnPic[0])));
-        name("smallPicture", layer(std::move(ringnPic[1])));
-        engine::Image* closeUp = layer(std::move(ringnPic[2]));
-        name("pictureCloseUp", closeUp);
-        hideAtDoor(closeUp);
-        Panel* panel = layerPanel(std::move(puzzle));
-        useSteps(steps);
-        useTouches("smallPicture", toggleCloseUp);
-        useTouches("pictureCloseUp", toggleCloseUp);
-        useOkButton(*panel, hideState(1) + showDoor());
-    }
-};
-
-const RoomRegistration<Room> registration{36};
+        .layers = {States, Keys, InventoryBar, Pad, Door,
+                   pictures(level36art::getRingnPic,
+                            {{"ring"}, {"smallPicture"}, {"pictureCloseUp", true}}),
+                   panelLayer()},
+        .steps = steps,
+        .touches = {{"smallPicture", toggleCloseUp}, {"pictureCloseUp", toggleCloseUp}},
+        .panels = {{.getPuzzle = level36art::getPuzzle,
+                    .answers = {"dog", "bird", "cat"},
+                    .labels = {"put the dog in the first cell", "put the bird in the second cell",
+                               "put the cat in the third cell"},
+                    .flag = &Globals::level36puzzle1Completed,
+                    .onSolved = hideState(1) + showDoor()}},
+        .padCode = "0",
+    };
+}
 }  // namespace level36

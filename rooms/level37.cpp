@@ -1,7 +1,6 @@
 // The television room: mend the wire with the repair tab, switch on, read the code.
 
-#include "rooms/framework/stateroom.h"
-#include "rooms/framework/utility.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level37art {
 using namespace room;
@@ -20,30 +19,23 @@ using namespace room;
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {200, 250, 180, 230}, always, pickUp(2, {"repair_tab"})},
-    {2, {90, 220, 275, 330}, selected("repair_tab"), use(3, "repair_tab")},  // the wire mended
-    {3, {220, 320, 140, 225}, always, plain(4)},                             // the television on
-    {4, {35, 85, 125, 185}, always, keypad()},
+    {1, {200, 250, 180, 230}, always, pickUp(2, {"repair_tab"}), "take the repair tab"},
+    {2,
+     {90, 220, 275, 330},
+     selected("repair_tab"),
+     use(3, "repair_tab"),
+     "mend the wire"},  // the wire mended
+    {3, {220, 320, 140, 225}, always, plain(4), "switch the television on"},
+    {4, {35, 85, 125, 185}, always, keypad(), "open the keypad"},
 };
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    void build() override {
-        auto art = roomArt(level37art::getMainRoom(), level37art::getDoorOpen(),
-                           level37art::getBriefcase());
-        auto pad = utility::getNumPad("*", "2");
-        keep(art);
-        layerStates(art);
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        setNumPad(layer(std::move(pad)));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-    }
-};
-
-const RoomRegistration<Room> registration{37};
+RoomPlan plan() {
+    return {
+        .art = {level37art::getMainRoom, level37art::getDoorOpen, level37art::getBriefcase},
+        .layers = {States, Keys, InventoryBar, Pad, Door},
+        .steps = steps,
+        .padCode = "2",
+        .padLabel = "type 2, the code on the television",
+    };
+}
 }  // namespace level37

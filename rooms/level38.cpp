@@ -2,8 +2,7 @@
 
 #include <array>
 
-#include "rooms/framework/stateroom.h"
-#include "rooms/framework/utility.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level38art {
 using namespace room;
@@ -53,8 +52,8 @@ constexpr std::array<Lights, 6> cycle = {{{1, 0}, {2, 1}, {3, 2}, {4, 3}, {2, 4}
 std::string dotName(int dot) { return "dot" + std::to_string(dot); }
 
 // Moves the cycle on by one position, without a sound.
-void advance(StateRoom& r, const Tap&) {
-    int& position = r.counter("light");
+void advance(StateRoom& r, const TouchEnd&) {
+    int& position = r.counter("lightPosition");
     const Lights from = cycle[static_cast<size_t>(position)];
     position = (position + 1) % static_cast<int>(cycle.size());
     const Lights to = cycle[static_cast<size_t>(position)];
@@ -66,39 +65,29 @@ void advance(StateRoom& r, const Tap&) {
 
 const HitRect keypadSpot{40, 80, 135, 180};
 
-const HitRect wholeRoom{0, 320, 0, 420};  // all of the picture, which ends at y 380
-
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, keypadSpot, always, keypad()}, {1, wholeRoom, always, advance},
-    {2, keypadSpot, always, keypad()}, {2, wholeRoom, always, advance},
-    {3, keypadSpot, always, keypad()}, {3, wholeRoom, always, advance},
-    {4, keypadSpot, always, keypad()}, {4, wholeRoom, always, advance},
+    {1, keypadSpot, always, keypad(), "open the keypad"},
+    {1, wholePicture, always, advance, "light the next lamp"},
+    {2, keypadSpot, always, keypad(), "open the keypad"},
+    {2, wholePicture, always, advance, "light the next lamp"},
+    {3, keypadSpot, always, keypad(), "open the keypad"},
+    {3, wholePicture, always, advance, "light the next lamp"},
+    {4, keypadSpot, always, keypad(), "open the keypad"},
+    {4, wholePicture, always, advance, "light the next lamp"},
 };
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    void build() override {
-        auto art = roomArt(level38art::getMainRoom(), level38art::getDoorOpen(),
-                           level38art::getBriefcase());
-        auto pad = utility::getNumPad("*", "12313");
-        auto dots = level38art::getColorObjects();
-        keep(art);
-        layerStates(art);
-        layerKeys();
-        // Under the open door, which covers them; the door does not hide them.
-        for (size_t i = 0; i < dots.size(); ++i) {
-            name(dotName(static_cast<int>(i) + 1), layer(std::move(dots[i])));
-        }
-        layer(std::move(art.inventoryGroup));
-        setNumPad(layer(std::move(pad)));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-    }
-};
-
-const RoomRegistration<Room> registration{38};
+RoomPlan plan() {
+    return {
+        .art = {level38art::getMainRoom, level38art::getDoorOpen, level38art::getBriefcase},
+        // The dots lie under the open door, which covers them; the door does not hide them.
+        .layers = {States, Keys,
+                   pictures(level38art::getColorObjects,
+                            {{dotName(1)}, {dotName(2)}, {dotName(3)}, {dotName(4)}, {dotName(5)}}),
+                   InventoryBar, Pad, Door},
+        .steps = steps,
+        .padCode = "12313",
+        .padLabel = "type 12313, the lamps in order",
+    };
+}
 }  // namespace level38

@@ -1,6 +1,6 @@
 // The block room: each block shows a number and its multiples; type the missing number.
 
-#include "rooms/framework/keypadroom.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level39art {
 using namespace room;
@@ -20,12 +20,16 @@ const std::string answer = "28";  // the missing number
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {25, 75, 100, 170}, always, keypad()},  // the keypad drawn at the left
+    {1, {25, 75, 100, 170}, always, keypad(), "open the keypad"},  // drawn at the left
 };
 
-const RoomRegistration<KeypadRoom> registration{
-    39,
-    KeypadPlan{.art = {level39art::getMainRoom, level39art::getDoorOpen, level39art::getBriefcase},
-               .answer = answer,
-               .steps = steps}};
+RoomPlan plan() {
+    return {
+        .art = {level39art::getMainRoom, level39art::getDoorOpen, level39art::getBriefcase},
+        .layers = {States, Keys, InventoryBar, Pad, Door},
+        .steps = steps,
+        .padCode = answer,
+        .padLabel = "type 28, the missing number",
+    };
+}
 }  // namespace level39

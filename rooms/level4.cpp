@@ -1,6 +1,6 @@
 // The lion room: take the brush, paint the lion on the canvas, spell its name on the panel.
 
-#include "rooms/framework/panelroom.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level4art {
 using namespace room;
@@ -18,11 +18,10 @@ PuzzleArt getPuzzle() {
                        .height = 188,
                        .y = 220,
                        .ok = {165, 245},
-                       .parts = {TextField{"text1", 90, 200, TextList::Letters, 13},
-                                 TextField{"text2", 140, 200, TextList::Letters, 10},
-                                 TextField{"text3", 190, 200, TextList::Letters, 16},
-                                 TextField{"text4", 240, 200, TextList::Letters, 15}},
-                       .flag = &Globals::level4puzzle1Completed});
+                       .parts = {TextField{"text1", 90, 200, TextList::Letters},
+                                 TextField{"text2", 140, 200, TextList::Letters},
+                                 TextField{"text3", 190, 200, TextList::Letters},
+                                 TextField{"text4", 240, 200, TextList::Letters}}});
 }
 }  // namespace level4art
 
@@ -33,17 +32,24 @@ const HitRect panelSpot{20, 90, 130, 190};
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {10, 100, 250, 300}, always, pickUp(2, {"brush"})},
-    {1, panelSpot, always, openPanel()},
-    {2, {230, 320, 80, 180}, selected("brush"), use(3, "brush")},  // the lion is painted
-    {2, panelSpot, always, openPanel()},
-    {3, panelSpot, always, openPanel()},
+    {1, {10, 100, 250, 300}, always, pickUp(2, {"brush"}), "take the brush"},
+    {1, panelSpot, always, openPanel(), "open the panel"},
+    {2, {230, 320, 80, 180}, selected("brush"), use(3, "brush"), "paint the lion"},
+    {2, panelSpot, always, openPanel(), "open the panel"},
+    {3, panelSpot, always, openPanel(), "open the panel"},
 };
 
-const RoomRegistration<PanelRoom> registration{
-    4, PanelPlan{.art = {level4art::getMainRoom, level4art::getDoorOpen, level4art::getBriefcase},
-                 .getPuzzle = level4art::getPuzzle,
-                 .steps = steps,
-                 .onSolved = hideState(3) + showDoor(),
-                 .panelLayer = PanelLayer::underKeys}};
+RoomPlan plan() {
+    return {
+        .art = {level4art::getMainRoom, level4art::getDoorOpen, level4art::getBriefcase},
+        .layers = {States, panelLayer(), Keys, InventoryBar, Door},
+        .steps = steps,
+        .panels = {{.getPuzzle = level4art::getPuzzle,
+                    .answers = {"L", "I", "O", "N"},
+                    .labels = {"set the first letter to L", "set the second letter to I",
+                               "set the third letter to O", "set the fourth letter to N"},
+                    .flag = &Globals::level4puzzle1Completed,
+                    .onSolved = hideState(3) + showDoor()}},
+    };
+}
 }  // namespace level4

@@ -2,7 +2,7 @@
 // answer leads straight to a second panel of colours.
 
 #include "rooms/framework/panel.h"
-#include "rooms/framework/stateroom.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level40art {
 using namespace room;
@@ -21,14 +21,15 @@ PuzzleArt getPuzzle() {
                        .y = 220,
                        .ok = {165, 270},
                        .parts = {Label{"? + 3", 160, 165}, Label{"&", 140, 220},
-                                 TextField{"text2", 90, 220, TextList::Letters, 16},
-                                 TextField{"text3", 190, 220, TextList::Digits0to9, 3},
-                                 TextField{"text4", 240, 220, TextList::Digits0to9, 7}},
-                       .flag = &Globals::level40puzzleCompleted});
+                                 TextField{"text2", 90, 220, TextList::Letters},
+                                 TextField{"text3", 190, 220, TextList::Digits0to9},
+                                 TextField{"text4", 240, 220, TextList::Digits0to9}}});
 }
 
-const std::vector<engine::Color> browns = {
-    {0.6, 0.47, 0.3, 1}, {0.45, 0.3, 0.2, 1}, {0.3, 0.2, 0.16, 1}, {0.45, 0.35, 0.2, 1}};
+const Palette browns = {{"light brown", {0.6, 0.47, 0.3, 1}},
+                        {"brown", {0.45, 0.3, 0.2, 1}},
+                        {"dark brown", {0.3, 0.2, 0.16, 1}},
+                        {"olive brown", {0.45, 0.35, 0.2, 1}}};
 
 // A column of four browns: the first and last fixed, the middle two to find.
 PuzzleArt getColorPuzzle() {
@@ -36,11 +37,10 @@ PuzzleArt getColorPuzzle() {
                        .height = 350,
                        .y = 170,
                        .ok = {165, 290},
-                       .parts = {PresetCell{"colorRect1", 163, 55, browns[0], 1, false},
-                                 ColorCell{"colorRect2", 163, 115, browns, 4},
-                                 ColorCell{"colorRect3", 163, 175, browns, 2},
-                                 PresetCell{"colorRect4", 163, 235, browns[2], 3, false}},
-                       .flag = &Globals::level40puzzle1Completed});
+                       .parts = {PresetCell{"colorRect1", 163, 55, browns[0].color, 1, false},
+                                 ColorCell{"colorRect2", 163, 115, browns},
+                                 ColorCell{"colorRect3", 163, 175, browns},
+                                 PresetCell{"colorRect4", 163, 235, browns[2].color, 3, false}}});
 }
 }  // namespace level40art
 
@@ -55,14 +55,14 @@ Panel& panelNamed(StateRoom& r, const std::string& name) {
 }
 
 Effect openPanelOfTheStage() {
-    return [](StateRoom& r, const Tap&) {
+    return [](StateRoom& r, const TouchEnd&) {
         panelNamed(r, r.counter(stage) == 0 ? "panel1" : "panel2").open();
     };
 }
 
 // The first panel solved: the second opens at once.
 Effect toSecondPanel() {
-    return [](StateRoom& r, const Tap&) {
+    return [](StateRoom& r, const TouchEnd&) {
         panelNamed(r, "panel2").open();
         r.counter(stage) = 1;
     };
@@ -70,34 +70,28 @@ Effect toSecondPanel() {
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {230, 290, 180, 240}, always, plain(2)},  // the television is on
-    {2, {30, 90, 100, 150}, always, sound() + openPanelOfTheStage()},
+    {1, {230, 290, 180, 240}, always, plain(2), "switch the television on"},
+    {2, {30, 90, 100, 150}, always, sound() + openPanelOfTheStage(), "open the panel"},
 };
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    void build() override {
-        auto art = roomArt(level40art::getMainRoom(), level40art::getDoorOpen(),
-                           level40art::getBriefcase());
-        auto first = level40art::getPuzzle();
-        auto second = level40art::getColorPuzzle();
-        keep(art);
-        layerStates(art);
-        layerKeys();
-        Panel* panel1 = layerPanel(std::move(first));
-        Panel* panel2 = layerPanel(std::move(second));
-        layer(std::move(art.inventoryGroup));
-        layer(std::move(art.doorOpen));
-        name("panel1", panel1);
-        name("panel2", panel2);
-        useSteps(steps);
-        useOkButton(*panel1, toSecondPanel());
-        useOkButton(*panel2, hideState(2) + showDoor());
-    }
-};
-
-const RoomRegistration<Room> registration{40};
+RoomPlan plan() {
+    return {
+        .art = {level40art::getMainRoom, level40art::getDoorOpen, level40art::getBriefcase},
+        .layers = {States, Keys, panelLayer(0), panelLayer(1), InventoryBar, Door},
+        .steps = steps,
+        .panels = {{.getPuzzle = level40art::getPuzzle,
+                    .answers = {"O", "1", "5"},
+                    .labels = {"set the letter to O", "set the first digit to 1",
+                               "set the second digit to 5"},
+                    .flag = &Globals::level40puzzleCompleted,
+                    .onSolved = toSecondPanel(),
+                    .name = "panel1"},
+                   {.getPuzzle = level40art::getColorPuzzle,
+                    .answers = {"olive brown", "brown"},
+                    .labels = {"set the second cell to olive brown", "set the third cell to brown"},
+                    .flag = &Globals::level40puzzle1Completed,
+                    .onSolved = hideState(2) + showDoor(),
+                    .name = "panel2"}},
+    };
+}
 }  // namespace level40

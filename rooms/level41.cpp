@@ -1,6 +1,6 @@
 // The rope room: a range tool opens the plate, two rope pieces tied reach the key's box.
 
-#include "rooms/framework/stateroom.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level41art {
 using namespace room;
@@ -25,47 +25,41 @@ using namespace room;
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {240, 320, 75, 170}, always, plain(2)},  // the closet opens
-    {2, {240, 320, 90, 150}, always, pickUp(3, {"range_tool"})},
-    {3, {100, 225, 280, 340}, selected("range_tool"), use(4, "range_tool")},  // the plate opens
-    {4, {110, 210, 280, 335}, always, pickUp(5, {"rope1", "rope2"})},
-    {5, {235, 300, 40, 90}, selected("rope"), use(6, "rope")},  // the box lets the key out
-    {6, {200, 280, 280, 335}, always, pickUp(7, {"key"})},
-    {7, {100, 210, 70, 270}, selected("key"), use(door, "key")},
+    {1, {240, 320, 75, 170}, always, plain(2), "open the closet"},
+    {2, {240, 320, 90, 150}, always, pickUp(3, {"range_tool"}), "take the range tool"},
+    {3, {100, 225, 280, 340}, selected("range_tool"), use(4, "range_tool"), "open the plate"},
+    {4, {110, 210, 280, 335}, always, pickUp(5, {"rope1", "rope2"}), "take the rope pieces"},
+    {5,
+     {235, 300, 40, 90},
+     selected("rope"),
+     use(6, "rope"),
+     "let the key out of the box"},  // the box lets the key out
+    {6, {200, 280, 280, 335}, always, pickUp(7, {"key"}), "take the key"},
+    {7, {100, 210, 70, 270}, selected("key"), use(door, "key"), "unlock the door"},
 };
 
 // The two pieces, selected one after the other, are tied into the rope.
 Effect takePiece(const std::string& piece) {
-    return selectItem(piece) + addToCounter("rope", 1) +
-           branch(counterIs("rope", 2), hideItem("rope1") + hideItem("rope2") + showItem("rope"));
+    return selectItem(piece) + addToCounter("ropePieces", 1) +
+           branch(counterIs("ropePieces", 2),
+                  hideItem("rope1") + hideItem("rope2") + showItem("rope"));
 }
-Effect dropPiece() { return addToCounter("rope", -1) + deselect(); }
+Effect dropPiece() { return addToCounter("ropePieces", -1) + deselect(); }
 
 const ItemReactions reactions = {
     {"rope1", takePiece("rope1"), dropPiece()},
     {"rope2", takePiece("rope2"), dropPiece()},
 };
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    bool cancelsBeforeLeaving() const override { return true; }
-
-    void build() override {
-        auto art = roomArt(level41art::getMainRoom(), level41art::getDoorOpen(),
-                           level41art::getBriefcase());
+RoomPlan plan() {
+    return {
+        .art = {level41art::getMainRoom, level41art::getDoorOpen, level41art::getBriefcase},
+        .layers = {States, Keys, InventoryBar, Door},
+        .steps = steps,
+        .reactions = reactions,
         // The door is opened by the room's own last step, so it is not the exit picture.
-        keep(art, false);
-        layerStates(art);
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-        useItemReactions(reactions);
-    }
-};
-
-const RoomRegistration<Room> registration{41};
+        .doorIsExitPicture = false,
+        .cancelsBeforeLeaving = true,
+    };
+}
 }  // namespace level41

@@ -1,6 +1,6 @@
 // Days and seasons: join each number or month on the left with what it belongs to on the right.
 
-#include "rooms/framework/matching.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level42art {
 using namespace room;
@@ -12,26 +12,30 @@ std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
 }
 std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "2_door_open.jpg", 360); }
 
-// Left rows 1 to 4, right rows 1 to 4, and the four pairs (lines 2, 5, 11, 16).
-MatchingArt getObjects(const Column& left, const Column& right) {
-    return matchingObjects(dir,
-                           {"27.jpg", "365.jpg", "january.jpg", "June.jpg", "Earth.jpg", "Moon.jpg",
-                            "summer.jpg", "Winter.jpg"},
-                           {{
-                               {1, 2},  // 27 days and the Moon
-                               {2, 1},  // 365 days and the Earth
-                               {3, 3},  // January and summer
-                               {4, 4},  // June and winter
-                           }},
-                           left, right);
-}
 }  // namespace level42art
 
 namespace level42 {
 using namespace room;
 
-const RoomRegistration<MatchingRoom> registration{
-    42, MatchingPlan{
-            .art = {level42art::getMainRoom, level42art::getDoorOpen, level42art::getBriefcase},
-            .getObjects = level42art::getObjects}};
+RoomPlan plan() {
+    return {
+        .art = {level42art::getMainRoom, level42art::getDoorOpen, level42art::getBriefcase},
+        .layers = {States, Keys, InventoryBar, MatchingPictures, Door},
+        // left rows 1 to 4, right rows 1 to 4, and the four pairs (lines 2, 5, 11, 16)
+        .matching =
+            MatchingPlan{
+                .dir = level42art::dir,
+                .pictures = {"27.jpg", "365.jpg", "january.jpg", "June.jpg", "Earth.jpg",
+                             "Moon.jpg", "summer.jpg", "Winter.jpg"},
+                .pairs = {{
+                    {1, 2},  // 27 days and the Moon
+                    {2, 1},  // 365 days and the Earth
+                    {3, 3},  // January and summer
+                    {4, 4},  // June and winter
+                }},
+                .labels = {"27 days with the Moon", "365 days with the Earth",
+                           "January with summer", "June with winter"},
+            },
+    };
+}
 }  // namespace level42

@@ -1,6 +1,6 @@
 // The lever room: a lever any touch switches, and four letters on the panel.
 
-#include "rooms/framework/panelroom.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level43art {
 using namespace room;
@@ -18,11 +18,10 @@ PuzzleArt getPuzzle() {
                        .height = 188,
                        .y = 220,
                        .ok = {165, 255},
-                       .parts = {TextField{"text1", 90, 200, TextList::Letters, 6},
-                                 TextField{"text2", 140, 200, TextList::Letters, 8},
-                                 TextField{"text3", 190, 200, TextList::Letters, 16},
-                                 TextField{"text4", 240, 200, TextList::Letters, 27}},
-                       .flag = &Globals::level43puzzle1Completed});
+                       .parts = {TextField{"text1", 90, 200, TextList::Letters},
+                                 TextField{"text2", 140, 200, TextList::Letters},
+                                 TextField{"text3", 190, 200, TextList::Letters},
+                                 TextField{"text4", 240, 200, TextList::Letters}}});
 }
 }  // namespace level43art
 
@@ -30,33 +29,27 @@ namespace level43 {
 using namespace room;
 
 const HitRect panelSpot{30, 90, 125, 175};
-const HitRect elsewhere{0, 320, 0, 420};
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, panelSpot, always, openPanel()},
-    {1, elsewhere, always, plain(2)},  // the lever goes on
-    {2, panelSpot, always, openPanel()},
-    {2, elsewhere, always, plain(1)},  // and off
+    {1, panelSpot, always, openPanel(), "open the panel"},
+    {1, wholePicture, always, plain(2), "switch the lever on"},
+    {2, panelSpot, always, openPanel(), "open the panel"},
+    {2, wholePicture, always, plain(1), "switch the lever off"},
 };
 
-class Room : public PanelRoom {
-  public:
-    using PanelRoom::PanelRoom;
-
-  private:
-    // The sponsors' alert first on Android; the door goes on at once.
-    void openDoor() override {
-        showSponsorsAlertOnAndroid();
-        leaveToNextRoom();
-    }
-};
-
-const RoomRegistration<Room> registration{
-    43,
-    PanelPlan{.art = {level43art::getMainRoom, level43art::getDoorOpen, level43art::getBriefcase},
-              .getPuzzle = level43art::getPuzzle,
-              .steps = steps,
-              .onSolved = hideState(1) + hideState(2) + showDoor(),
-              .panelLayer = PanelLayer::underInventory}};
+RoomPlan plan() {
+    return {
+        .art = {level43art::getMainRoom, level43art::getDoorOpen, level43art::getBriefcase},
+        .layers = {States, Keys, panelLayer(), InventoryBar, Door},
+        .steps = steps,
+        .panels = {{.getPuzzle = level43art::getPuzzle,
+                    .answers = {"E", "G", "O", "Z"},
+                    .labels = {"set the first letter to E", "set the second letter to G",
+                               "set the third letter to O", "set the fourth letter to Z"},
+                    .flag = &Globals::level43puzzle1Completed,
+                    .onSolved = hideState(1) + hideState(2) + showDoor()}},
+        .door = leaveAfterSponsors,
+    };
+}
 }  // namespace level43

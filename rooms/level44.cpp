@@ -2,7 +2,7 @@
 // the time to set on the panel.
 
 #include "rooms/framework/panel.h"
-#include "rooms/framework/stateroom.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level44art {
 using namespace room;
@@ -16,12 +16,7 @@ std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
                                "4-cupboard-open.jpg", "5-poster-removed.jpg"});
 }
 std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "6-door-open.jpg"); }
-std::unique_ptr<engine::Image> getPosterZoom() {
-    auto zoom = engine::newImage(dir + "poster.jpg", 300, 350, 160, 380);
-    zoom->anchorY = 1;
-    zoom->isVisible = false;
-    return zoom;
-}
+std::unique_ptr<engine::Image> getPosterZoom() { return closeUp(dir + "poster.jpg", 300, 350); }
 
 // 2 : 10.
 PuzzleArt getPuzzle() {
@@ -30,10 +25,9 @@ PuzzleArt getPuzzle() {
          .height = 188,
          .y = 220,
          .ok = {165, 255},
-         .parts = {TextField{"text1", 90, 200, TextList::Digits0to9, 4}, Label{":", 140, 195},
-                   TextField{"text3", 190, 200, TextList::Digits0to9, 3},
-                   TextField{"text4", 240, 200, TextList::Digits0to9, 2}},
-         .flag = &Globals::level44puzzle1Completed});
+         .parts = {TextField{"text1", 90, 200, TextList::Digits0to9}, Label{":", 140, 195},
+                   TextField{"text3", 190, 200, TextList::Digits0to9},
+                   TextField{"text4", 240, 200, TextList::Digits0to9}}});
 }
 }  // namespace level44art
 
@@ -42,35 +36,32 @@ using namespace room;
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {0, 100, 240, 280}, always, plain(2)},  // the bed cover comes off
-    {2, {35, 85, 240, 280}, always, pickUp(3, {"key"})},
-    {3, {230, 300, 100, 200}, selected("key"), use(4, "key")},  // the cupboard opens
-    {4, {230, 300, 125, 175}, always, pickUp(5, {"poster"})},
-    {5, {35, 85, 140, 190}, always, openPanel() + deselect() + hide("posterZoom")},
+    {1, {0, 100, 240, 280}, always, plain(2), "take the bed cover off"},
+    {2, {35, 85, 240, 280}, always, pickUp(3, {"key"}), "take the key"},
+    {3, {230, 300, 100, 200}, selected("key"), use(4, "key"), "open the cupboard"},
+    {4, {230, 300, 125, 175}, always, pickUp(5, {"poster"}), "take the poster"},
+    {5,
+     {35, 85, 140, 190},
+     always,
+     openPanel() + deselect() + hide("posterZoom"),
+     "open the panel"},
 };
 
 const ItemReactions reactions = {closeUpWhileSelected("poster", "posterZoom")};
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    void build() override {
-        auto art = roomArt(level44art::getMainRoom(), level44art::getDoorOpen(),
-                           level44art::getBriefcase());
-        keep(art);
-        layerStates(art);
-        name("posterZoom", layer(level44art::getPosterZoom()));
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        Panel* panel = layerPanel(level44art::getPuzzle());
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-        useItemReactions(reactions);
-        useOkButton(*panel, hideState(5) + showDoor());
-    }
-};
-
-const RoomRegistration<Room> registration{44};
+RoomPlan plan() {
+    return {
+        .art = {level44art::getMainRoom, level44art::getDoorOpen, level44art::getBriefcase},
+        .layers = {States, picture("posterZoom", level44art::getPosterZoom), Keys, InventoryBar,
+                   panelLayer(), Door},
+        .steps = steps,
+        .reactions = reactions,
+        .panels = {{.getPuzzle = level44art::getPuzzle,
+                    .answers = {"2", "1", "0"},
+                    .labels = {"set the first digit to 2", "set the second digit to 1",
+                               "set the third digit to 0"},
+                    .flag = &Globals::level44puzzle1Completed,
+                    .onSolved = hideState(5) + showDoor()}},
+    };
+}
 }  // namespace level44

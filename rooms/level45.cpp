@@ -1,6 +1,6 @@
 // The basketball room: put the ball in the net to reach the panel, spell the country.
 
-#include "rooms/framework/panelroom.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level45art {
 using namespace room;
@@ -18,13 +18,12 @@ PuzzleArt getPuzzle() {
                        .height = 188,
                        .y = 220,
                        .ok = {165, 255},
-                       .parts = {TextField{"text1", 60, 200, TextList::Letters, 3},
-                                 TextField{"text2", 100, 200, TextList::Letters, 19},
-                                 TextField{"text3", 140, 200, TextList::Letters, 2},
-                                 TextField{"text4", 180, 200, TextList::Letters, 27},
-                                 TextField{"text5", 220, 200, TextList::Letters, 10},
-                                 TextField{"text6", 260, 200, TextList::Letters, 13}},
-                       .flag = &Globals::level45puzzle1Completed});
+                       .parts = {TextField{"text1", 60, 200, TextList::Letters},
+                                 TextField{"text2", 100, 200, TextList::Letters},
+                                 TextField{"text3", 140, 200, TextList::Letters},
+                                 TextField{"text4", 180, 200, TextList::Letters},
+                                 TextField{"text5", 220, 200, TextList::Letters},
+                                 TextField{"text6", 260, 200, TextList::Letters}}});
 }
 }  // namespace level45art
 
@@ -33,16 +32,27 @@ using namespace room;
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {190, 260, 230, 320}, always, pickUp(2, {"basketBall"})},
-    {2, {240, 320, 100, 170}, selected("basketBall"), use(3, "basketBall")},  // in the net
-    {3, {30, 90, 140, 200}, always, openPanel()},                             // reachable only now
+    {1, {190, 260, 230, 320}, always, pickUp(2, {"basketBall"}), "take the ball"},
+    {2,
+     {240, 320, 100, 170},
+     selected("basketBall"),
+     use(3, "basketBall"),
+     "put the ball in the net"},                                     // in the net
+    {3, {30, 90, 140, 200}, always, openPanel(), "open the panel"},  // reachable only now
 };
 
-const RoomRegistration<PanelRoom> registration{
-    45,
-    PanelPlan{.art = {level45art::getMainRoom, level45art::getDoorOpen, level45art::getBriefcase},
-              .getPuzzle = level45art::getPuzzle,
-              .steps = steps,
-              .onSolved = hideState(3) + showDoor(),
-              .panelLayer = PanelLayer::underInventory}};
+RoomPlan plan() {
+    return {
+        .art = {level45art::getMainRoom, level45art::getDoorOpen, level45art::getBriefcase},
+        .layers = {States, Keys, panelLayer(), InventoryBar, Door},
+        .steps = steps,
+        .panels = {{.getPuzzle = level45art::getPuzzle,
+                    .answers = {"B", "R", "A", "Z", "I", "L"},
+                    .labels = {"set the first letter to B", "set the second letter to R",
+                               "set the third letter to A", "set the fourth letter to Z",
+                               "set the fifth letter to I", "set the sixth letter to L"},
+                    .flag = &Globals::level45puzzle1Completed,
+                    .onSolved = hideState(3) + showDoor()}},
+    };
+}
 }  // namespace level45

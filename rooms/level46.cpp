@@ -2,7 +2,7 @@
 // the key opens the drawer with a paper, and the clue spells a word after "H".
 
 #include "rooms/framework/panel.h"
-#include "rooms/framework/stateroom.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level46art {
 using namespace room;
@@ -23,29 +23,19 @@ std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "11-door
 // The paper close-up, then the bottle close-up.
 std::vector<std::unique_ptr<engine::Image>> getZoomIns() {
     std::vector<std::unique_ptr<engine::Image>> out;
-    out.push_back(engine::newImage(dir + "paper.jpg", 280, 300, 160, 350));
-    out.push_back(engine::newImage(dir + "bottle.jpg", 300, 350, 160, 380));
-    for (auto& zoom : out) {
-        zoom->anchorY = 1;
-        zoom->isVisible = false;
-    }
+    out.push_back(closeUp(dir + "paper.jpg", 280, 300, 350));
+    out.push_back(closeUp(dir + "bottle.jpg", 300, 350));
     return out;
 }
 
 // H, then O L I D A Y.
 PuzzleArt getPuzzle() {
-    const int word[] = {16, 13, 10, 5, 2, 26};
     std::vector<PanelPart> parts = {Label{"H", 40, 200}};
     for (int i = 0; i < 6; ++i) {
-        parts.push_back(TextField{"text" + std::to_string(i + 1), 80.0 + 40 * i, 200,
-                                  TextList::Letters, word[i]});
+        parts.push_back(
+            TextField{"text" + std::to_string(i + 1), 80.0 + 40 * i, 200, TextList::Letters});
     }
-    return buildPanel({.width = 320,
-                       .height = 188,
-                       .y = 220,
-                       .ok = {165, 255},
-                       .parts = parts,
-                       .flag = &Globals::level46puzzle1Completed});
+    return buildPanel({.width = 320, .height = 188, .y = 220, .ok = {165, 255}, .parts = parts});
 }
 }  // namespace level46art
 
@@ -54,43 +44,40 @@ using namespace room;
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {100, 200, 260, 340}, always, plain(2)},  // the rug is folded
-    {2, {100, 170, 265, 330}, always, pickUp(3, {"opener"})},
-    {3, {235, 290, 200, 270}, always, plain(4)},  // the box is moved
-    {4, {240, 290, 200, 250}, selected("opener"), use(5, "opener") + showItem("bottle")},
-    {5, {40, 110, 200, 260}, always, plain(6)},
-    {6, {50, 100, 200, 250}, always, pickUp(7, {"key"})},
-    {7, {200, 275, 190, 260}, selected("key"), use(8, "key")},  // the drawer opens
-    {8, {220, 280, 180, 250}, always, pickUp(9, {"paper"})},
-    {9, {250, 320, 50, 170}, always, plain(10)},  // the curtains are folded
-    {10, {30, 90, 140, 190}, always, openPanel()},
+    {1, {100, 200, 260, 340}, always, plain(2), "fold the rug"},
+    {2, {100, 170, 265, 330}, always, pickUp(3, {"opener"}), "take the opener"},
+    {3, {235, 290, 200, 270}, always, plain(4), "move the box"},
+    {4,
+     {240, 290, 200, 250},
+     selected("opener"),
+     use(5, "opener") + showItem("bottle"),
+     "take the cap off with the opener"},
+    {5, {40, 110, 200, 260}, always, plain(6), "find the key"},
+    {6, {50, 100, 200, 250}, always, pickUp(7, {"key"}), "take the key"},
+    {7, {200, 275, 190, 260}, selected("key"), use(8, "key"), "open the drawer"},
+    {8, {220, 280, 180, 250}, always, pickUp(9, {"paper"}), "take the paper"},
+    {9, {250, 320, 50, 170}, always, plain(10), "fold the curtains"},
+    {10, {30, 90, 140, 190}, always, openPanel(), "open the panel"},
 };
 
 const ItemReactions reactions = {closeUpWhileSelected("bottle", "bottleZoom"),
                                  closeUpWhileSelected("paper", "paperZoom")};
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    void build() override {
-        auto art = roomArt(level46art::getMainRoom(), level46art::getDoorOpen(),
-                           level46art::getBriefcase());
-        auto zooms = level46art::getZoomIns();
-        keep(art);
-        layerStates(art);
-        Panel* panel = layerPanel(level46art::getPuzzle());
-        name("paperZoom", layer(std::move(zooms[0])));
-        name("bottleZoom", layer(std::move(zooms[1])));
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-        useItemReactions(reactions);
-        useOkButton(*panel, hideState(10) + showDoor());
-    }
-};
-
-const RoomRegistration<Room> registration{46};
+RoomPlan plan() {
+    return {
+        .art = {level46art::getMainRoom, level46art::getDoorOpen, level46art::getBriefcase},
+        .layers = {States, panelLayer(),
+                   pictures(level46art::getZoomIns, {{"paperZoom"}, {"bottleZoom"}}), Keys,
+                   InventoryBar, Door},
+        .steps = steps,
+        .reactions = reactions,
+        .panels = {{.getPuzzle = level46art::getPuzzle,
+                    .answers = {"O", "L", "I", "D", "A", "Y"},
+                    .labels = {"set the first letter to O", "set the second letter to L",
+                               "set the third letter to I", "set the fourth letter to D",
+                               "set the fifth letter to A", "set the sixth letter to Y"},
+                    .flag = &Globals::level46puzzle1Completed,
+                    .onSolved = hideState(10) + showDoor()}},
+    };
+}
 }  // namespace level46

@@ -1,8 +1,9 @@
 // The clock room: break the box with the hammer from the briefcase; the card and the
 // painting tell the time to set on the clock, then a name of two digits.
 
+#include "app/gamefields.h"
 #include "rooms/framework/panel.h"
-#include "rooms/framework/stateroom.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level47art {
 using namespace room;
@@ -20,12 +21,8 @@ std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "8-door-
 // The painting close-up, then the card close-up.
 std::vector<std::unique_ptr<engine::Image>> getImageCardZoomIn() {
     std::vector<std::unique_ptr<engine::Image>> out;
-    out.push_back(engine::newImage(dir + "2-painting.jpg", 280, 300, 160, 350));
-    out.push_back(engine::newImage(dir + "card.jpg", 320, 370, 160, 380));
-    for (auto& zoom : out) {
-        zoom->anchorY = 1;
-        zoom->isVisible = false;
-    }
+    out.push_back(closeUp(dir + "2-painting.jpg", 280, 300, 350));
+    out.push_back(closeUp(dir + "card.jpg", 320, 370));
     return out;
 }
 
@@ -39,20 +36,20 @@ std::unique_ptr<engine::Line> hand(double length, engine::Color color, double fr
     line->y = clockCentre.y;
     line->strokeWidth = 3;
     line->strokeColor = color;
-    line->listPos = 1;
+    gameFields(*line).listPos = 1;
     return line;
 }
 
 // One step of a hand: 30 degrees clockwise about the centre, its position wrapping at 12.
 void step(engine::Line& h) {
     h.rotation += 30;
-    h.listPos = h.listPos == 12 ? 1 : h.listPos + 1;
+    gameFields(h).listPos = gameFields(h).listPos == 12 ? 1 : gameFields(h).listPos + 1;
 }
 
 // The clock face: each tap moves the minute hand on; the hour hand moves on the tap after
 // the minute hand has come round to 12.
 PuzzleArt getClockPuzzle() {
-    auto panel = std::make_unique<Panel>(&Globals::level47puzzleCompleted);
+    auto panel = std::make_unique<Panel>();
     panel->insert(engine::newImage("assets/screen.png", 280, 250, 160, 230));
     auto face = engine::newCircle(clockCentre.x, clockCentre.y, 60);
     face->fill = {0.95, 0.93, 0.85, 1};
@@ -98,9 +95,8 @@ PuzzleArt getPuzzle() {
                        .y = 220,
                        .ok = {165, 260},
                        .parts = {Label{"Name:", 115, 200, 40, true, red},
-                                 TextField{"text1", 205, 200, TextList::Digits0to9, 2, red},
-                                 TextField{"text2", 255, 200, TextList::Digits0to9, 9, red}},
-                       .flag = &Globals::level47puzzle1Completed});
+                                 TextField{"text1", 205, 200, TextList::Digits0to9, red},
+                                 TextField{"text2", 255, 200, TextList::Digits0to9, red}}});
 }
 }  // namespace level47art
 
@@ -111,40 +107,40 @@ using namespace room;
 const std::string stage = "stage";
 
 Effect openPanelOfTheStage() {
-    return [](StateRoom& r, const Tap&) {
+    return [](StateRoom& r, const TouchEnd&) {
         static_cast<Panel&>(r.object(r.counter(stage) == 0 ? "clock" : "numbers")).open();
     };
 }
 Effect toNumberPanel() {
-    return [](StateRoom& r, const Tap&) {
+    return [](StateRoom& r, const TouchEnd&) {
         static_cast<Panel&>(r.object("numbers")).open();
         r.counter(stage) = 1;
     };
 }
 
 const HitRect paintingSpot{15, 85, 60, 135};
-const HitRect roomArea{0, 320, 0, 420};
 const Condition paintingHidden = hidden("paintingZoom");
 
 // Every state looks at the painting first, and every touch on the room sounds.
-Steps withThePainting(int state, HitRect spot, Condition when, Effect effect) {
-    return {{state, paintingSpot, always, sound() + show("paintingZoom")},
-            {state, spot, paintingHidden && when, effect},
-            {state, roomArea, always, sound() + hide("paintingZoom")}};
+Steps withThePainting(const Step& own) {
+    return {
+        {own.state, paintingSpot, always, sound() + show("paintingZoom"), "look at the painting"},
+        {own.state, own.rect, paintingHidden && own.when, own.effect, own.label},
+        {own.state, wholePicture, always, sound() + hide("paintingZoom"), "close the painting"}};
 }
 
 Steps chain() {
     const Step own[] = {
-        {1, {60, 160, 240, 310}, always, plain(2)},  // the briefcase opens
-        {2, {70, 140, 250, 300}, always, pickUp(3, {"hammer"})},
-        {3, {180, 250, 270, 335}, always, plain(4)},                      // the box is taken out
-        {4, {200, 250, 270, 335}, selected("hammer"), use(5, "hammer")},  // and broken
-        {5, {200, 250, 270, 335}, always, pickUp(6, {"card"})},
-        {6, {40, 85, 140, 190}, always, sound() + openPanelOfTheStage()},
+        {1, {60, 160, 240, 310}, always, plain(2), "open the briefcase"},
+        {2, {70, 140, 250, 300}, always, pickUp(3, {"hammer"}), "take the hammer"},
+        {3, {180, 250, 270, 335}, always, plain(4), "take the box out"},
+        {4, {200, 250, 270, 335}, selected("hammer"), use(5, "hammer"), "break the box"},
+        {5, {200, 250, 270, 335}, always, pickUp(6, {"card"}), "take the card"},
+        {6, {40, 85, 140, 190}, always, sound() + openPanelOfTheStage(), "open the panel"},
     };
     Steps steps;
     for (const Step& s : own) {
-        for (Step& row : withThePainting(s.state, s.rect, s.when, s.effect)) steps.push_back(row);
+        for (Step& row : withThePainting(s)) steps.push_back(row);
     }
     return steps;
 }
@@ -152,32 +148,25 @@ const Steps steps = chain();
 
 const ItemReactions reactions = {closeUpWhileSelected("card", "cardZoom")};
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    void build() override {
-        auto art = roomArt(level47art::getMainRoom(), level47art::getDoorOpen(),
-                           level47art::getBriefcase());
-        auto zooms = level47art::getImageCardZoomIn();
-        keep(art, false);
-        layerStates(art);
-        name("paintingZoom", layer(std::move(zooms[0])));
-        name("cardZoom", layer(std::move(zooms[1])));
-        Panel* clock = layerPanel(level47art::getClockPuzzle());
-        Panel* numbers = layerPanel(level47art::getPuzzle());
-        name("clock", clock);
-        name("numbers", numbers);
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-        useItemReactions(reactions);
-        useOkButton(*clock, toNumberPanel());
-        useOkButton(*numbers, hideState(6) + showDoor());
-    }
-};
-
-const RoomRegistration<Room> registration{47};
+RoomPlan plan() {
+    return {
+        .art = {level47art::getMainRoom, level47art::getDoorOpen, level47art::getBriefcase},
+        .layers = {States,
+                   pictures(level47art::getImageCardZoomIn, {{"paintingZoom"}, {"cardZoom"}}),
+                   panelLayer(0), panelLayer(1), Keys, InventoryBar, Door},
+        .steps = steps,
+        .reactions = reactions,
+        .panels = {{.getPuzzle = level47art::getClockPuzzle,
+                    .flag = &Globals::level47puzzleCompleted,
+                    .onSolved = toNumberPanel(),
+                    .name = "clock"},
+                   {.getPuzzle = level47art::getPuzzle,
+                    .answers = {"0", "7"},
+                    .labels = {"set the first digit to 0", "set the second digit to 7"},
+                    .flag = &Globals::level47puzzle1Completed,
+                    .onSolved = hideState(6) + showDoor(),
+                    .name = "numbers"}},
+        .doorIsExitPicture = false,
+    };
+}
 }  // namespace level47

@@ -1,8 +1,8 @@
 // The rope room: hang the rope to read the text, break the frame with the hammer from the
 // bed; the code is the sum of the two numbers.
 
-#include "rooms/framework/stateroom.h"
-#include "rooms/framework/utility.h"
+#include "app/gamefields.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level48art {
 using namespace room;
@@ -18,10 +18,7 @@ std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
 }
 std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "11-door-open.jpg"); }
 std::unique_ptr<engine::Image> getTextZoom() {
-    auto zoom = engine::newImage(dir + "7-text-zoom-in.jpg", 280, 300, 160, 350);
-    zoom->anchorY = 1;
-    zoom->isVisible = false;
-    return zoom;
+    return closeUp(dir + "7-text-zoom-in.jpg", 280, 300, 350);
 }
 }  // namespace level48art
 
@@ -29,25 +26,25 @@ namespace level48 {
 using namespace room;
 
 // The state the room returns to when the rope comes down; the hammer taken.
-const std::string returnState = "R";
-const std::string hammerTaken = "H";
+const std::string returnState = "returnState";
+const std::string hammerTaken = "hammerTaken";
 
 // Leaves the text for the return state.
 Effect toReturnState() {
-    return [](StateRoom& r, const Tap& t) { toState(r.counter(returnState))(r, t); };
+    return [](StateRoom& r, const TouchEnd& t) { toState(r.counter(returnState))(r, t); };
 }
 // The rope comes back to its slot, unselected.
 Effect ropeBack() {
-    return [](StateRoom& r, const Tap&) {
+    return [](StateRoom& r, const TouchEnd&) {
         engine::Image& rope = r.itemNamed("rope");
         rope.isVisible = true;
-        rope.selected = false;
+        gameFields(rope).selected = false;
         rope.effect = engine::Effect::exposure(0);
     };
 }
 // Hangs the rope from this state, and comes back here afterwards.
 Effect hangRopeFromHere() {
-    return [](StateRoom& r, const Tap& t) { r.counter(returnState) = t.state; };
+    return [](StateRoom& r, const TouchEnd& t) { r.counter(returnState) = t.state; };
 }
 
 const HitRect hook{100, 200, 40, 85};
@@ -55,47 +52,44 @@ const HitRect frame{100, 160, 90, 160};
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect; every branch sounds first
 const Steps steps = {
-    {1, {125, 200, 270, 325}, always, plain(2)},  // the box opens
-    {2, {125, 200, 270, 325}, always, pickUp(3, {"rope"})},
-    {3, hook, selected("rope"), use(4, "rope")},  // the rope is hung up
-    {4, {90, 150, 30, 85}, always, plain(5)},
-    {5, {120, 170, 25, 85}, always, plain(6)},  // the text shows
-    {6, {130, 190, 25, 80}, always, sound() + show("textZoom")},
-    {6, {240, 320, 200, 320}, hidden("textZoom"), sound() + toReturnState() + ropeBack()},
-    {6, frame, hidden("textZoom") && selected("hammer"),
-     plain(9) + ropeBack() + hideItem("hammer")},
+    {1, {125, 200, 270, 325}, always, plain(2), "open the box"},
+    {2, {125, 200, 270, 325}, always, pickUp(3, {"rope"}), "take the rope"},
+    {3, hook, selected("rope"), use(4, "rope"), "hang the rope"},
+    {4, {90, 150, 30, 85}, always, plain(5), "follow the rope"},
+    {5, {120, 170, 25, 85}, always, plain(6), "find the text"},
+    {6, {130, 190, 25, 80}, always, sound() + show("textZoom"), "read the text"},
+    {6,
+     {240, 320, 200, 320},
+     hidden("textZoom"),
+     sound() + toReturnState() + ropeBack(),
+     "take the rope down"},
+    {6, frame, hidden("textZoom") && selected("hammer"), plain(9) + ropeBack() + hideItem("hammer"),
+     "break the frame"},
     {6, anywhere, counterIs(hammerTaken, 1),
-     sound() + hide("textZoom") + toReturnState() + ropeBack()},
-    {6, anywhere, always, sound() + hide("textZoom")},
-    {7, {250, 320, 250, 300}, always, pickUp(8, {"hammer"}) + setCounter(hammerTaken, 1)},
-    {7, hook, selected("rope"), use(4, "rope")},
-    {8, frame, selected("hammer"), plain(9) + ropeBack() + hideItem("hammer")},  // frame broken
-    {8, hook, selected("rope"), hangRopeFromHere() + use(4, "rope")},
-    {9, {230, 280, 135, 180}, always, keypad()},
-    {9, hook, selected("rope"), hangRopeFromHere() + use(4, "rope")},
+     sound() + hide("textZoom") + toReturnState() + ropeBack(), "take the rope down"},
+    {6, anywhere, always, sound() + hide("textZoom"), "close the text"},
+    {7,
+     {250, 320, 250, 300},
+     always,
+     pickUp(8, {"hammer"}) + setCounter(hammerTaken, 1),
+     "take the hammer"},
+    {7, hook, selected("rope"), use(4, "rope"), "hang the rope"},
+    {8, frame, selected("hammer"), plain(9) + ropeBack() + hideItem("hammer"), "break the frame"},
+    {8, hook, selected("rope"), hangRopeFromHere() + use(4, "rope"), "hang the rope"},
+    {9, {230, 280, 135, 180}, always, keypad(), "open the keypad"},
+    {9, hook, selected("rope"), hangRopeFromHere() + use(4, "rope"), "hang the rope"},
 };
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    void build() override {
-        auto art = roomArt(level48art::getMainRoom(), level48art::getDoorOpen(),
-                           level48art::getBriefcase());
-        auto pad = utility::getNumPad("*", "900");
-        keep(art);
-        layerStates(art);
-        name("textZoom", layer(level48art::getTextZoom()));
-        layerKeys();
-        setNumPad(layer(std::move(pad)));
-        layer(std::move(art.inventoryGroup));
-        layer(std::move(art.doorOpen));
-        counter(returnState) = 7;
-        hideAtDoor(&itemNamed("rope"));
-        useSteps(steps);
-    }
-};
-
-const RoomRegistration<Room> registration{48};
+RoomPlan plan() {
+    return {
+        .art = {level48art::getMainRoom, level48art::getDoorOpen, level48art::getBriefcase},
+        .layers = {States, picture("textZoom", level48art::getTextZoom), Keys, Pad, InventoryBar,
+                   Door},
+        .steps = steps,
+        .padCode = "900",
+        .padLabel = "type 900, the code behind the frame",
+        .counters = {{returnState, 7}},
+        .itemsHiddenAtDoor = {"rope"},
+    };
+}
 }  // namespace level48

@@ -2,8 +2,7 @@
 // inside the popper gives the code. The door asks for feedback.
 
 #include "app/buildconfig.h"  // generated
-#include "rooms/framework/stateroom.h"
-#include "rooms/framework/utility.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level49art {
 using namespace room;
@@ -19,19 +18,11 @@ std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
 std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "10-door-open.jpg"); }
 
 // The close-ups, in their layer order: paper, cake, popper, burst, paper removed.
-std::vector<std::pair<std::string, std::unique_ptr<engine::Image>>> getZoomIns() {
-    const std::pair<const char*, const char*> files[] = {
-        {"paperZoom", "paper.jpg"},
-        {"cakeZoom", "2-cake.jpg"},
-        {"popperZoom", "7-party-popper.jpg"},
-        {"burstZoom", "8-popper-burst.jpg"},
-        {"paperRemovedZoom", "9-paper-removed.jpg"}};
-    std::vector<std::pair<std::string, std::unique_ptr<engine::Image>>> out;
-    for (const auto& [name, file] : files) {
-        auto zoom = engine::newImage(dir + file, 280, 300, 160, 350);
-        zoom->anchorY = 1;
-        zoom->isVisible = false;
-        out.emplace_back(name, std::move(zoom));
+std::vector<std::unique_ptr<engine::Image>> getZoomIns() {
+    std::vector<std::unique_ptr<engine::Image>> out;
+    for (const char* file : {"paper.jpg", "2-cake.jpg", "7-party-popper.jpg", "8-popper-burst.jpg",
+                             "9-paper-removed.jpg"}) {
+        out.push_back(closeUp(dir + file, 280, 300, 350));
     }
     return out;
 }
@@ -40,16 +31,16 @@ std::vector<std::pair<std::string, std::unique_ptr<engine::Image>>> getZoomIns()
 namespace level49 {
 using namespace room;
 
-// The popper close-up on show (P) and how far the popper is opened (K).
-const std::string popperStage = "K";
-const std::string shownPopper = "P";
+// The popper close-up on show, and how far the popper is opened.
+const std::string popperStage = "popperStage";
+const std::string shownPopper = "shownPopper";
 const std::string popperZooms[] = {"popperZoom", "burstZoom", "paperRemovedZoom"};
 
 Effect showPopper() {
-    return [](StateRoom& r, const Tap& t) { show(popperZooms[r.counter(shownPopper)])(r, t); };
+    return [](StateRoom& r, const TouchEnd& t) { show(popperZooms[r.counter(shownPopper)])(r, t); };
 }
 Effect hidePopper() {
-    return [](StateRoom& r, const Tap& t) { hide(popperZooms[r.counter(shownPopper)])(r, t); };
+    return [](StateRoom& r, const TouchEnd& t) { hide(popperZooms[r.counter(shownPopper)])(r, t); };
 }
 Condition popperHidden() {
     return {[](const StateRoom& r) {
@@ -67,75 +58,72 @@ const Condition cakeHidden = hidden("cakeZoom");
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect; every branch sounds first
 const Steps steps = {
-    {1, cake, always, sound() + show("cakeZoom")},
-    {1, {20, 85, 180, 250}, cakeHidden, plain(2)},  // the drawer opens
-    {1, anywhere, always, sound() + hide("cakeZoom")},
-    {2, cake, always, sound() + show("cakeZoom")},
-    {2, {20, 70, 180, 250}, cakeHidden, pickUp(3, {"hammer"})},
-    {2, anywhere, always, sound() + hide("cakeZoom")},
-    {3, cake, always, sound() + show("cakeZoom")},
-    {3, {0, 85, 60, 150}, cakeHidden&& selected("hammer"), use(4, "hammer")},  // the banner
-    {3, anywhere, always, sound() + hide("cakeZoom")},
-    {4, {60, 125, 170, 230}, cakeHidden, sound() + showPopper()},
+    {1, cake, always, sound() + show("cakeZoom"), "look at the cake"},
+    {1, {20, 85, 180, 250}, cakeHidden, plain(2), "open the drawer"},
+    {1, anywhere, always, sound() + hide("cakeZoom"), "close the cake"},
+    {2, cake, always, sound() + show("cakeZoom"), "look at the cake"},
+    {2, {20, 70, 180, 250}, cakeHidden, pickUp(3, {"hammer"}), "take the hammer"},
+    {2, anywhere, always, sound() + hide("cakeZoom"), "close the cake"},
+    {3, cake, always, sound() + show("cakeZoom"), "look at the cake"},
+    {3, {0, 85, 60, 150}, cakeHidden&& selected("hammer"), use(4, "hammer"), "free the banner"},
+    {3, anywhere, always, sound() + hide("cakeZoom"), "close the cake"},
+    {4, {60, 125, 170, 230}, cakeHidden, sound() + showPopper(), "look at the party popper"},
     {4,
      {50, 250, 50, 250},
      cakeHidden&& counterIs(popperStage, 0) && shown("popperZoom"),
-     sound() + popperStep(1)},  // the popper bursts
+     sound() + popperStep(1),
+     "burst the popper"},
     {4,
      {100, 250, 50, 150},
      cakeHidden&& counterIs(popperStage, 1) && shown("burstZoom"),
-     sound() + popperStep(2) + showItem("paper")},
+     sound() + popperStep(2) + showItem("paper"),
+     "take the paper"},
     {4,
      {50, 250, 50, 250},
      cakeHidden&& counterIs(popperStage, 2) && shown("paperRemovedZoom"),
-     sound() + hide("paperRemovedZoom") + toState(5)},
-    {4, cake, popperHidden(), sound() + show("cakeZoom")},
-    {4, anywhere, always, sound() + hide("cakeZoom") + hidePopper()},
-    {5, cake, always, sound() + show("cakeZoom")},
-    {5, {230, 290, 140, 190}, cakeHidden, keypad()},
-    {5, anywhere, always, sound() + hide("cakeZoom")},
+     sound() + hide("paperRemovedZoom") + toState(5),
+     "close the popper"},
+    {4, cake, popperHidden(), sound() + show("cakeZoom"), "look at the cake"},
+    {4, anywhere, always, sound() + hide("cakeZoom") + hidePopper(), "close the close-ups"},
+    {5, cake, always, sound() + show("cakeZoom"), "look at the cake"},
+    {5, {230, 290, 140, 190}, cakeHidden, keypad(), "open the keypad"},
+    {5, anywhere, always, sound() + hide("cakeZoom"), "close the cake"},
 };
 
 const ItemReactions reactions = {
     closeUpWhileSelected("paper", "paperZoom"),
 };
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
+// Asks for feedback, and goes on to the last room without waiting for the answer.
+void askForFeedback(PlannedRoom& room) {
+    engine::Engine::current().native().showAlert(
+        "Feedback",
+        "Send us your feedback. What you liked and what you will like to see in the next 50 "
+        "levels?",
+        {"Email", "No, Thanks"}, [](int button) {
+            if (button != 1) return;
+            engine::Engine::current().native().showMailPopup(
+                buildconfig::supportAddress, "Quillhaven Nimbleroot 1 - Game Feedback", " ");
+        });
+    room.object("paperZoom").isVisible = false;
+    room.leaveToNextRoom();
+}
 
-  private:
-    void build() override {
-        auto art = roomArt(level49art::getMainRoom(), level49art::getDoorOpen(),
-                           level49art::getBriefcase());
-        auto pad = utility::getNumPad("*", "15");
-        keep(art);
-        layerStates(art);
-        for (auto& [zoomName, zoom] : level49art::getZoomIns())
-            name(zoomName, layer(std::move(zoom)));
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        setNumPad(layer(std::move(pad)));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-        useItemReactions(reactions);
-    }
-
-    // Asks for feedback, and goes on to the last room without waiting for the answer.
-    void openDoor() override {
-        engine::Engine::current().native().showAlert(
-            "Feedback",
-            "Send us your feedback. What you liked and what you will like to see in the next 50 "
-            "levels?",
-            {"Email", "No, Thanks"}, [](int button) {
-                if (button != 1) return;
-                engine::Engine::current().native().showMailPopup(
-                    buildconfig::supportAddress, "Quillhaven Nimbleroot 1 - Game Feedback", " ");
-            });
-        object("paperZoom").isVisible = false;
-        leaveToNextRoom();
-    }
-};
-
-const RoomRegistration<Room> registration{49};
+RoomPlan plan() {
+    return {
+        .art = {level49art::getMainRoom, level49art::getDoorOpen, level49art::getBriefcase},
+        .layers = {States,
+                   pictures(level49art::getZoomIns, {{"paperZoom"},
+                                                     {"cakeZoom"},
+                                                     {"popperZoom"},
+                                                     {"burstZoom"},
+                                                     {"paperRemovedZoom"}}),
+                   Keys, InventoryBar, Pad, Door},
+        .steps = steps,
+        .reactions = reactions,
+        .padCode = "15",
+        .padLabel = "type 15, the code on the paper",
+        .door = askForFeedback,
+    };
+}
 }  // namespace level49

@@ -1,6 +1,6 @@
 // The fish room: fill the bottle at the tap, water the fish, take the key it guarded.
 
-#include "rooms/framework/stateroom.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level5art {
 using namespace room;
@@ -23,32 +23,22 @@ using namespace room;
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {50, 175, 270, 320}, always, pickUp(2, {"bottle"})},
+    {1, {50, 175, 270, 320}, always, pickUp(2, {"bottle"}), "take the bottle"},
     {2,
      {30, 100, 150, 200},
      selected("bottle"),  // filled at the tap; the state stays
-     sound() + hideItem("bottle") + showItem("wbottle")},
-    {2, {175, 300, 175, 280}, selected("wbottle"), use(3, "wbottle")},  // the fish has water
-    {3, {200, 280, 170, 225}, always, pickUp(4, {"key"})},
-    {4, {100, 225, 80, 280}, selected("key"), use(door, "key")},
+     sound() + hideItem("bottle") + showItem("wbottle"),
+     "fill the bottle at the tap"},
+    {2, {175, 300, 175, 280}, selected("wbottle"), use(3, "wbottle"), "water the fish"},
+    {3, {200, 280, 170, 225}, always, pickUp(4, {"key"}), "take the key"},
+    {4, {100, 225, 80, 280}, selected("key"), use(door, "key"), "unlock the door"},
 };
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    void build() override {
-        auto art =
-            roomArt(level5art::getMainRoom(), level5art::getDoorOpen(), level5art::getBriefcase());
-        keep(art);
-        layerStates(art);
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-    }
-};
-
-const RoomRegistration<Room> registration{5};
+RoomPlan plan() {
+    return {
+        .art = {level5art::getMainRoom, level5art::getDoorOpen, level5art::getBriefcase},
+        .layers = {States, Keys, InventoryBar, Door},
+        .steps = steps,
+    };
+}
 }  // namespace level5

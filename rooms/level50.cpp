@@ -2,8 +2,7 @@
 // clean, turn the tissue box twice for the letters' values; the door leads out.
 
 #include "app/sfx.h"
-#include "rooms/framework/stateroom.h"
-#include "rooms/framework/utility.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level50art {
 using namespace room;
@@ -19,49 +18,47 @@ std::vector<std::unique_ptr<engine::Image>> getMainRoom() {
 }
 std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "10-door-open.jpg"); }
 std::unique_ptr<engine::Image> zoomIn(const std::string& file) {
-    auto zoom = engine::newImage(dir + file, 280, 300, 160, 350);
-    zoom->anchorY = 1;
-    zoom->isVisible = false;
-    return zoom;
+    return closeUp(dir + file, 280, 300, 350);
 }
 }  // namespace level50art
 
 namespace level50 {
 using namespace room;
 
-// The combination counter (C) and the sprayed flag (F).
-const std::string combined = "C";
-const std::string sprayed = "F";
+// How many of the cloth and the spray are selected, and whether the cloth is sprayed.
+const std::string partsSelected = "partsSelected";
+const std::string sprayed = "sprayed";
 
 // Selecting both, one after the other, sprays the cloth: the spray is used up.
 Effect selectPart(const std::string& item) {
-    return selectItem(item) + addToCounter(combined, 1) + [](StateRoom& r, const Tap&) {
-        if (r.counter(combined) != 2) return;
+    return selectItem(item) + addToCounter(partsSelected, 1) + [](StateRoom& r, const TouchEnd&) {
+        if (r.counter(partsSelected) != 2) return;
         r.itemNamed("spray").isVisible = false;
         r.counter(sprayed) = 1;
     };
 }
-Effect deselectPart() { return deselect() + addToCounter(combined, -1); }
+Effect deselectPart() { return deselect() + addToCounter(partsSelected, -1); }
 
 const HitRect painting{25, 85, 85, 160};
 const HitRect box{65, 120, 190, 250};
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect; every branch sounds first
 const Steps steps = {
-    {1, {250, 320, 190, 250}, always, plain(2)},  // the cushion is moved
-    {2, {250, 320, 200, 250}, always, pickUp(3, {"cloth"})},
-    {3, {150, 220, 280, 340}, always, pickUp(4, {"spray"})},
-    {4, painting, counterIs(sprayed, 1) && selected("cloth"), use(5, "cloth")},  // wiped
-    {5, painting, always, sound() + show("paintingZoom")},
-    {5, box, always, plain(6)},  // the tissue box is turned
-    {5, anywhere, always, sound() + hide("paintingZoom")},
-    {6, painting, always, sound() + show("paintingZoom")},
-    {6, box, always, plain(7)},  // and turned again
-    {6, anywhere, always, sound() + hide("paintingZoom")},
-    {7, painting, always, sound() + show("paintingZoom")},
-    {7, box, always, sound() + show("tissueZoom")},
-    {7, {230, 290, 125, 180}, always, keypad()},
-    {7, anywhere, always, sound() + hide("paintingZoom") + hide("tissueZoom")},
+    {1, {250, 320, 190, 250}, always, plain(2), "move the cushion"},
+    {2, {250, 320, 200, 250}, always, pickUp(3, {"cloth"}), "take the cloth"},
+    {3, {150, 220, 280, 340}, always, pickUp(4, {"spray"}), "take the spray"},
+    {4, painting, counterIs(sprayed, 1) && selected("cloth"), use(5, "cloth"), "wipe the painting"},
+    {5, painting, always, sound() + show("paintingZoom"), "look at the painting"},
+    {5, box, always, plain(6), "turn the tissue box"},
+    {5, anywhere, always, sound() + hide("paintingZoom"), "close the painting"},
+    {6, painting, always, sound() + show("paintingZoom"), "look at the painting"},
+    {6, box, always, plain(7), "turn the tissue box again"},
+    {6, anywhere, always, sound() + hide("paintingZoom"), "close the painting"},
+    {7, painting, always, sound() + show("paintingZoom"), "look at the painting"},
+    {7, box, always, sound() + show("tissueZoom"), "look at the tissue box"},
+    {7, {230, 290, 125, 180}, always, keypad(), "open the keypad"},
+    {7, anywhere, always, sound() + hide("paintingZoom") + hide("tissueZoom"),
+     "close the close-ups"},
 };
 
 const ItemReactions reactions = {
@@ -69,36 +66,28 @@ const ItemReactions reactions = {
     {"spray", selectPart("spray"), deselectPart()},
 };
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
+// The way out of the game: to the end screen, with nothing saved.
+void toTheEndScreen(PlannedRoom& room) {
+    sfx::playTouchSound();
+    room.hideRoomPictures();
+    engine::Engine::current().scenes().gotoScene("postgameselfpromo");
+}
 
-  private:
-    void build() override {
-        auto art = roomArt(level50art::getMainRoom(), level50art::getDoorOpen(),
-                           level50art::getBriefcase());
-        auto pad = utility::getNumPad("*", "132");
-        keep(art);
-        layerStates(art);
-        name("tissueZoom", layer(level50art::zoomIn("9-issue-box-zoom-in.jpg")));
-        name("paintingZoom", layer(level50art::zoomIn("6-painting-zoom-in.jpg")));
-        layerKeys();
-        setNumPad(layer(std::move(pad)));
-        layer(std::move(art.inventoryGroup));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-        useItemReactions(reactions);
-    }
-
-    std::vector<std::string> scenesAhead() const override { return {"postgameselfpromo"}; }
-
-    // The way out of the game: to the end screen, with nothing saved.
-    void openDoor() override {
-        sfx::playTouchSound();
-        hideRoomPictures();
-        engine::Engine::current().scenes().gotoScene("postgameselfpromo");
-    }
-};
-
-const RoomRegistration<Room> registration{50};
+RoomPlan plan() {
+    return {
+        .art = {level50art::getMainRoom, level50art::getDoorOpen, level50art::getBriefcase},
+        .layers = {States,
+                   picture("tissueZoom",
+                           [] { return level50art::zoomIn("9-issue-box-zoom-in.jpg"); }),
+                   picture("paintingZoom",
+                           [] { return level50art::zoomIn("6-painting-zoom-in.jpg"); }),
+                   Keys, Pad, InventoryBar, Door},
+        .steps = steps,
+        .reactions = reactions,
+        .padCode = "132",
+        .padLabel = "type 132, the painting's answer",
+        .door = toTheEndScreen,
+        .scenesAhead = {"postgameselfpromo"},
+    };
+}
 }  // namespace level50

@@ -1,6 +1,6 @@
 // The letter room: the room's clue names one letter, set on a one-field panel.
 
-#include "rooms/framework/panelroom.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level6art {
 using namespace room;
@@ -18,8 +18,7 @@ PuzzleArt getPuzzle() {
                        .height = 188,
                        .y = 220,
                        .ok = {160, 255},
-                       .parts = {TextField{"text1", 160, 200, TextList::LettersToI, 10}},
-                       .flag = &Globals::level6puzzle1Completed});
+                       .parts = {TextField{"text1", 160, 200, TextList::LettersToI}}});
 }
 }  // namespace level6art
 
@@ -28,12 +27,19 @@ using namespace room;
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {25, 90, 130, 200}, always, openPanel()},
+    {1, {25, 90, 130, 200}, always, openPanel(), "open the panel"},
 };
 
-const RoomRegistration<PanelRoom> registration{
-    6, PanelPlan{.art = {level6art::getMainRoom, level6art::getDoorOpen, level6art::getBriefcase},
-                 .getPuzzle = level6art::getPuzzle,
-                 .steps = steps,
-                 .onSolved = hideState(1) + showDoor()}};
+RoomPlan plan() {
+    return {
+        .art = {level6art::getMainRoom, level6art::getDoorOpen, level6art::getBriefcase},
+        .layers = {States, Keys, InventoryBar, panelLayer(), Door},
+        .steps = steps,
+        .panels = {{.getPuzzle = level6art::getPuzzle,
+                    .answers = {"I"},
+                    .labels = {"set the letter to I"},
+                    .flag = &Globals::level6puzzle1Completed,
+                    .onSolved = hideState(1) + showDoor()}},
+    };
+}
 }  // namespace level6

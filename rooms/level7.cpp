@@ -1,7 +1,7 @@
 // The book room: open the closet, take three books, read their countries' letters.
 
 #include "rooms/framework/panel.h"
-#include "rooms/framework/stateroom.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level7art {
 using namespace room;
@@ -20,12 +20,7 @@ std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "4_door_
 // The close-ups of book1, book2 and book3: 300 by 350 above the room, hidden.
 std::vector<std::unique_ptr<engine::Image>> getBooks() {
     std::vector<std::unique_ptr<engine::Image>> books;
-    for (const std::string& f : bookFiles) {
-        auto book = engine::newImage(dir + f, 300, 350, 160, 380);
-        book->anchorY = 1;
-        book->isVisible = false;
-        books.push_back(std::move(book));
-    }
+    for (const std::string& f : bookFiles) books.push_back(closeUp(dir + f, 300, 350));
     return books;
 }
 
@@ -35,10 +30,9 @@ PuzzleArt getPuzzle() {
                        .height = 188,
                        .y = 240,
                        .ok = {160, 275},
-                       .parts = {TextField{"text1", 110, 220, TextList::Letters, 22},
-                                 TextField{"text2", 165, 220, TextList::Letters, 2},
-                                 TextField{"text3", 220, 220, TextList::Letters, 6}},
-                       .flag = &Globals::level07puzzle1Completed});
+                       .parts = {TextField{"text1", 110, 220, TextList::Letters},
+                                 TextField{"text2", 165, 220, TextList::Letters},
+                                 TextField{"text3", 220, 220, TextList::Letters}}});
 }
 }  // namespace level7art
 
@@ -49,23 +43,27 @@ const HitRect panelSpot{100, 230, 70, 260};
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {250, 320, 75, 275}, always, plain(2)},  // the closet opens
-    {1, panelSpot, always, openPanel()},
-    {2, {250, 310, 130, 220}, always, pickUp(3, {"book1", "book2", "book3"})},
-    {2, panelSpot, always, openPanel()},
-    {3, panelSpot, always, openPanel()},
+    {1, {250, 320, 75, 275}, always, plain(2), "open the closet"},
+    {1, panelSpot, always, openPanel(), "open the panel"},
+    {2,
+     {250, 310, 130, 220},
+     always,
+     pickUp(3, {"book1", "book2", "book3"}),
+     "take the three books"},
+    {2, panelSpot, always, openPanel(), "open the panel"},
+    {3, panelSpot, always, openPanel(), "open the panel"},
 };
 
 const std::string books[] = {"book1", "book2", "book3"};
-std::string closeUp(const std::string& book) { return book + "CloseUp"; }
+std::string closeUpOf(const std::string& book) { return book + "CloseUp"; }
 
 // A book shows its own close-up while selected, and only its own.
 Effect readBook(const std::string& book) {
     Effect e = deselect();
-    for (const std::string& other : books) e = e + hide(closeUp(other));
-    return e + show(closeUp(book)) + selectItem(book);
+    for (const std::string& other : books) e = e + hide(closeUpOf(other));
+    return e + show(closeUpOf(book)) + selectItem(book);
 }
-Effect closeBook(const std::string& book) { return hide(closeUp(book)) + deselect(); }
+Effect closeBook(const std::string& book) { return hide(closeUpOf(book)) + deselect(); }
 
 const ItemReactions reactions = {
     {"book1", readBook("book1"), closeBook("book1")},
@@ -73,32 +71,21 @@ const ItemReactions reactions = {
     {"book3", readBook("book3"), closeBook("book3")},
 };
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    void build() override {
-        auto art =
-            roomArt(level7art::getMainRoom(), level7art::getDoorOpen(), level7art::getBriefcase());
-        auto puzzle = level7art::getPuzzle();
-        auto closeUps = level7art::getBooks();
-        keep(art);
-        layerStates(art);
-        Panel* panel = layerPanel(std::move(puzzle));
-        for (size_t i = 0; i < closeUps.size(); ++i) {
-            engine::Image* c = layer(std::move(closeUps[i]));
-            name(closeUp(books[i]), c);
-            hideAtDoor(c);
-        }
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-        useItemReactions(reactions);
-        useOkButton(*panel, hideState(3) + showDoor());
-    }
-};
-
-const RoomRegistration<Room> registration{7};
+RoomPlan plan() {
+    return {
+        .art = {level7art::getMainRoom, level7art::getDoorOpen, level7art::getBriefcase},
+        .layers = {States, panelLayer(),
+                   closeUps(level7art::getBooks,
+                            {closeUpOf("book1"), closeUpOf("book2"), closeUpOf("book3")}),
+                   Keys, InventoryBar, Door},
+        .steps = steps,
+        .reactions = reactions,
+        .panels = {{.getPuzzle = level7art::getPuzzle,
+                    .answers = {"U", "A", "E"},
+                    .labels = {"set the first letter to U", "set the second letter to A",
+                               "set the third letter to E"},
+                    .flag = &Globals::level07puzzle1Completed,
+                    .onSolved = hideState(3) + showDoor()}},
+    };
+}
 }  // namespace level7

@@ -1,6 +1,6 @@
 // The colour room: "Not White" asks for the one digit that is not the white one.
 
-#include "rooms/framework/panelroom.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level8art {
 using namespace room;
@@ -18,9 +18,8 @@ PuzzleArt getPuzzle() {
                        .height = 188,
                        .y = 220,
                        .ok = {160, 265},
-                       .parts = {TextField{"text1", 160, 220, TextList::Digits1to9, 2},
-                                 Label{"Not White", 160, 170, 33, false, {0.8, 0.45, 0.1, 1}}},
-                       .flag = &Globals::level8puzzle1Completed});
+                       .parts = {TextField{"text1", 160, 220, TextList::Digits1to9},
+                                 Label{"Not White", 160, 170, 33, false, {0.8, 0.45, 0.1, 1}}}});
 }
 }  // namespace level8art
 
@@ -29,12 +28,19 @@ using namespace room;
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {225, 310, 140, 210}, always, openPanel()},
+    {1, {225, 310, 140, 210}, always, openPanel(), "open the panel"},
 };
 
-const RoomRegistration<PanelRoom> registration{
-    8, PanelPlan{.art = {level8art::getMainRoom, level8art::getDoorOpen, level8art::getBriefcase},
-                 .getPuzzle = level8art::getPuzzle,
-                 .steps = steps,
-                 .onSolved = hideState(1) + showDoor()}};
+RoomPlan plan() {
+    return {
+        .art = {level8art::getMainRoom, level8art::getDoorOpen, level8art::getBriefcase},
+        .layers = {States, Keys, InventoryBar, panelLayer(), Door},
+        .steps = steps,
+        .panels = {{.getPuzzle = level8art::getPuzzle,
+                    .answers = {"1"},
+                    .labels = {"set the digit to 1"},
+                    .flag = &Globals::level8puzzle1Completed,
+                    .onSolved = hideState(1) + showDoor()}},
+    };
+}
 }  // namespace level8

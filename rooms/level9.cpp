@@ -1,7 +1,6 @@
 // The painting room: spill the water on the painting, wipe it; its symbol is the code.
 
-#include "rooms/framework/stateroom.h"
-#include "rooms/framework/utility.h"
+#include "rooms/framework/roomplan.h"
 
 namespace level9art {
 using namespace room;
@@ -27,35 +26,24 @@ const HitRect painting{240, 320, 90, 180};
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, shelf, always, pickUp(2, {"glass"})},
-    {1, keypadSpot, always, keypad()},
-    {2, shelf, always, pickUp(3, {"cloth"})},
-    {2, keypadSpot, always, keypad()},
-    {3, painting, selected("glass"), use(4, "glass")},  // the water is spilled
-    {3, keypadSpot, always, keypad()},
-    {4, painting, selected("cloth"), use(5, "cloth")},  // the painting is clean
-    {4, keypadSpot, always, keypad()},
-    {5, keypadSpot, always, keypad()},
+    {1, shelf, always, pickUp(2, {"glass"}), "take the glass"},
+    {1, keypadSpot, always, keypad(), "open the keypad"},
+    {2, shelf, always, pickUp(3, {"cloth"}), "take the cloth"},
+    {2, keypadSpot, always, keypad(), "open the keypad"},
+    {3, painting, selected("glass"), use(4, "glass"), "spill the water on the painting"},
+    {3, keypadSpot, always, keypad(), "open the keypad"},
+    {4, painting, selected("cloth"), use(5, "cloth"), "wipe the painting"},
+    {4, keypadSpot, always, keypad(), "open the keypad"},
+    {5, keypadSpot, always, keypad(), "open the keypad"},
 };
 
-class Room : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  private:
-    void build() override {
-        auto art =
-            roomArt(level9art::getMainRoom(), level9art::getDoorOpen(), level9art::getBriefcase());
-        auto pad = utility::getNumPad("*", "10");
-        keep(art);
-        layerStates(art);
-        layerKeys();
-        layer(std::move(art.inventoryGroup));
-        setNumPad(layer(std::move(pad)));
-        layer(std::move(art.doorOpen));
-        useSteps(steps);
-    }
-};
-
-const RoomRegistration<Room> registration{9};
+RoomPlan plan() {
+    return {
+        .art = {level9art::getMainRoom, level9art::getDoorOpen, level9art::getBriefcase},
+        .layers = {States, Keys, InventoryBar, Pad, Door},
+        .steps = steps,
+        .padCode = "10",
+        .padLabel = "type 10, the painting's symbol",
+    };
+}
 }  // namespace level9

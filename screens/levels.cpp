@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/gamefields.h"
 #include "app/gamesettings.h"
 #include "app/globals.h"
 #include "engine/engine.h"
@@ -83,7 +84,7 @@ class LevelsScene : public engine::Scene {
                 auto number = engine::newText(std::to_string(n), x, y, 20);
                 number->color = {0.8, 0.8, 0.8, 1};
                 if (open) {
-                    tile->ID = std::to_string(n);
+                    gameFields(*tile).ID = std::to_string(n);
                     tile->onTouch = [this](const engine::TouchEvent& e) { return onTile(e); };
                 }
                 tile->isVisible = number->isVisible = n <= rooms;
@@ -100,7 +101,7 @@ class LevelsScene : public engine::Scene {
                 scroll_->takeFocus(e);
             }
         } else if (e.phase == engine::Phase::Ended) {
-            const int n = std::stoi(e.target->ID);
+            const int n = std::stoi(gameFields(*e.target).ID);
             globals().levelInPlay = n;
             now().scenes().gotoScene("level" + std::to_string(n));
         }

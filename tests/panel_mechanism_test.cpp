@@ -17,7 +17,7 @@ void spellLion(play::Player& p) {
 
 // A touch that ends on the bare panel goes on to the room beneath: in room 4's first
 // state, the spot of the brush lies under the panel.
-TEST(Panel, BareTouchReachesTheRoom) {
+TEST(PanelMechanism, BareTouchReachesTheRoom) {
     play::Player p("panel-bare");
     p.enterRoom(4);
     p.tap(50, 160);
@@ -29,7 +29,7 @@ TEST(Panel, BareTouchReachesTheRoom) {
 }
 
 // The check compares positions after every tap; the OK acts on the flag of that moment.
-TEST(Panel, OkActsOnTheFlagOfTheMoment) {
+TEST(PanelMechanism, OkActsOnTheFlagOfTheMoment) {
     const struct {
         int extraTapsOnFirst;  // after LION is spelt
         bool opens;
@@ -47,7 +47,7 @@ TEST(Panel, OkActsOnTheFlagOfTheMoment) {
 }
 
 // Tapping only the OK never sets the flag, and a closed panel opens again as it was left.
-TEST(Panel, ReopensAsItWasLeft) {
+TEST(PanelMechanism, ReopensAsItWasLeft) {
     play::Player p("panel-reopen");
     p.enterRoom(4);
     p.tap(50, 160);
@@ -61,7 +61,7 @@ TEST(Panel, ReopensAsItWasLeft) {
 }
 
 // The menu clears the flags: solved, away to the menu and back, the panel is unsolved.
-TEST(Panel, MenuClearsTheFlag) {
+TEST(PanelMechanism, MenuClearsTheFlag) {
     play::Player p("panel-menu");
     p.enterRoom(6);
     p.tap(50, 160);

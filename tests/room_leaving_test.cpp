@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "app/timer_transition_cancellation.h"
 #include "play.h"
-#include "rooms/framework/timer_transition_cancellation.h"
 
 namespace {
 

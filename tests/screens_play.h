@@ -21,6 +21,7 @@
 #include "engine/engine.h"
 #include "engine/headless/script.h"
 #include "engine/store.h"
+#include "rooms/framework/roomkeys.h"
 #include "screens/artassets.h"
 
 namespace screens_test {

@@ -31,7 +31,7 @@ std::vector<std::string> tokens(const std::string& text) {
 
 // Rooms 1 to 50 each have a hint of their own, a finished sentence; any other number has
 // none.
-TEST(Hints, EveryRoomHasItsOwn) {
+TEST(SkeletonHint, EveryRoomHasItsOwn) {
     std::set<std::string> seen;
     for (int room = 1; room <= 50; ++room) {
         const std::string& h = hint::forRoom(room);
@@ -44,7 +44,7 @@ TEST(Hints, EveryRoomHasItsOwn) {
 }
 
 // A hint points the way; it never names the code or the word that opens the door.
-TEST(Hints, NoHintGivesTheAnswer) {
+TEST(SkeletonHint, NoHintGivesTheAnswer) {
     struct Case {
         int room;
         std::vector<std::string> answer;  // as the player would enter it, in words or digits

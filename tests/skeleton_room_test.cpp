@@ -11,10 +11,10 @@
 #include "app/globals.h"
 #include "app/session.h"
 #include "app/sfx.h"
+#include "app/timer_transition_cancellation.h"
 #include "rooms/framework/hint.h"
 #include "rooms/framework/hitrect.h"
 #include "rooms/framework/roomscene.h"
-#include "rooms/framework/timer_transition_cancellation.h"
 #include "tests/app_testing.h"
 
 using nlohmann::json;
@@ -81,7 +81,8 @@ class Landing : public engine::Scene {
     void didShow() override { engine::Engine::current().scenes().removeHidden(); }
 };
 
-const room::RoomRegistration<LeverRoom> leverRoom{60};
+const engine::SceneRegistration leverRoom{room::sceneName(60),
+                                          [] { return std::make_unique<LeverRoom>(60); }};
 const engine::SceneRegistration landing{"level61", [] { return std::make_unique<Landing>(); }};
 
 const std::string room60 = "assets/doors/door60/";
@@ -89,9 +90,9 @@ const json firstState = {room60 + "1-room.jpg",  "assets/home.png",      "assets
                          "assets/briefcase.jpg", "assets/briefcase.jpg", "assets/briefcase.jpg",
                          "assets/briefcase.jpg"};
 
-class RoomVisit : public ::testing::Test {
+class SkeletonRoom : public ::testing::Test {
   protected:
-    RoomVisit() : session(SessionOptions{dir.path(), "android", false}) {}
+    SkeletonRoom() : session(SessionOptions{dir.path(), "android", false}) {}
 
     // As the level select does: the room in play is set, then its scene is asked for.
     void enter(int levelInPlay) {
@@ -118,7 +119,7 @@ class RoomVisit : public ::testing::Test {
 
 // Entered with levelInPlay set, the room shows its first picture, the home key with the
 // room number, the hint key and the empty bar; the screens left behind are destroyed.
-TEST_F(RoomVisit, EnteringShowsTheRoom) {
+TEST_F(SkeletonRoom, EnteringShowsTheRoom) {
     enter(60);
     const json d = look();
     EXPECT_EQ(d["scene"], "level60");
@@ -130,7 +131,7 @@ TEST_F(RoomVisit, EnteringShowsTheRoom) {
 
 // The hint key shows the hint of the room in play, read when the key is tapped; its one
 // button only closes it.
-TEST_F(RoomVisit, TheHintKeyShowsTheHintOfTheRoomInPlay) {
+TEST_F(SkeletonRoom, TheHintKeyShowsTheHintOfTheRoomInPlay) {
     for (int n : {1, 17, 26, 50}) {
         SCOPED_TRACE(n);
         enter(n);
@@ -154,7 +155,7 @@ TEST_F(RoomVisit, TheHintKeyShowsTheHintOfTheRoomInPlay) {
 // Solving the room: an edge of a rectangle does nothing, one tap moves the room on by one
 // state, the open door lies over everything; a tap on it raises lastLevelOpened (never
 // lowering it), saves, and goes to the next room.
-TEST_F(RoomVisit, TheOpenDoorLeadsOnAndSavesProgress) {
+TEST_F(SkeletonRoom, TheOpenDoorLeadsOnAndSavesProgress) {
     struct Case {
         int before, after;
     } cases[] = {{1, 61}, {61, 61}, {75, 75}};
@@ -193,7 +194,7 @@ TEST_F(RoomVisit, TheOpenDoorLeadsOnAndSavesProgress) {
 
 // A save that fails at the door is not reported: the game goes on to the next room with
 // the new progress in memory, and the old file stays whole.
-TEST_F(RoomVisit, AFailedSaveAtTheDoorStillGoesOn) {
+TEST_F(SkeletonRoom, AFailedSaveAtTheDoorStillGoesOn) {
     const std::string before = apptest::readFile(dir / "settings.json");
     session.store().setWriteHook([](int, const std::string&) { return false; });
     enter(60);
@@ -207,7 +208,7 @@ TEST_F(RoomVisit, AFailedSaveAtTheDoorStillGoesOn) {
 
 // Leaving the room, by any way out, stops its tweens and timers and empties the registry:
 // nothing of them is heard afterwards. Staying, both are heard.
-TEST_F(RoomVisit, LeavingStopsItsTweensAndTimers) {
+TEST_F(SkeletonRoom, LeavingStopsItsTweensAndTimers) {
     struct Case {
         const char* way;
         const char* leave;
@@ -241,7 +242,7 @@ TEST_F(RoomVisit, LeavingStopsItsTweensAndTimers) {
 
 // The back key: the press is handled (the app stays open); the release goes to the menu
 // while the room view shows, and otherwise only plays the touch sound.
-TEST_F(RoomVisit, TheBackKey) {
+TEST_F(SkeletonRoom, TheBackKey) {
     struct Case {
         const char* what;
         bool leverPulled, soundOn;
@@ -273,7 +274,7 @@ TEST_F(RoomVisit, TheBackKey) {
 
 // The home key, or the room number on it, asks before going to the menu; while it asks,
 // the room does not change; "No, Thanks" leaves the room as it was.
-TEST_F(RoomVisit, TheHomeKeyAsksFirst) {
+TEST_F(SkeletonRoom, TheHomeKeyAsksFirst) {
     struct Case {
         double x, y;
         int button;
@@ -310,7 +311,7 @@ TEST_F(RoomVisit, TheHomeKeyAsksFirst) {
 
 // A room is built afresh on every visit: whatever was done last time, it starts in its
 // first state.
-TEST_F(RoomVisit, ReenteringStartsAfresh) {
+TEST_F(SkeletonRoom, ReenteringStartsAfresh) {
     enter(60);
     play("tap 175 225");
     EXPECT_TRUE(shows(room60 + "2-lever_down.jpg"));

@@ -3,16 +3,18 @@
 #include <functional>
 #include <sstream>
 
+#include "app/gamefields.h"
 #include "app/gamesettings.h"
 #include "app/globals.h"
 #include "app/session.h"
 #include "engine/engine.h"
 #include "engine/headless/script.h"
 #include "play.h"
+#include "rooms/framework/numpad.h"
 #include "rooms/framework/panel.h"
+#include "rooms/framework/roomplan.h"
 #include "rooms/framework/sorting.h"
 #include "rooms/framework/stateroom.h"
-#include "rooms/framework/utility.h"
 #include "tools/solver/scripts.h"
 #include "tools/solver/search.h"
 
@@ -36,6 +38,11 @@ class Fixture : public StateRoom {
 
     Steps rows;
     std::function<void(Fixture&)> atDoor;  // instead of going straight on
+
+    // A solved mechanism shows the door.
+    Reports doorReports() {
+        return {.solved = [this] { doorOpen()->isVisible = true; }};
+    }
 
     // The room's art: `states` state pictures, the bar and the keys, `overlay` (a pad, a
     // panel) and the door on top; the rows run on the state pictures.
@@ -63,22 +70,22 @@ class Fixture : public StateRoom {
 };
 
 // Four pictures to sort, sides Left, Right, Right, Left.
-class SortingFixture : public SortingRoom {
-  public:
-    SortingFixture() : SortingRoom(1) {}
-
-  private:
-    void build() override {
-        const Zones zones = {0, 100, 200, 300, 220, 300, 200, 300};
-        buildSortingRoom(
-            roomArt(statePictures("fixture/", {"1.png"}, 360), doorPicture("fixture/door.png", 360),
-                    inventory()),
-            draggableObjects(
-                "fixture/",
-                {{{"a.png", "Left"}, {"b.png", "Right"}, {"c.png", "Right"}, {"d.png", "Left"}}},
-                zones, 110, room::sceneName(1)));
-    }
-};
+std::unique_ptr<engine::Scene> sortingFixture() {
+    return std::make_unique<PlannedRoom>(
+        1, RoomPlan{
+               .art = {[] { return statePictures("fixture/", {"1.png"}, 360); },
+                       [] { return doorPicture("fixture/door.png", 360); },
+                       [] { return inventory(); }},
+               .layers = {States, KeysHintFirst, InventoryBar, SortingPictures, Door},
+               .sorting = SortingPlan{.dir = "fixture/",
+                                      .pictures = {{{"a.png", "Left"},
+                                                    {"b.png", "Right"},
+                                                    {"c.png", "Right"},
+                                                    {"d.png", "Left"}}},
+                                      .dropY = 110,
+                                      .zones = {0, 100, 200, 300, 220, 300, 200, 300}},
+           });
+}
 
 // The game's scenes, with room 1 replaced.
 engine::SceneRegistry withRoom1(engine::SceneFactory room1) {
@@ -117,14 +124,14 @@ PuzzleArt coupledCells() {
     engine::Rect* a = panel->insert(engine::newRect(110, 220, 50, 50));
     engine::Rect* b = panel->insert(engine::newRect(210, 220, 50, 50));
     for (engine::Rect* cell : {a, b}) {
-        cell->listPos = 1;
+        gameFields(*cell).listPos = 1;
         panel->checkField(cell, 2);
     }
     auto area = engine::newRect(160, 160, 200, 30);
     Panel* p = panel.get();
     area->onTap = [p, a, b](const engine::TapEvent&) {
-        a->listPos = a->listPos % 4 + 1;
-        if (a->listPos == 1) b->listPos = b->listPos % 4 + 1;
+        gameFields(*a).listPos = gameFields(*a).listPos % 4 + 1;
+        if (gameFields(*a).listPos == 1) gameFields(*b).listPos = gameFields(*b).listPos % 4 + 1;
         p->check();
         return false;
     };
@@ -139,7 +146,7 @@ const HitRect corner{0, 60, 0, 60};
 
 // What the search reports for rooms that show one thing each, and that every solution it
 // gives plays the room through to the next one.
-TEST(Solver, ReportsWhatEachRoomAllows) {
+TEST(SolverSearch, ReportsWhatEachRoomAllows) {
     const struct Case {
         const char* name;
         engine::SceneFactory room;
@@ -158,8 +165,9 @@ TEST(Solver, ReportsWhatEachRoomAllows) {
          true, 3, 1, "solved in 3 inputs, 4 states, 1 dead ends"},
         {"a code read from the pad", fixture([](Fixture& f) {
              f.rows = {{1, corner, always, keypad()}};
-             f.standard(1,
-                        [](Fixture& r) { r.setNumPad(r.layer(utility::getNumPad("*", "4071"))); });
+             f.standard(1, [](Fixture& r) {
+                 r.setNumPad(r.layer(numpad::getNumPad("*", "4071", r.doorReports())));
+             });
          }),
          true, 7, 0, "(the code read from the pad)"},
         {"panel fields that step alone are set one by one", fixture([](Fixture& f) {
@@ -170,9 +178,10 @@ TEST(Solver, ReportsWhatEachRoomAllows) {
                                  .height = 188,
                                  .y = 200,
                                  .ok = {160, 260},
-                                 .parts = {TextField{"text1", 110, 200, TextList::Letters, 3},
-                                           TextField{"text2", 210, 200, TextList::Digits0to9, 5}},
-                                 .flag = &Globals::level4puzzle1Completed}));
+                                 .parts = {TextField{"text1", 110, 200, TextList::Letters},
+                                           TextField{"text2", 210, 200, TextList::Digits0to9}}}));
+                 p->setFlag(&Globals::level4puzzle1Completed);
+                 p->setAnswers({"B", "3"});
                  r.useOkButton(*p, hideState(1) + showDoor());
              });
          }),
@@ -187,8 +196,8 @@ TEST(Solver, ReportsWhatEachRoomAllows) {
          }),
          // the corner, five taps on the area, OK, the door
          true, 8, 0, "solved in 8 inputs, "},
-        {"a wrong drop restarts the room: not a dead end",
-         [] { return std::make_unique<SortingFixture>(); }, true, 5, 0, "solved in 5 inputs"},
+        {"a wrong drop restarts the room: not a dead end", sortingFixture, true, 5, 0,
+         "solved in 5 inputs"},
         {"a door that never opens", fixture([](Fixture& f) {
              f.rows = {{1, anywhere, always, plain(2)}};
              f.standard(2);
@@ -220,10 +229,12 @@ TEST(Solver, ReportsWhatEachRoomAllows) {
 }
 
 // The pad's code is typed on its keys once it has slid in, and the script says so.
-TEST(Solver, TypesTheCodeOnceThePadIsIn) {
+TEST(SolverSearch, TypesTheCodeOnceThePadIsIn) {
     const engine::SceneRegistry scenes = withRoom1(fixture([](Fixture& f) {
         f.rows = {{1, corner, always, keypad()}};
-        f.standard(1, [](Fixture& r) { r.setNumPad(r.layer(utility::getNumPad("*", "4071"))); });
+        f.standard(1, [](Fixture& r) {
+            r.setNumPad(r.layer(numpad::getNumPad("*", "4071", r.doorReports())));
+        });
     }));
     solver::SearchOptions options;
     options.play.scenes = &scenes;
@@ -244,7 +255,7 @@ TEST(Solver, TypesTheCodeOnceThePadIsIn) {
 }
 
 // An alert the door leaves up is closed by the button that opens nothing.
-TEST(Solver, FindsTheButtonThatOnlyClosesTheDoorsAlert) {
+TEST(SolverSearch, FindsTheButtonThatOnlyClosesTheDoorsAlert) {
     const struct {
         std::vector<std::string> buttons;
         int closing;

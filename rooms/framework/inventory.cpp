@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/gamefields.h"
 #include "rooms/framework/roomscene.h"
 
 namespace room {
@@ -12,12 +13,13 @@ std::unique_ptr<engine::Image> item(const std::string& name, const std::string& 
     auto img = engine::newImage(dir + file, size, size, slotX[index], slotY);
     img->name = name;
     img->isVisible = false;
-    img->selected = false;
+    gameFields(*img).selected = false;
     return img;
 }
 
-std::unique_ptr<engine::Image> closeUp(const std::string& path, double width, double height) {
-    auto img = engine::newImage(path, width, height, 160, 380);
+std::unique_ptr<engine::Image> closeUp(const std::string& path, double width, double height,
+                                       double bottom) {
+    auto img = engine::newImage(path, width, height, 160, bottom);
     img->anchorY = 1;
     img->isVisible = false;
     return img;
@@ -35,13 +37,13 @@ Inventory inventory(std::vector<std::unique_ptr<engine::Image>> items) {
 }
 
 void markSelected(engine::Image& item) {
-    item.selected = true;
+    gameFields(item).selected = true;
     item.effect = engine::Effect::exposure(selectedExposure);
 }
 
 void deselectAll(const std::vector<engine::Image*>& items) {
     for (engine::Image* i : items) {
-        i->selected = false;
+        gameFields(*i).selected = false;
         i->effect = engine::Effect::exposure(0);
     }
 }

@@ -22,10 +22,10 @@ inline constexpr double slotY = 410;
 // An item: hidden, not selected, centred on its slot (1 to 4).
 std::unique_ptr<engine::Image> item(const std::string& name, const std::string& dir,
                                     const std::string& file, int slot, double size = 40);
-// A close-up of an item or a detail: bottom centre at (160, 380), over the room picture
+// A close-up of an item or a detail: bottom centre at (160, bottom), over the room picture
 // but clear of the bar and the keys; hidden.
 std::unique_ptr<engine::Image> closeUp(const std::string& path, double width = 350,
-                                       double height = 380);
+                                       double height = 380, double bottom = 380);
 // Close-ups of the common size, one per file of the room's folder, in order.
 std::vector<std::unique_ptr<engine::Image>> closeUps(const std::string& dir,
                                                      const std::vector<std::string>& files);

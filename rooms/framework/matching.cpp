@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <optional>
 
+#include "app/gamefields.h"
 #include "app/globals.h"
+#include "app/timer_transition_cancellation.h"
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "rooms/framework/hitrect.h"
-#include "rooms/framework/timer_transition_cancellation.h"
 
 namespace room {
 namespace {
@@ -32,6 +33,7 @@ struct Matching {
     bool picked[2] = {false, false};  // leftPicked, rightPicked
     bool justLinked = false;
     bool seenSolved = false;
+    Reports reports;
 
     void run(double x, double y) {
         if (justLinked) {
@@ -61,7 +63,7 @@ struct Matching {
         const Side other = side == left ? right : left;
         if (!picked[other]) return;
         for (int j = 0; j < 4; ++j) {
-            if (!pictures[other][j]->selected) continue;
+            if (!gameFields(*pictures[other][j]).selected) continue;
             if (side == left) {
                 link(row, j);
             } else {
@@ -90,7 +92,7 @@ struct Matching {
         if (!solved) return;
         // Not on the event that made the last line: the door opens on the one after.
         if (seenSolved) {
-            if (engine::Image* door = globals().exitPicture) door->isVisible = true;
+            if (reports.solved) reports.solved();
         }
         seenSolved = true;
     }
@@ -100,7 +102,7 @@ struct Matching {
     }
 
     static void setPicked(engine::Image& picture, bool on) {
-        picture.selected = on;
+        gameFields(picture).selected = on;
         picture.alpha = on ? pickedAlpha : restingAlpha;
     }
 };
@@ -113,8 +115,9 @@ HitRect rowRect(const Column& c, int row) {
 
 MatchingArt matchingObjects(const std::string& dir, const std::array<std::string, 8>& files,
                             const std::array<Pair, 4>& pairs, const Column& leftRects,
-                            const Column& rightRects) {
+                            const Column& rightRects, const Reports& reports) {
     auto matching = std::make_shared<Matching>();
+    matching->reports = reports;
     matching->pairs = pairs;
     for (int row = 0; row < 4; ++row) {
         matching->rects[left][row] = rowRect(leftRects, row);
@@ -150,23 +153,6 @@ MatchingArt matchingObjects(const std::string& dir, const std::array<std::string
         }
     }
     return art;
-}
-
-void MatchingRoom::didShow() {
-    if (doorOpen()) doorOpen()->isVisible = false;
-    RoomScene::didShow();
-}
-
-void MatchingRoom::build() {
-    RoomArt art = roomArt(plan_.art);
-    keep(art);
-    MatchingArt objects = plan_.getObjects(leftColumn, rightColumn);
-    for (auto& s : art.states) layer(std::move(s));
-    layerKeys();
-    layer(std::move(art.inventoryGroup));
-    for (auto& p : objects.pictures) layer(std::move(p));
-    for (auto& l : objects.lines) layer(std::move(l));
-    layer(std::move(art.doorOpen));
 }
 
 }  // namespace room

@@ -10,8 +10,7 @@
 #include <vector>
 
 #include "engine/display.h"
-#include "rooms/framework/inventory.h"
-#include "rooms/framework/roomscene.h"
+#include "rooms/framework/reports.h"
 
 namespace room {
 
@@ -34,32 +33,10 @@ struct MatchingArt {
 // The eight pictures (files in the room's folder, left rows then right rows), already
 // sliding in from the sides (800 ms, elastic, registered as "DROG1" to "DROG8"), and the
 // sixteen lines. Every touch phase on a picture runs the matching at the touch point; the
-// event after the four pairs first stand shows globals().exitPicture.
+// event after the four pairs first stand reports the matching solved (on every such
+// event, as long as they stand).
 MatchingArt matchingObjects(const std::string& dir, const std::array<std::string, 8>& files,
                             const std::array<Pair, 4>& pairs, const Column& left,
-                            const Column& right);
-
-// A matching room is its data alone: its art module and its eight pictures with their
-// pairs, made for the standard columns.
-struct MatchingPlan {
-    ArtModule art;
-    MatchingArt (*getObjects)(const Column& left, const Column& right);
-    bool cancelsBeforeLeaving = false;
-};
-
-// The room picture has no handler of its own.
-class MatchingRoom : public RoomScene {
-  public:
-    MatchingRoom(int number, MatchingPlan plan) : RoomScene(number), plan_(plan) {}
-    void didShow() override;
-
-  private:
-    // Keeps the art and inserts it bottom to top: room picture, home key, hint key,
-    // inventory group, the pictures, the lines, the open door.
-    void build() override;
-    bool cancelsBeforeLeaving() const override { return plan_.cancelsBeforeLeaving; }
-
-    MatchingPlan plan_;
-};
+                            const Column& right, const Reports& reports);
 
 }  // namespace room

@@ -1,5 +1,10 @@
 #include "rooms/framework/panel.h"
 
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "app/gamefields.h"
 #include "engine/input.h"
 
 namespace room {
@@ -27,6 +32,8 @@ const std::vector<std::string>& entries(TextList list) {
     return letters;
 }
 
+Panel::Panel() { isVisible = false; }
+
 Panel::Panel(std::optional<bool> Globals::*flag) : flag_(flag) { isVisible = false; }
 
 void Panel::open() {
@@ -43,20 +50,68 @@ void Panel::checkField(engine::DisplayObject* field, int target) {
     checked_.emplace_back(field, target);
 }
 
+void Panel::answerField(engine::DisplayObject* field, std::string fieldName,
+                        AnswerPosition position) {
+    answered_.push_back({checked_.size(), std::move(fieldName), std::move(position)});
+    // No position is 0: the field solves nothing until it has its answer.
+    checked_.emplace_back(field, 0);
+}
+
+std::vector<std::string> Panel::answerFields() const {
+    std::vector<std::string> names;
+    for (const Answered& a : answered_) names.push_back(a.name);
+    return names;
+}
+
+void Panel::setAnswers(const std::vector<std::string>& answers) {
+    if (answers.size() != answered_.size()) {
+        throw std::invalid_argument("answers wanted: " + std::to_string(answered_.size()) +
+                                    ", given: " + std::to_string(answers.size()));
+    }
+    for (size_t i = 0; i < answers.size(); ++i) {
+        const std::optional<int> at = answered_[i].position(answers[i]);
+        if (!at) {
+            throw std::invalid_argument("field " + answered_[i].name + ": \"" + answers[i] +
+                                        "\" cannot be entered there");
+        }
+        checked_[answered_[i].checked].second = *at;
+    }
+}
+
 void Panel::check() {
+    if (!flag_) return;
     bool all = true;
-    for (const auto& [field, target] : checked_) all = all && field->listPos == target;
+    for (const auto& [field, target] : checked_) all = all && gameFields(*field).listPos == target;
     globals().*flag_ = all;
 }
 
 void Panel::advance(engine::DisplayObject& field, int length,
                     const std::function<void(int)>& present) {
-    field.listPos = field.listPos + 1 > length ? 1 : field.listPos + 1;
-    present(field.listPos);
+    gameFields(field).listPos =
+        gameFields(field).listPos + 1 > length ? 1 : gameFields(field).listPos + 1;
+    present(gameFields(field).listPos);
     check();
 }
 
 namespace {
+
+std::optional<int> positionOf(const std::vector<std::string>& list, const std::string& answer) {
+    const auto it = std::find(list.begin(), list.end(), answer);
+    if (it == list.end()) return std::nullopt;
+    return static_cast<int>(it - list.begin()) + 1;
+}
+
+// Where an arrow built at `rotation` (degrees clockwise; 0 points right) points after 0, 1,
+// 2 and 3 quarter turns.
+std::vector<std::string> pointing(double rotation) {
+    static const char* const directions[] = {"right", "down", "left", "up"};
+    std::vector<std::string> out;
+    for (int turn = 0; turn < 4; ++turn) {
+        const long quarter = std::lround(rotation / 90) + turn;
+        out.emplace_back(directions[((quarter % 4) + 4) % 4]);
+    }
+    return out;
+}
 
 engine::TapHandler reaction(std::function<void()> step) {
     return [step = std::move(step)](const engine::TapEvent&) {
@@ -71,7 +126,7 @@ std::unique_ptr<engine::Rect> cell(const std::string& name, double x, double y) 
     r->strokeWidth = 2;
     r->strokeColor = cellOutline;
     r->blendMode = engine::Blend::Add;
-    r->listPos = 1;
+    gameFields(*r).listPos = 1;
     return r;
 }
 
@@ -82,7 +137,7 @@ struct PartBuilder {
         auto t = engine::newText("*", f.x, f.y, 40, true);
         t->name = f.name;
         t->color = f.color;
-        t->listPos = 1;
+        gameFields(*t).listPos = 1;
         engine::Text* text = t.get();
         const TextList list = f.list;
         Panel* p = &panel;
@@ -91,7 +146,9 @@ struct PartBuilder {
             p->advance(*text, static_cast<int>(e.size()),
                        [text, &e](int pos) { text->text = e[static_cast<size_t>(pos - 1)]; });
         });
-        panel.checkField(text, f.target);
+        panel.answerField(text, f.name, [list](const std::string& answer) {
+            return positionOf(entries(list), answer);
+        });
         panel.insert(std::move(t));
     }
     void operator()(const ColorCell& c) {
@@ -102,16 +159,19 @@ struct PartBuilder {
         Panel* p = &panel;
         rect->onTap = reaction([p, rect, palette] {
             p->advance(*rect, static_cast<int>(palette.size()), [rect, &palette](int pos) {
-                rect->fill = palette[static_cast<size_t>(pos - 1)];
+                rect->fill = palette[static_cast<size_t>(pos - 1)].color;
             });
         });
-        panel.checkField(rect, c.target);
+        std::vector<std::string> names;
+        for (const NamedColor& n : palette) names.push_back(n.name);
+        panel.answerField(rect, c.name,
+                          [names](const std::string& answer) { return positionOf(names, answer); });
         panel.insert(std::move(r));
     }
     void operator()(const PresetCell& c) {
         auto r = cell(c.name, c.x, c.y);
         r->fill = c.fill;
-        r->listPos = c.position;
+        gameFields(*r).listPos = c.position;
         if (c.checked) panel.checkField(r.get(), c.position);
         panel.insert(std::move(r));
     }
@@ -135,7 +195,11 @@ struct PartBuilder {
                 if (pos > 1) pictures[static_cast<size_t>(pos - 2)]->isVisible = true;
             });
         });
-        panel.checkField(rect, c.target);
+        std::vector<std::string> names{""};  // position 1 shows no picture
+        names.insert(names.end(), c.pictureNames.begin(), c.pictureNames.end());
+        panel.answerField(rect, c.name, [names](const std::string& answer) {
+            return answer.empty() ? std::nullopt : positionOf(names, answer);
+        });
     }
     void operator()(const Label& l) {
         auto t = engine::newText(l.text, l.x, l.y, l.size, l.bold);
@@ -152,7 +216,7 @@ struct PartBuilder {
 }  // namespace
 
 PuzzleArt buildPanel(const PanelSpec& plan) {
-    auto panel = std::make_unique<Panel>(plan.flag);
+    auto panel = std::make_unique<Panel>();
     panel->insert(engine::newImage("assets/screen.png", plan.width, plan.height, 160, plan.y));
     PartBuilder builder{*panel};
     for (const PanelPart& part : plan.parts) std::visit(builder, part);
@@ -162,16 +226,19 @@ PuzzleArt buildPanel(const PanelSpec& plan) {
     return {std::move(panel), std::move(ok)};
 }
 
-std::unique_ptr<Panel> buildSwitches(const SwitchSpec& plan) {
-    auto group = std::make_unique<Panel>(plan.flag);
+PuzzleArt buildSwitches(const SwitchSpec& plan) {
+    auto group = std::make_unique<Panel>();
     group->isVisible = true;
     std::vector<engine::Polygon*> arrows;
     for (const ArrowSwitch& s : plan.switches) {
         auto arrow = engine::newPolygon(s.arrow.x, s.arrow.y, plan.arrow);
         arrow->fill = s.color;
         arrow->rotation = plan.rotation;
-        arrow->listPos = 1;
-        group->checkField(arrow.get(), s.target);
+        gameFields(*arrow).listPos = 1;
+        const double built = plan.rotation;
+        group->answerField(arrow.get(), "switch " + s.name, [built](const std::string& answer) {
+            return positionOf(pointing(built), answer);
+        });
         arrows.push_back(group->insert(std::move(arrow)));
     }
     Panel* p = group.get();
@@ -185,7 +252,7 @@ std::unique_ptr<Panel> buildSwitches(const SwitchSpec& plan) {
             [p, arrow] { p->advance(*arrow, 4, [arrow](int) { arrow->rotation += 90; }); });
         group->insert(std::move(area));
     }
-    return group;
+    return {std::move(group), nullptr};
 }
 
 }  // namespace room

@@ -24,20 +24,25 @@ inline constexpr engine::Color white{1, 1, 1, 1};
 inline constexpr engine::Color cellOutline{0.2, 0.19, 0.187, 1};
 inline constexpr engine::Color cellStart{0.3, 0.3, 0.3, 1};
 
-// Parts of a panel, in the order they are stacked above the backdrop. A field's target
-// is the list position (from 1) that solves it.
+// A colour of a cell's palette, under the name a room's answer gives it.
+struct NamedColor {
+    std::string name;
+    engine::Color color;
+};
+using Palette = std::vector<NamedColor>;
+
+// Parts of a panel, in the order they are stacked above the backdrop. The fields that take
+// an answer get it from the room's plan, in the order they are built (answerFields).
 struct TextField {
     std::string name;  // "text1" ...
     double x, y;
     TextList list;
-    int target;
     engine::Color color = white;
 };
 struct ColorCell {
     std::string name;  // "colorRect1" ...
     double x, y;
-    std::vector<engine::Color> palette;
-    int target;
+    Palette palette;
 };
 // A cell built at its answer: no reaction, part of the check when `checked`.
 struct PresetCell {
@@ -50,12 +55,12 @@ struct PresetCell {
 // Three pictures for a picture cell, from the room's art: one call per cell.
 using PictureMaker = std::function<std::array<std::unique_ptr<engine::Image>, 3>()>;
 // A black cell with three pictures stacked on it, hidden: position 1 shows none, 2 to 4
-// one of them.
+// one of them, known by the names given.
 struct PictureCell {
     std::string name;
     double x, y;
     PictureMaker pictures;
-    int target;
+    std::array<std::string, 3> pictureNames;
 };
 struct Label {
     std::string text;
@@ -76,23 +81,37 @@ struct PanelSpec {
     double y;
     engine::Point ok;  // centre of the OK button
     std::vector<PanelPart> parts;
-    std::optional<bool> Globals::*flag;
 };
+
+// Where an answer, written as the player enters it, lies in a field's list (from 1);
+// nothing for an answer the field cannot show.
+using AnswerPosition = std::function<std::optional<int>(const std::string& answer)>;
 
 class Panel : public engine::Group {
   public:
+    Panel();
     explicit Panel(std::optional<bool> Globals::*flag);
+    // The puzzle-solved flag the check sets.
+    void setFlag(std::optional<bool> Globals::*flag) { flag_ = flag; }
 
     void open();
     void close();
     bool isOpen() const { return isVisible; }
     // The flag as the last check left it; unset counts as false.
-    bool solved() const { return (globals().*flag_).value_or(false); }
+    bool solved() const { return flag_ && (globals().*flag_).value_or(false); }
     engine::Image* okButton() const { return ok_; }
     void setOkButton(engine::Image* ok) { ok_ = ok; }
 
     // A field that takes part in the check: its reacting object carries listPos.
     void checkField(engine::DisplayObject* field, int target);
+    // A field in the check whose target is the position of the answer the plan gives it.
+    void answerField(engine::DisplayObject* field, std::string fieldName, AnswerPosition position);
+    // The names of the fields that take an answer, in order.
+    std::vector<std::string> answerFields() const;
+    // Gives the answer fields their targets, one answer each in order. Throws
+    // std::invalid_argument naming the field when an answer cannot be entered there, or
+    // when there are not as many answers as such fields.
+    void setAnswers(const std::vector<std::string>& answers);
     // The fields in the check, each with its target, in the order they were added.
     const std::vector<std::pair<engine::DisplayObject*, int>>& checkedFields() const {
         return checked_;
@@ -105,12 +124,19 @@ class Panel : public engine::Group {
                  const std::function<void(int position)>& present);
 
   private:
-    std::optional<bool> Globals::*flag_;
+    struct Answered {
+        size_t checked;  // in checked_
+        std::string name;
+        AnswerPosition position;
+    };
+    std::optional<bool> Globals::*flag_ = nullptr;
     engine::Image* ok_ = nullptr;
     std::vector<std::pair<engine::DisplayObject*, int>> checked_;
+    std::vector<Answered> answered_;
 };
 
-// What getPuzzle returns: the panel and its OK button, both hidden.
+// What getPuzzle returns: the panel and its OK button, both hidden (arrow switches have
+// no OK button).
 struct PuzzleArt {
     std::unique_ptr<Panel> panel;
     std::unique_ptr<engine::Image> ok;
@@ -120,22 +146,21 @@ PuzzleArt buildPanel(const PanelSpec& plan);
 // Arrow switches standing in a room, without a backdrop or OK button: each arrow turns a
 // further quarter turn clockwise on a tap on the invisible area laid over it (drawn at
 // opacity 0.01, so it still receives taps), and the arrows' positions are checked like a
-// panel's fields. Position 1 is the arrow as built.
+// panel's fields. Position 1 is the arrow as built; an answer names where the arrow points:
+// "up", "right", "down" or "left".
 struct ArrowSwitch {
     std::string name;  // of the tap area: "1" ...
     engine::Color color;
     engine::Point arrow;  // centre of the arrow
     engine::Point area;   // centre of the tap area
     double width, height;
-    int target;
 };
 struct SwitchSpec {
     std::vector<engine::Point> arrow;  // the outline, pointing right
     double rotation;                   // as built, degrees clockwise
     std::vector<ArrowSwitch> switches;
-    std::optional<bool> Globals::*flag;
 };
 // One visible group: the arrows, then the tap areas above them.
-std::unique_ptr<Panel> buildSwitches(const SwitchSpec& plan);
+PuzzleArt buildSwitches(const SwitchSpec& plan);
 
 }  // namespace room

@@ -5,9 +5,9 @@
 #include "app/gamesettings.h"
 #include "app/globals.h"
 #include "app/sfx.h"
+#include "app/timer_transition_cancellation.h"
 #include "rooms/framework/inventory.h"
-#include "rooms/framework/timer_transition_cancellation.h"
-#include "screens/artassets.h"
+#include "rooms/framework/roomkeys.h"
 
 engine::Group* briefcase = nullptr;
 
@@ -171,6 +171,11 @@ void RoomScene::leaveToNextRoom() {
     gamesettings().lastLevelOpened = std::max(*g.levelInPlay, gamesettings().lastLevelOpened);
     settingsfile::save();
     engine::Engine::current().scenes().gotoScene(room::sceneName(*g.levelInPlay));
+}
+
+void RoomScene::startOver() {
+    globals().sceneToReLoad = room::sceneName(number_);
+    engine::Engine::current().scenes().gotoScene("dummyscene");
 }
 
 bool RoomScene::onKey(const engine::KeyEvent& event) {

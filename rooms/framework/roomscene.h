@@ -111,6 +111,8 @@ class RoomScene : public engine::Scene {
     virtual void openDoor();
     // Hides the room's pictures, raises progress, saves, and goes to the next room.
     void leaveToNextRoom();
+    // Enters the room afresh through the relay scene, which destroys it on the way.
+    void startOver();
     void hideRoomPictures();
 
   private:
@@ -132,20 +134,5 @@ std::string sceneName(int number);
 // The sponsors' alert some rooms show at their door, on Android only. It does not wait:
 // the room goes on at once and the alert stays up over the next room.
 void showSponsorsAlertOnAndroid();
-
-// Registers room N's scene under "levelN" from a static initialiser; a room made of its
-// data alone is handed its plan each time it is built.
-template <class Room>
-struct RoomRegistration {
-    explicit RoomRegistration(int number) {
-        engine::SceneRegistry::global().add(sceneName(number),
-                                            [number] { return std::make_unique<Room>(number); });
-    }
-    template <class Plan>
-    RoomRegistration(int number, Plan plan) {
-        engine::SceneRegistry::global().add(
-            sceneName(number), [number, plan] { return std::make_unique<Room>(number, plan); });
-    }
-};
 
 }  // namespace room

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/globals.h"
+#include "app/gamefields.h"
+#include "app/timer_transition_cancellation.h"
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "rooms/framework/hitrect.h"
-#include "rooms/framework/timer_transition_cancellation.h"
 
 namespace room {
 namespace {
@@ -16,10 +16,8 @@ constexpr double startY = -200;
 constexpr double fallMs = 800;
 
 // One attempt at the sort, shared by the four pictures' handlers.
-struct Sorting {
-    std::array<engine::Image*, 4> objects{};
-    HitRect left, right;
-    std::string scene;
+struct Sorting : SortingProgress {
+    Reports reports;
     engine::Image* current = nullptr;  // where the latest touch began
     int correct = 0;
 
@@ -28,8 +26,8 @@ struct Sorting {
         if (!current || !current->isVisible) return;
         const bool inLeft = left.contains(x, y);
         const bool inRight = right.contains(x, y);
-        const bool own =
-            (current->side == "Left" && inLeft) || (current->side == "Right" && inRight);
+        const bool own = (gameFields(*current).side == "Left" && inLeft) ||
+                         (gameFields(*current).side == "Right" && inRight);
         if (own) {
             current->isVisible = false;
             ++correct;
@@ -38,18 +36,16 @@ struct Sorting {
         }
 
         if (correct == 4) {
-            if (engine::Image* door = globals().exitPicture) door->isVisible = true;
-        } else if (std::none_of(objects.begin(), objects.end(),
+            if (reports.solved) reports.solved();
+        } else if (std::none_of(pictures.begin(), pictures.end(),
                                 [](const engine::Image* o) { return o->isVisible; })) {
-            globals().sceneToReLoad = scene;
             correct = 0;
-            engine::Engine::current().scenes().gotoScene("dummyscene");
+            if (reports.failed) reports.failed();
         }
     }
 };
 
-// Follows the finger only while it is over a picture: the touch is never captured. A named
-// type, so that the sorting can be read back from a picture (sortingOf).
+// Follows the finger only while it is over a picture: the touch is never captured.
 struct DragHandler {
     std::shared_ptr<Sorting> sorting;
     engine::Image* self;
@@ -82,50 +78,26 @@ engine::TouchHandler dragHandler(std::shared_ptr<Sorting> sorting, engine::Image
 
 }  // namespace
 
-std::optional<SortingView> sortingOf(const engine::DisplayObject& object) {
-    const auto* handler = object.onTouch.target<DragHandler>();
-    if (!handler) return std::nullopt;
-    const Sorting& s = *handler->sorting;
-    return SortingView{s.left, s.right, s.correct};
-}
-
-Draggables draggableObjects(const std::string& dir, const std::array<Draggable, 4>& objects,
-                            const Zones& zones, double dropY, const std::string& scene) {
+SortingArt draggableObjects(const std::string& dir, const std::array<Draggable, 4>& objects,
+                            const Zones& zones, double dropY, const Reports& reports) {
     auto sorting = std::make_shared<Sorting>();
     sorting->left = {zones[0], zones[1], zones[2], zones[3]};
     sorting->right = {zones[4], zones[5], zones[6], zones[7]};
-    sorting->scene = scene;
+    sorting->reports = reports;
 
     engine::Clock& clock = engine::Engine::current().clock();
     Draggables out;
     for (size_t i = 0; i < objects.size(); ++i) {
         const double x = 60.0 * static_cast<double>(i + 1);
         auto img = engine::newImage(dir + objects[i].file, objectSize, objectSize, x, startY);
-        img->side = objects[i].side;
+        gameFields(*img).side = objects[i].side;
         img->onTouch = dragHandler(sorting, img.get());
-        sorting->objects[i] = img.get();
+        sorting->pictures[i] = img.get();
         transitionStash["DROG" + std::to_string(i + 1)] =
             clock.tween(*img, {.y = dropY}, fallMs, engine::Easing::OutElastic);
         out.push_back(std::move(img));
     }
-    return out;
-}
-
-void SortingRoom::buildSortingRoom(RoomArt art, Draggables objects,
-                                   std::vector<std::unique_ptr<engine::Image>> above) {
-    keep(art);
-    layerStates(art);
-    Keys keys = makeKeys();
-    layer(std::move(keys.hint));
-    layer(std::move(keys.home));
-    layer(std::move(art.inventoryGroup));
-    for (auto& o : objects) layer(std::move(o));
-    for (auto& o : above) layer(std::move(o));
-    layer(std::move(art.doorOpen));
-}
-
-void PlainSortingRoom::build() {
-    buildSortingRoom(roomArt(plan_.art), plan_.getDraggableObj(plan_.zones));
+    return {std::move(out), sorting};
 }
 
 }  // namespace room

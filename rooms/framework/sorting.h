@@ -6,13 +6,12 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/display.h"
 #include "rooms/framework/hitrect.h"
-#include "rooms/framework/stateroom.h"
+#include "rooms/framework/reports.h"
 
 namespace room {
 
@@ -27,54 +26,26 @@ using Zones = std::array<double, 8>;
 
 using Draggables = std::vector<std::unique_ptr<engine::Image>>;
 
+// How a sort stands: its four pictures, the two zones and the right drops so far. The room
+// keeps it for tools that read the room; the game never shows it.
+struct SortingProgress {
+    std::array<engine::Image*, 4> pictures{};
+    HitRect left, right;
+    int correct = 0;
+};
+
+struct SortingArt {
+    Draggables pictures;
+    std::shared_ptr<const SortingProgress> progress;
+};
+
 // The four pictures, 50 by 50, at x 60, 120, 180 and 240 above the room, already falling
 // to dropY (800 ms, elastic, registered as "DROG1" to "DROG4"), each with the drag
 // handler. A drop strictly inside the picture's own zone counts and hides it; inside the
 // other zone it only hides it; elsewhere the picture stays where it was dropped. The
-// fourth right drop shows globals().exitPicture; when all four are hidden otherwise, the
-// room named `scene` is entered afresh through the relay.
-Draggables draggableObjects(const std::string& dir, const std::array<Draggable, 4>& objects,
-                            const Zones& zones, double dropY, const std::string& scene);
-
-// A sorting picture's attempt, read back from its handler for tools that check the rooms:
-// the two zones and the right drops so far. Nothing for an object that is not one.
-struct SortingView {
-    HitRect left, right;
-    int correct;
-};
-std::optional<SortingView> sortingOf(const engine::DisplayObject& object);
-
-// The sorting rooms' skeleton: no items, no number pad.
-class SortingRoom : public StateRoom {
-  public:
-    using StateRoom::StateRoom;
-
-  protected:
-    // Keeps the art and inserts it bottom to top: room view, hint key, home key,
-    // inventory group, the four pictures, then `above` (the room's own overlays), and the
-    // open door last.
-    void buildSortingRoom(RoomArt art, Draggables objects,
-                          std::vector<std::unique_ptr<engine::Image>> above = {});
-};
-
-// A sorting room with nothing of its own beyond its data: its art module, its four
-// pictures and its zones.
-struct SortingPlan {
-    ArtModule art;
-    Draggables (*getDraggableObj)(const Zones& zones);
-    Zones zones;
-    bool cancelsBeforeLeaving = false;
-};
-
-class PlainSortingRoom : public SortingRoom {
-  public:
-    PlainSortingRoom(int number, SortingPlan plan) : SortingRoom(number), plan_(plan) {}
-
-  private:
-    void build() override;
-    bool cancelsBeforeLeaving() const override { return plan_.cancelsBeforeLeaving; }
-
-    SortingPlan plan_;
-};
+// fourth right drop reports the sort solved; when all four are hidden otherwise, it
+// reports it failed (and a next attempt counts from zero).
+SortingArt draggableObjects(const std::string& dir, const std::array<Draggable, 4>& objects,
+                            const Zones& zones, double dropY, const Reports& reports);
 
 }  // namespace room

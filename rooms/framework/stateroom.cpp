@@ -2,9 +2,10 @@
 
 #include <stdexcept>
 
+#include "app/gamefields.h"
 #include "app/sfx.h"
+#include "rooms/framework/numpad.h"
 #include "rooms/framework/panel.h"
-#include "rooms/framework/utility.h"
 
 namespace room {
 
@@ -21,7 +22,7 @@ Condition operator!(Condition a) {
 }
 
 Effect operator+(Effect a, Effect b) {
-    return [a, b](StateRoom& r, const Tap& t) {
+    return [a, b](StateRoom& r, const TouchEnd& t) {
         a(r, t);
         b(r, t);
     };
@@ -30,7 +31,7 @@ Effect operator+(Effect a, Effect b) {
 const Condition always{};
 
 Condition selected(const std::string& item) {
-    return {[item](const StateRoom& r) { return r.itemNamed(item).selected; }};
+    return {[item](const StateRoom& r) { return gameFields(r.itemNamed(item)).selected; }};
 }
 
 Condition inBar(const std::string& item) {
@@ -52,38 +53,38 @@ Condition counterIs(const std::string& counter, int value) {
 }
 
 Effect sound() {
-    return [](StateRoom&, const Tap&) { sfx::playTouchSound(); };
+    return [](StateRoom&, const TouchEnd&) { sfx::playTouchSound(); };
 }
 
 Effect toState(int target) {
-    return [target](StateRoom& r, const Tap& t) {
+    return [target](StateRoom& r, const TouchEnd& t) {
         if (engine::Image* from = r.statePicture(t.state)) from->isVisible = false;
         if (engine::Image* to = r.statePicture(target)) to->isVisible = true;
     };
 }
 
 Effect showItem(const std::string& item) {
-    return [item](StateRoom& r, const Tap&) { r.itemNamed(item).isVisible = true; };
+    return [item](StateRoom& r, const TouchEnd&) { r.itemNamed(item).isVisible = true; };
 }
 
 Effect hideItem(const std::string& item) {
-    return [item](StateRoom& r, const Tap&) { r.itemNamed(item).isVisible = false; };
+    return [item](StateRoom& r, const TouchEnd&) { r.itemNamed(item).isVisible = false; };
 }
 
 Effect show(const std::string& object) {
-    return [object](StateRoom& r, const Tap&) { r.object(object).isVisible = true; };
+    return [object](StateRoom& r, const TouchEnd&) { r.object(object).isVisible = true; };
 }
 
 Effect hide(const std::string& object) {
-    return [object](StateRoom& r, const Tap&) { r.object(object).isVisible = false; };
+    return [object](StateRoom& r, const TouchEnd&) { r.object(object).isVisible = false; };
 }
 
 Effect setCounter(const std::string& counter, int value) {
-    return [counter, value](StateRoom& r, const Tap&) { r.counter(counter) = value; };
+    return [counter, value](StateRoom& r, const TouchEnd&) { r.counter(counter) = value; };
 }
 
 Effect addToCounter(const std::string& counter, int delta) {
-    return [counter, delta](StateRoom& r, const Tap&) { r.counter(counter) += delta; };
+    return [counter, delta](StateRoom& r, const TouchEnd&) { r.counter(counter) += delta; };
 }
 
 Effect plain(int target) { return sound() + toState(target); }
@@ -97,20 +98,20 @@ Effect pickUp(int target, const std::vector<std::string>& items) {
 Effect use(int target, const std::string& item) { return plain(target) + hideItem(item); }
 
 Effect keypad() {
-    return [](StateRoom& r, const Tap&) {
-        if (engine::Group* pad = r.numPad()) utility::openNumPad(*pad);
+    return [](StateRoom& r, const TouchEnd&) {
+        if (engine::Group* pad = r.numPad()) numpad::openNumPad(*pad);
     };
 }
 
 Effect openPanel(bool withSound) {
-    return [withSound](StateRoom& r, const Tap&) {
+    return [withSound](StateRoom& r, const TouchEnd&) {
         if (withSound) sfx::playTouchSound();
         if (Panel* p = r.panel()) p->open();
     };
 }
 
 Effect selectItem(const std::string& item) {
-    return [item](StateRoom& r, const Tap&) {
+    return [item](StateRoom& r, const TouchEnd&) {
         r.deselectAllItems();
         markSelected(r.itemNamed(item));
         sfx::playTouchSound();
@@ -118,7 +119,7 @@ Effect selectItem(const std::string& item) {
 }
 
 Effect deselect() {
-    return [](StateRoom& r, const Tap&) { r.deselectAllItems(); };
+    return [](StateRoom& r, const TouchEnd&) { r.deselectAllItems(); };
 }
 
 ItemReaction closeUpWhileSelected(const std::string& item, const std::string& closeUp) {
@@ -126,13 +127,13 @@ ItemReaction closeUpWhileSelected(const std::string& item, const std::string& cl
 }
 
 Effect hideState(int state) {
-    return [state](StateRoom& r, const Tap&) {
+    return [state](StateRoom& r, const TouchEnd&) {
         if (engine::Image* s = r.statePicture(state)) s->isVisible = false;
     };
 }
 
 Effect showDoor() {
-    return [](StateRoom& r, const Tap&) {
+    return [](StateRoom& r, const TouchEnd&) {
         if (engine::Image* d = r.doorOpen()) d->isVisible = true;
     };
 }
@@ -140,7 +141,7 @@ Effect showDoor() {
 Effect openDoorStep() { return plain(door); }
 
 Effect branch(Condition when, Effect then, Effect otherwise) {
-    return [when, then, otherwise](StateRoom& r, const Tap& t) {
+    return [when, then, otherwise](StateRoom& r, const TouchEnd& t) {
         const Effect& e = when(r) ? then : otherwise;
         if (e) e(r, t);
     };
@@ -222,20 +223,11 @@ void StateRoom::layerStates(RoomArt& art) {
     for (auto& s : art.states) layer(std::move(s));
 }
 
-engine::Image* StateRoom::layerCloseUp(const std::string& closeUpName,
-                                       std::unique_ptr<engine::Image> picture) {
-    engine::Image* c = layer(std::move(picture));
-    name(closeUpName, c);
-    hideAtDoor(c);
-    return c;
-}
-
 Panel* StateRoom::layerPanel(PuzzleArt puzzle) {
     Panel* p = layer(std::move(puzzle.panel));
-    layer(std::move(puzzle.ok));
     setPanel(p);
     hideAtDoor(p);
-    hideAtDoor(p->okButton());
+    if (puzzle.ok) hideAtDoor(layer(std::move(puzzle.ok)));
     return p;
 }
 
@@ -266,14 +258,15 @@ void StateRoom::runSteps(int state, double x, double y) {
 }
 
 void StateRoom::reactToItem(engine::Image& item) {
-    const Tap tap{currentState(), item.x, item.y};
+    const TouchEnd tap{currentState(), item.x, item.y};
     auto it = reactions_.find(item.name);
     if (it != reactions_.end()) {
-        const Effect& e = item.selected ? it->second.whenSelected : it->second.whenNotSelected;
+        const Effect& e =
+            gameFields(item).selected ? it->second.whenSelected : it->second.whenNotSelected;
         if (e) e(*this, tap);
         return;
     }
-    if (item.selected)
+    if (gameFields(item).selected)
         deselect()(*this, tap);
     else
         selectItem(item.name)(*this, tap);

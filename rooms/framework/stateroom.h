@@ -13,6 +13,7 @@
 #include "app/globals.h"
 #include "rooms/framework/hitrect.h"
 #include "rooms/framework/inventory.h"
+#include "rooms/framework/numpad.h"
 #include "rooms/framework/roomscene.h"
 
 namespace room {
@@ -21,8 +22,9 @@ class StateRoom;
 class Panel;
 struct PuzzleArt;
 
-// Where a row was triggered: the state whose picture got the touch, and the point.
-struct Tap {
+// The end of the touch that triggered a row: the state whose picture got it, and the
+// point where it ended.
+struct TouchEnd {
     int state = 0;
     double x = 0, y = 0;
 };
@@ -37,21 +39,26 @@ Condition operator||(Condition a, Condition b);
 Condition operator!(Condition a);
 
 // A row's effect; effects run one after the other with +.
-using Effect = std::function<void(StateRoom&, const Tap&)>;
+using Effect = std::function<void(StateRoom&, const TouchEnd&)>;
 Effect operator+(Effect a, Effect b);
 
 // The open-door picture, as the target of a step.
 inline constexpr int door = 0;
-// The whole room area, for rows that act anywhere.
+// The whole room area, for rows that act anywhere: strictly inside, so a touch on the
+// picture's bottom edge (y 380) is outside.
 inline constexpr HitRect anywhere{0, 320, 0, 380};
+// All of a room picture, its bottom edge included: the rectangle reaches down over the bar.
+inline constexpr HitRect wholePicture{0, 320, 0, 420};
 
 // One branch of a state picture's handler: in state `state`, a touch ending strictly
-// inside `rect` while `when` holds performs `effect`.
+// inside `rect` while `when` holds performs `effect`. The label says in a few words what
+// the player does there ("open the closet"), for guides and hotspot outlines.
 struct Step {
     int state;
     HitRect rect;
     Condition when;
     Effect effect;
+    std::string label = {};
 };
 using Steps = std::vector<Step>;
 
@@ -124,8 +131,9 @@ class StateRoom : public RoomScene {
     // Every counter the room has touched, by name: for tools that read the room.
     const std::map<std::string, int>& counters() const { return counters_; }
 
-    void setNumPad(engine::Group* pad) { numPad_ = pad; }
-    engine::Group* numPad() const { return numPad_; }
+    void setNumPad(numpad::Pad* pad) { numPad_ = pad; }
+    // The pad the room's keypad rows slide in; nullptr in a room without one.
+    numpad::Pad* numPad() const { return numPad_; }
     void setPanel(Panel* panel) { panel_ = panel; }
     Panel* panel() const { return panel_; }
     // The room's rows, once useSteps has given them; nullptr before.
@@ -141,8 +149,6 @@ class StateRoom : public RoomScene {
     void keep(RoomArt& art, bool storeExitPicture = true);
     // Inserts the state pictures, bottom to top.
     void layerStates(RoomArt& art);
-    // Inserts a close-up (or another large view) under a name; the door hides it.
-    engine::Image* layerCloseUp(const std::string& name, std::unique_ptr<engine::Image> picture);
     // Inserts the panel and then its OK button; the panel becomes the one the rows open,
     // and the door hides both.
     Panel* layerPanel(PuzzleArt puzzle);
@@ -166,7 +172,7 @@ class StateRoom : public RoomScene {
     std::map<std::string, int> counters_;
     const Steps* steps_ = nullptr;
     std::map<std::string, ItemReaction> reactions_;
-    engine::Group* numPad_ = nullptr;
+    numpad::Pad* numPad_ = nullptr;
     Panel* panel_ = nullptr;
 };
 

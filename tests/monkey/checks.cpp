@@ -4,8 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/gamefields.h"
 #include "app/gamesettings.h"
-#include "rooms/framework/timer_transition_cancellation.h"
+#include "app/timer_transition_cancellation.h"
 
 namespace monkey {
 namespace {
@@ -117,7 +118,7 @@ void countSelectedItems(const engine::Group& group, std::vector<std::string>& se
     for (const auto& child : group.children()) holdsBar = holdsBar || isInventoryBar(*child);
     for (const auto& child : group.children()) {
         if (holdsBar && child->kind() == engine::Kind::Image && !child->name.empty() &&
-            child->selected) {
+            gameFields(*child).selected) {
             selected.push_back(child->name);
         }
         if (child->kind() == engine::Kind::Group) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "app/gamefields.h"
 #include "engine/scene.h"
 #include "rooms/framework/roomscene.h"
 
@@ -45,10 +46,10 @@ std::vector<Hotspot> findHotspots(const engine::Group& root) {
 }
 
 bool leadsNowhere(const engine::DisplayObject& object, const std::string& sceneName) {
-    if (sceneName != "levels" || object.ID.empty()) return false;
+    if (sceneName != "levels" || gameFields(object).ID.empty()) return false;
     int number = 0;
-    const char* end = object.ID.data() + object.ID.size();
-    if (std::from_chars(object.ID.data(), end, number).ptr != end) return false;
+    const char* end = gameFields(object).ID.data() + gameFields(object).ID.size();
+    if (std::from_chars(gameFields(object).ID.data(), end, number).ptr != end) return false;
     return engine::SceneRegistry::global().find(room::sceneName(number)) == nullptr;
 }
 

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <set>
 
+#include "app/gamefields.h"
+#include "rooms/framework/numpad.h"
 #include "rooms/framework/panel.h"
+#include "rooms/framework/roomplan.h"
 #include "rooms/framework/sorting.h"
 #include "rooms/framework/stateroom.h"
-#include "rooms/framework/utility.h"
 
 namespace solver {
 namespace {
@@ -65,9 +67,14 @@ bool isRoomKey(const DisplayObject& o) {
                                    static_cast<const engine::Image&>(o).path == "assets/hint.png");
 }
 
-bool isPadKey(const DisplayObject& o) {
-    return (o.Type == "number" || o.Type == "enter") && o.parent() &&
-           utility::numPadAnswer(*o.parent());
+bool isPadKey(const DisplayObject& o, const numpad::Pad* pad) {
+    return pad && o.parent() == pad &&
+           (gameFields(o).Type == "number" || gameFields(o).Type == "enter");
+}
+
+bool isSortingPicture(const DisplayObject& o, const room::SortingProgress* sorting) {
+    return sorting && std::find(sorting->pictures.begin(), sorting->pictures.end(), &o) !=
+                          sorting->pictures.end();
 }
 
 // Points that run each row of a state: the middle of its rectangle, clipped to the picture
@@ -118,13 +125,12 @@ Point zoneMiddle(const room::HitRect& z) {
 }
 
 // The pad's code typed on its keys, then enter; nothing while a key is off screen.
-std::optional<Input> typeCode(const engine::Group& pad) {
-    const auto answer = utility::numPadAnswer(pad);
-    if (!answer) return std::nullopt;
+std::optional<Input> typeCode(const numpad::Pad& pad) {
     const auto keyCentre = [&pad](const std::string& type,
                                   const std::string& id) -> std::optional<Point> {
         for (const auto& k : pad.children()) {
-            if (k->Type != type || (type == "number" && k->ID != id)) continue;
+            if (gameFields(*k).Type != type || (type == "number" && gameFields(*k).ID != id))
+                continue;
             const Bounds b = onScreen(*k);
             const Bounds whole = k->contentBounds();
             if (!hasArea(b) || b.xMin != whole.xMin || b.xMax != whole.xMax) return std::nullopt;
@@ -133,7 +139,7 @@ std::optional<Input> typeCode(const engine::Group& pad) {
         return std::nullopt;
     };
     Input in{Input::Kind::Code, {}, {}};
-    for (char digit : *answer) {
+    for (char digit : pad.code()) {
         const auto at = keyCentre("number", std::string(1, digit));
         if (!at) return std::nullopt;
         in.commands.push_back(tapCommand(at->x, at->y));
@@ -146,7 +152,8 @@ std::optional<Input> typeCode(const engine::Group& pad) {
 
 std::vector<int> listPositions(const room::Panel& panel) {
     std::vector<int> out;
-    for (const auto& [field, target] : panel.checkedFields()) out.push_back(field->listPos);
+    for (const auto& [field, target] : panel.checkedFields())
+        out.push_back(gameFields(*field).listPos);
     return out;
 }
 
@@ -174,7 +181,12 @@ InputFinder::Found InputFinder::collect(RoomPlay& play) {
 
     engine::Group& root = e.sceneLayer();
     const auto* stateRoom = dynamic_cast<const room::StateRoom*>(play.roomScene());
-    std::vector<const engine::Group*> pads;
+    // The room's own sort: its pictures and zones are the plan's.
+    const auto* planned = dynamic_cast<const room::PlannedRoom*>(play.roomScene());
+    const room::SortingProgress* sorting = planned ? planned->sorting() : nullptr;
+    // The room's own pad: its code is what the room was built with.
+    const numpad::Pad* roomPad = stateRoom ? stateRoom->numPad() : nullptr;
+    bool padSeen = false;
     std::set<room::Panel*> panelsWithFields;
 
     const auto tap = [&found](Point p) {
@@ -193,13 +205,11 @@ InputFinder::Found InputFinder::collect(RoomPlay& play) {
         if (!hasArea(b)) return;
         const Point middle = centre(b);
 
-        if (isPadKey(o)) {
-            if (std::find(pads.begin(), pads.end(), o.parent()) == pads.end()) {
-                pads.push_back(o.parent());
-            }
+        if (isPadKey(o, roomPad)) {
+            padSeen = true;
             return;
         }
-        if (auto sorting = room::sortingOf(o)) {
+        if (isSortingPicture(o, sorting)) {
             for (const room::HitRect& zone : {sorting->left, sorting->right}) {
                 const Point to = zoneMiddle(zone);
                 const double distance = std::hypot(to.x - middle.x, to.y - middle.y);
@@ -236,8 +246,8 @@ InputFinder::Found InputFinder::collect(RoomPlay& play) {
     };
     visit(visit, root);
 
-    for (const engine::Group* pad : pads) {
-        if (auto code = typeCode(*pad)) found.inputs.push_back(*code);
+    if (padSeen) {
+        if (auto code = typeCode(*roomPad)) found.inputs.push_back(*code);
     }
     for (room::Panel* panel : panelsWithFields) {
         const Path path = pathOf(*panel, root);
@@ -245,7 +255,7 @@ InputFinder::Found InputFinder::collect(RoomPlay& play) {
         for (const auto& [key, probe] : probes_) {
             if (std::get<0>(key) != path || !probe.steps) continue;
             const auto& [field, target] = panel->checkedFields()[probe.field];
-            allSet = allSet && field->listPos == target;
+            allSet = allSet && gameFields(*field).listPos == target;
         }
         if (!allSet) found.inputs.push_back({Input::Kind::PanelFields, {}, path});
     }
@@ -322,7 +332,7 @@ std::vector<std::string> InputFinder::apply(RoomPlay& play, const Input& input) 
             if (!panel || std::get<0>(key) != input.panel || !probe.steps) continue;
             const auto& [field, target] = panel->checkedFields()[probe.field];
             const std::string tap = tapCommand(std::get<1>(key), std::get<2>(key));
-            for (int i = 0; i < probe.length && field->listPos != target; ++i) {
+            for (int i = 0; i < probe.length && gameFields(*field).listPos != target; ++i) {
                 if (play.where() != Where::InRoom) return ran;
                 ran.push_back(tap);
                 play.run(tap);

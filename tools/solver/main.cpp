@@ -13,12 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "rooms/rooms.h"
 #include "tools/solver/scripts.h"
 #include "tools/solver/search.h"
 
 namespace {
 
-constexpr int roomCount = 50;
+// The rooms of the game's table, 1 to its last.
+const int roomCount = static_cast<int>(rooms::table().size());
 
 const char* usage =
     "usage: nimbleroot-solve [ROOM...] [--script DIR] [--whole-game FILE]\n"

@@ -5,10 +5,12 @@
 #include <optional>
 #include <string>
 
+#include "app/gamefields.h"
+#include "rooms/framework/numpad.h"
 #include "rooms/framework/panel.h"
+#include "rooms/framework/roomplan.h"
 #include "rooms/framework/sorting.h"
 #include "rooms/framework/stateroom.h"
-#include "rooms/framework/utility.h"
 
 namespace solver {
 namespace {
@@ -42,15 +44,13 @@ struct Hasher {
 // A number pad's entry that is not the start of its code fails at enter whatever is typed
 // after it, and enter or clear empties it: all such entries lead to the same states, so
 // they count as one. Nothing for a text that is not a pad's entry.
-std::optional<std::string> padEntry(const engine::Text& text) {
-    if (!text.parent()) return std::nullopt;
-    const auto code = utility::numPadAnswer(*text.parent());
-    if (!code) return std::nullopt;
-    if (code->rfind(text.text, 0) == 0) return text.text;
+std::optional<std::string> padEntry(const engine::Text& text, const numpad::Pad* pad) {
+    if (!pad || text.parent() != pad) return std::nullopt;
+    if (pad->code().rfind(text.text, 0) == 0) return text.text;
     return "a wrong entry";
 }
 
-void addObject(Hasher& h, const engine::DisplayObject& o) {
+void addObject(Hasher& h, const engine::DisplayObject& o, const numpad::Pad* pad) {
     h.whole(static_cast<int>(o.kind()));
     h.whole(o.isVisible);
     h.num(o.x);
@@ -59,8 +59,8 @@ void addObject(Hasher& h, const engine::DisplayObject& o) {
     h.num(o.xScale);
     h.num(o.yScale);
     h.num(o.alpha);
-    h.whole(o.selected);
-    h.whole(o.listPos);
+    h.whole(gameFields(o).selected);
+    h.whole(gameFields(o).listPos);
     switch (o.kind()) {
         case engine::Kind::Image: {
             const auto& i = static_cast<const engine::Image&>(o);
@@ -77,7 +77,7 @@ void addObject(Hasher& h, const engine::DisplayObject& o) {
         }
         case engine::Kind::Text: {
             const auto& t = static_cast<const engine::Text&>(o);
-            h.str(padEntry(t).value_or(t.text));
+            h.str(padEntry(t, pad).value_or(t.text));
             h.color(t.color);
             break;
         }
@@ -94,12 +94,11 @@ void addObject(Hasher& h, const engine::DisplayObject& o) {
         case engine::Kind::Group:
             break;
     }
-    if (auto sorting = room::sortingOf(o)) h.whole(sorting->correct);
     if (const auto* panel = dynamic_cast<const room::Panel*>(&o)) h.whole(panel->solved());
     if (o.kind() == engine::Kind::Group) {
         const auto& g = static_cast<const engine::Group&>(o);
         h.whole(static_cast<int64_t>(g.numChildren()));
-        for (const auto& child : g.children()) addObject(h, *child);
+        for (const auto& child : g.children()) addObject(h, *child, pad);
     }
 }
 
@@ -112,8 +111,12 @@ const room::StateRoom* stateRoom(engine::Engine& engine) {
 uint64_t stateSignature(engine::Engine& engine) {
     Hasher h;
     h.str(engine.scenes().currentName());
-    addObject(h, engine.sceneLayer());
-    if (const room::StateRoom* r = stateRoom(engine)) {
+    const room::StateRoom* r = stateRoom(engine);
+    addObject(h, engine.sceneLayer(), r ? r->numPad() : nullptr);
+    if (const auto* planned = dynamic_cast<const room::PlannedRoom*>(r)) {
+        if (const room::SortingProgress* sorting = planned->sorting()) h.whole(sorting->correct);
+    }
+    if (r) {
         for (const auto& [name, value] : r->counters()) {
             if (value == 0) continue;  // a counter never set reads 0
             h.str(name);

@@ -1,12 +1,13 @@
-#include "rooms/framework/utility.h"
+#include "rooms/framework/numpad.h"
 
+#include "app/gamefields.h"
 #include "app/globals.h"
 #include "app/sfx.h"
+#include "app/timer_transition_cancellation.h"
 #include "engine/engine.h"
 #include "engine/input.h"
-#include "rooms/framework/timer_transition_cancellation.h"
 
-namespace utility {
+namespace numpad {
 namespace {
 
 constexpr const char* slideKey = "MVN";
@@ -42,97 +43,85 @@ void closeAtOnce(engine::Group& pad, engine::Text& entry) {
     pad.x = away();
 }
 
-void enter(engine::Group& pad, engine::Text& entry, const std::string& answer) {
+void enter(engine::Group& pad, engine::Text& entry, const std::string& answer,
+           const room::Reports& reports) {
     if (entry.text != answer) {
         entry.text.clear();
         return;
     }
-    if (engine::Image* door = globals().exitPicture) door->isVisible = true;
+    if (reports.solved) reports.solved();
     pad.isVisible = false;
 }
 
-// The one handler of the twelve keys; a named type, so that the pad's answer can be read
-// back from a key (numPadAnswer).
+// The one handler of the twelve keys.
 struct KeyHandler {
     engine::Group* self;
     engine::Text* entry;
     std::string answer;
+    room::Reports reports;
 
     bool operator()(const engine::TouchEvent& e) const {
         if (e.phase != engine::Phase::Ended || !e.target) return false;
         const engine::DisplayObject& key = *e.target;
-        if (key.Type == "number") {
-            entry->text += key.ID;
-        } else if (key.Type == "clear") {
+        if (gameFields(key).Type == "number") {
+            entry->text += gameFields(key).ID;
+        } else if (gameFields(key).Type == "clear") {
             closeAtOnce(*self, *entry);
-        } else if (key.Type == "enter") {
-            enter(*self, *entry, answer);
+        } else if (gameFields(key).Type == "enter") {
+            enter(*self, *entry, answer, reports);
         }
         return false;
     }
 };
 
-// A pad that also takes the keyboard while it is open (slid in, or on its way): the digits
-// type, Backspace does what the clear key does, Enter what the enter key does.
-class NumPad : public engine::Group {
-  public:
-    void listen(engine::Text* entry, std::string answer) {
-        keys_ = engine::Engine::current().addKeyListener(
-            [this, entry, answer = std::move(answer)](const engine::KeyEvent& e) {
-                if (!visibleInTree() || x >= away()) return false;
-                const std::string& k = e.keyName;
-                const bool digit = k.size() == 1 && k[0] >= '0' && k[0] <= '9';
-                if (!digit && k != "backspace" && k != "enter") return false;
-                if (!e.down) return true;
-                if (digit) {
-                    entry->text += k;
-                } else if (k == "backspace") {
-                    closeAtOnce(*this, *entry);
-                } else {
-                    enter(*this, *entry, answer);
-                }
-                return true;
-            });
-    }
-    ~NumPad() override {
-        if (engine::Engine* engine = engine::Engine::find()) engine->removeKeyListener(keys_);
-    }
-
-  private:
-    engine::Handle keys_;
-};
-
 }  // namespace
 
-std::optional<std::string> numPadAnswer(const engine::Group& pad) {
-    for (const auto& child : pad.children()) {
-        if (const auto* handler = child->onTouch.target<KeyHandler>()) return handler->answer;
-    }
-    return std::nullopt;
-}
-
-std::unique_ptr<engine::Group> getNumPad(const std::string& /*marker*/, const std::string& answer) {
+std::unique_ptr<Pad> getNumPad(const std::string& /*marker*/, const std::string& answer,
+                               const room::Reports& reports) {
     const Globals& g = globals();
-    auto pad = std::make_unique<NumPad>();
+    auto pad = std::make_unique<Pad>(answer);
     pad->insert(engine::newImage("assets/numpad/numpad.jpg", 300, 350, g._hW, g._hH));
     auto display = engine::newText("", g._hW, g._hH - 123, 33);
     display->color = {0, 0, 0, 1};
     engine::Text* entry = pad->insert(std::move(display));
     engine::Group* self = pad.get();
 
-    const engine::TouchHandler onKey = KeyHandler{self, entry, answer};
+    const engine::TouchHandler onKey = KeyHandler{self, entry, answer, reports};
     for (const Key& k : keys) {
         auto img =
             engine::newImage(std::string("assets/numpad/") + k.file, k.width, k.height, k.x, k.y);
-        img->ID = k.id;
-        img->Type = k.type;
+        gameFields(*img).ID = k.id;
+        gameFields(*img).Type = k.type;
         img->onTouch = onKey;
         pad->insert(std::move(img));
     }
     pad->x = away();
     pad->y = 0;
-    pad->listen(entry, answer);
+    pad->listen(*entry, reports);
     return pad;
+}
+
+void Pad::listen(engine::Text& entry, room::Reports reports) {
+    keys_ = engine::Engine::current().addKeyListener(
+        [this, &entry, reports = std::move(reports)](const engine::KeyEvent& e) {
+            if (!visibleInTree() || x >= away()) return false;
+            const std::string& k = e.keyName;
+            const bool digit = k.size() == 1 && k[0] >= '0' && k[0] <= '9';
+            if (!digit && k != "backspace" && k != "enter") return false;
+            if (!e.down) return true;
+            if (digit) {
+                entry.text += k;
+            } else if (k == "backspace") {
+                closeAtOnce(*this, entry);
+            } else {
+                enter(*this, entry, code_, reports);
+            }
+            return true;
+        });
+}
+
+Pad::~Pad() {
+    if (engine::Engine* engine = engine::Engine::find()) engine->removeKeyListener(keys_);
 }
 
 void openNumPad(engine::Group& pad) {
@@ -140,4 +129,4 @@ void openNumPad(engine::Group& pad) {
     transitionStash[slideKey] = engine::Engine::current().clock().tween(pad, {.x = 0}, 300);
 }
 
-}  // namespace utility
+}  // namespace numpad

@@ -1,7 +1,8 @@
+#include "rooms/framework/roomkeys.h"
+
 #include "app/globals.h"
 #include "engine/engine.h"
 #include "rooms/framework/hint.h"
-#include "screens/artassets.h"
 
 namespace artassets {
 

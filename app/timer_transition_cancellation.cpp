@@ -1,4 +1,4 @@
-#include "rooms/framework/timer_transition_cancellation.h"
+#include "app/timer_transition_cancellation.h"
 
 #include "engine/engine.h"
 

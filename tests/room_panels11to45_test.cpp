@@ -246,7 +246,7 @@ const std::vector<Path> paths = {
      "4-door-open.jpg"},
 };
 
-TEST(PanelRooms8, EachRoomPlaysThroughToTheNextRoom) {
+TEST(PanelRooms11To45, EachRoomPlaysThroughToTheNextRoom) {
     for (const Path& path : paths) {
         play::Player p("panels8-path" + std::to_string(path.room), "ios");
         p.enterRoom(path.room);
@@ -266,7 +266,7 @@ TEST(PanelRooms8, EachRoomPlaysThroughToTheNextRoom) {
 
 // Colour cells start grey, which no palette holds; taps step through the palette from its
 // second entry and wrap to the first, never back to grey.
-TEST(PanelRooms8, ColourCellsStepThroughThePaletteFromGrey) {
+TEST(PanelRooms11To45, ColourCellsStepThroughThePaletteFromGrey) {
     const engine::Color grey{0.3, 0.3, 0.3, 1}, black{0, 0, 0, 1}, green{0, 1, 0, 1},
         blue{0, 0, 1, 1}, red{1, 0, 0, 1}, darkOrange{0.8, 0.3, 0, 1};
     const engine::Color seen[] = {grey, green, blue, red, darkOrange, black, green};
@@ -283,7 +283,7 @@ TEST(PanelRooms8, ColourCellsStepThroughThePaletteFromGrey) {
 
 // Room 11: the lower right of the OK button lies over the paper; the paper is taken with
 // whatever answer.
-TEST(PanelRooms8, Room11OkOverThePaperTakesIt) {
+TEST(PanelRooms11To45, Room11OkOverThePaperTakesIt) {
     for (const bool right : {false, true}) {
         play::Player p("panels8-room11-ok");
         p.enterRoom(11);
@@ -305,7 +305,7 @@ TEST(PanelRooms8, Room11OkOverThePaperTakesIt) {
 
 // Room 11: the first cell lies in the panel spot, so its taps sound; the others are silent.
 // The close-up of the paper does not keep the panel from opening above it.
-TEST(PanelRooms8, Room11FirstCellSoundsAndPanelOpensOverThePaper) {
+TEST(PanelRooms11To45, Room11FirstCellSoundsAndPanelOpensOverThePaper) {
     play::Player p("panels8-room11-cells");
     p.enterRoom(11);
     p.tap(200, 300);
@@ -328,7 +328,7 @@ TEST(PanelRooms8, Room11FirstCellSoundsAndPanelOpensOverThePaper) {
 
 // Room 12: the lower right cell lies over the switch; in the first state its tap also
 // turns the room, with the sound, while the cell turns green.
-TEST(PanelRooms8, Room12CellOverTheSwitchTurnsTheRoom) {
+TEST(PanelRooms11To45, Room12CellOverTheSwitchTurnsTheRoom) {
     play::Player p("panels8-room12");
     p.enterRoom(12);
     p.tap(60, 160);
@@ -343,7 +343,7 @@ TEST(PanelRooms8, Room12CellOverTheSwitchTurnsTheRoom) {
 }
 
 // Room 16: a touch that closes a page also acts on the room beneath it.
-TEST(PanelRooms8, Room16ClosingAPageActsOnTheRoom) {
+TEST(PanelRooms11To45, Room16ClosingAPageActsOnTheRoom) {
     const struct {
         double x, y;
         bool page1, page2, panelOpen;
@@ -370,7 +370,7 @@ TEST(PanelRooms8, Room16ClosingAPageActsOnTheRoom) {
 
 // Room 22: the lower part of the OK button lies over the mirror; the right-hand cell lies
 // in the frame where the mirror goes.
-TEST(PanelRooms8, Room22OkAndCellOverTheRoom) {
+TEST(PanelRooms11To45, Room22OkAndCellOverTheRoom) {
     play::Player p("panels8-room22");
     p.enterRoom(22);
     p.tap(60, 120);
@@ -388,7 +388,7 @@ TEST(PanelRooms8, Room22OkAndCellOverTheRoom) {
 
 // Room 31: the glasses change the room beneath the open panel; the answer opens the door
 // with or without them.
-TEST(PanelRooms8, Room31GlassesSwapThePictureBeneathThePanel) {
+TEST(PanelRooms11To45, Room31GlassesSwapThePictureBeneathThePanel) {
     for (const bool wearing : {true, false}) {
         play::Player p("panels8-room31");
         p.enterRoom(31);
@@ -415,7 +415,7 @@ TEST(PanelRooms8, Room31GlassesSwapThePictureBeneathThePanel) {
 }
 
 // Room 34: the fourth cell's answer, black, is where it starts, still grey.
-TEST(PanelRooms8, Room34UntouchedGreyCellCountsAsBlack) {
+TEST(PanelRooms11To45, Room34UntouchedGreyCellCountsAsBlack) {
     play::Player p("panels8-room34-grey");
     p.enterRoom(34);
     p.tap(60, 160);
@@ -431,7 +431,7 @@ TEST(PanelRooms8, Room34UntouchedGreyCellCountsAsBlack) {
 
 // Room 34: the panel opens silently in every state; the right of the OK button and the
 // bottom of the fourth cell lie over the machine and carry the room's chain.
-TEST(PanelRooms8, Room34SilentPanelOverTheMachine) {
+TEST(PanelRooms11To45, Room34SilentPanelOverTheMachine) {
     play::Player p("panels8-room34");
     p.enterRoom(34);
     const struct {
@@ -458,7 +458,7 @@ TEST(PanelRooms8, Room34SilentPanelOverTheMachine) {
 
 // Room 35: red arrows point up as built, blue ones must turn down; the flag spot acts only
 // while all four are right, silently otherwise.
-TEST(PanelRooms8, Room35ArrowsSetTheFlag) {
+TEST(PanelRooms11To45, Room35ArrowsSetTheFlag) {
     const struct {
         std::vector<std::pair<double, double>> taps;
         bool opens;
@@ -485,7 +485,7 @@ TEST(PanelRooms8, Room35ArrowsSetTheFlag) {
 
 // Room 35: each tap turns an arrow a further quarter turn clockwise; the switches stand
 // above the open door, and a tap on one also reaches the door and leads on.
-TEST(PanelRooms8, Room35SwitchesTurnAndStandAboveTheDoor) {
+TEST(PanelRooms11To45, Room35SwitchesTurnAndStandAboveTheDoor) {
     play::Player p("panels8-room35-door");
     p.enterRoom(35);
     const char* turns[] = {"right", "down", "left", "up"};
@@ -506,7 +506,7 @@ TEST(PanelRooms8, Room35SwitchesTurnAndStandAboveTheDoor) {
 
 // Room 36: the ring's three heights; the third cell's right part lies over the ring's bar,
 // so its taps move the ring too, with the sound.
-TEST(PanelRooms8, Room36RingClimbsUnderTheThirdCell) {
+TEST(PanelRooms11To45, Room36RingClimbsUnderTheThirdCell) {
     play::Player p("panels8-room36-ring");
     p.enterRoom(36);
     auto ringBottom = [&p] { return pictureBox(p, art(36, "ring.png")).value().yMax; };
@@ -529,7 +529,7 @@ TEST(PanelRooms8, Room36RingClimbsUnderTheThirdCell) {
 
 // Room 36: the close-up lies beneath the panel; a tap on a cell within it closes it. The
 // panel leaves with the room.
-TEST(PanelRooms8, Room36CloseUpBeneathThePanel) {
+TEST(PanelRooms11To45, Room36CloseUpBeneathThePanel) {
     play::Player p("panels8-room36-closeup");
     p.enterRoom(36);
     p.tap(290, 130);
@@ -550,7 +550,7 @@ TEST(PanelRooms8, Room36CloseUpBeneathThePanel) {
 
 // Room 36: the ring and the small picture lie above the open door; a touch on either
 // leads on.
-TEST(PanelRooms8, Room36RingAndPictureAboveTheOpenDoor) {
+TEST(PanelRooms11To45, Room36RingAndPictureAboveTheOpenDoor) {
     const struct { double x, y; } spots[] = {{250, 85}, {290, 130}};
     for (const auto& s : spots) {
         play::Player p("panels8-room36-door");
@@ -571,7 +571,7 @@ TEST(PanelRooms8, Room36RingAndPictureAboveTheOpenDoor) {
 
 // Room 43: every tap on the open panel outside its spot flips the lever beneath; the
 // letters open the door whichever way the lever is left.
-TEST(PanelRooms8, Room43LeverFlipsUnderThePanel) {
+TEST(PanelRooms11To45, Room43LeverFlipsUnderThePanel) {
     for (const int extra : {0, 1}) {
         play::Player p("panels8-room43");
         p.enterRoom(43);
@@ -596,7 +596,7 @@ TEST(PanelRooms8, Room43LeverFlipsUnderThePanel) {
 
 // Room 43: on Android the door shows the sponsors' alert and goes on at once; on iOS it
 // goes on without one.
-TEST(PanelRooms8, Room43SponsorsAlertOnAndroidOnly) {
+TEST(PanelRooms11To45, Room43SponsorsAlertOnAndroidOnly) {
     for (const std::string platform : {"android", "ios"}) {
         play::Player p("panels8-room43-door", platform);
         p.enterRoom(43);
@@ -622,7 +622,7 @@ TEST(PanelRooms8, Room43SponsorsAlertOnAndroidOnly) {
 }
 
 // Room 45: the panel opens only once the ball is in the net.
-TEST(PanelRooms8, Room45PanelOnlyAfterTheBall) {
+TEST(PanelRooms11To45, Room45PanelOnlyAfterTheBall) {
     play::Player p("panels8-room45");
     p.enterRoom(45);
     const std::vector<std::pair<double, double>> before[] = {

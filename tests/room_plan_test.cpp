@@ -1,0 +1,204 @@
+// The table of rooms and the plans it lists: every room from 1 to 50, and answers the
+// builder checks against what the room's panels can show.
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "app/gamesettings.h"
+#include "app/globals.h"
+#include "app/session.h"
+#include "numpad_keys.h"
+#include "play.h"
+#include "rooms/framework/hint.h"
+#include "rooms/rooms.h"
+
+namespace {
+
+using namespace room;
+
+// Room N is the table's Nth line, and each room's scene is the one registered under its name.
+TEST(RoomPlan, TheTableListsEveryRoomInOrder) {
+    const auto table = rooms::table();
+    ASSERT_EQ(static_cast<int>(table.size()), hint::roomCount);
+    for (size_t i = 0; i < table.size(); ++i) {
+        EXPECT_EQ(table[i].number, static_cast<int>(i) + 1);
+        EXPECT_NE(engine::SceneRegistry::global().find(sceneName(table[i].number)), nullptr)
+            << table[i].number;
+    }
+    EXPECT_THROW(rooms::planOf(0), std::out_of_range);
+    EXPECT_THROW(rooms::planOf(51), std::out_of_range);
+}
+
+// Every panel of every plan takes the answers written for it, and has a layer.
+TEST(RoomPlan, EveryPanelTakesItsAnswers) {
+    for (const rooms::Entry& e : rooms::table()) {
+        const RoomPlan plan = e.plan();
+        for (size_t i = 0; i < plan.panels.size(); ++i) {
+            PuzzleArt art = plan.panels[i].getPuzzle();
+            EXPECT_NO_THROW(art.panel->setAnswers(plan.panels[i].answers))
+                << "room " << e.number << ", panel " << i + 1;
+            const bool layered =
+                std::any_of(plan.layers.begin(), plan.layers.end(), [i](const Layer& l) {
+                    return l.kind == Layer::Kind::Panel && l.panel == static_cast<int>(i);
+                });
+            EXPECT_TRUE(layered) << "room " << e.number << ", panel " << i + 1;
+        }
+    }
+}
+
+// Labels, where a plan gives them, name one part each: a label for every answer, drag or
+// pair, none left over or missing, and none empty.
+TEST(RoomPlan, LabelsMatchThePartsTheyName) {
+    const auto check = [](int room, const std::string& what, const std::vector<std::string>& labels,
+                          size_t parts) {
+        if (labels.empty()) return;
+        EXPECT_EQ(labels.size(), parts) << "room " << room << ", " << what;
+        for (const std::string& l : labels)
+            EXPECT_FALSE(l.empty()) << "room " << room << ", " << what;
+    };
+    for (const rooms::Entry& e : rooms::table()) {
+        const RoomPlan plan = e.plan();
+        for (size_t i = 0; i < plan.panels.size(); ++i) {
+            check(e.number, "panel " + std::to_string(i + 1), plan.panels[i].labels,
+                  plan.panels[i].answers.size());
+        }
+        if (plan.sorting) check(e.number, "drags", plan.sorting->labels, 4);
+        if (plan.matching) check(e.number, "pairs", plan.matching->labels, 4);
+        if (!plan.padLabel.empty()) EXPECT_TRUE(plan.padCode) << "room " << e.number;
+    }
+}
+
+PuzzleArt oneLetter() {
+    return buildPanel({.width = 320,
+                       .height = 188,
+                       .y = 220,
+                       .ok = {160, 260},
+                       .parts = {TextField{"text1", 160, 200, TextList::Letters}}});
+}
+
+// A room whose plan gives its panel `answers`, standing in for room 1.
+RoomPlan letterRoom(std::vector<std::string> answers, std::vector<Layer> layers) {
+    return {.art = {[] { return statePictures("fixture/", {"1.png"}); },
+                    [] { return doorPicture("fixture/door.png"); }, [] { return inventory(); }},
+            .layers = std::move(layers),
+            .panels = {{.getPuzzle = oneLetter,
+                        .answers = std::move(answers),
+                        .flag = &Globals::level6puzzle1Completed}}};
+}
+
+// A plan the builder cannot build is refused on entering the room, naming the room, the
+// panel and what is wrong.
+TEST(RoomPlan, APlanThatCannotBeBuiltNamesTheRoomAndTheField) {
+    const struct {
+        std::vector<std::string> answers;
+        std::vector<Layer> layers;
+        std::string message;
+        std::optional<std::string> padCode = "1";
+    } cases[] = {
+        {{"A"},
+         {States, panelLayer(), Pad, Door},
+         "level1, pad: no code in the plan",
+         std::nullopt},
+        {{"A"}, {States, panelLayer(), Pad, Door}, "level1, pad: \"\" cannot be entered", ""},
+        {{"A"},
+         {States, panelLayer(), Pad, Door},
+         "level1, pad: \"4O71\" cannot be entered",
+         "4O71"},
+        {{"A"}, {States, panelLayer(), Pad, Door}, "", "0123456789"},
+        {{"0"},
+         {States, panelLayer(), Door},
+         "level1, panel 1: field text1: \"0\" cannot be entered there"},
+        {{"A", "B"}, {States, panelLayer(), Door}, "level1, panel 1: answers wanted: 1, given: 2"},
+        {{"A"}, {States, Door}, "level1, panel 1: no layer in the plan"},
+        {{"A"},
+         {States, panelLayer(), SortingPictures, Door},
+         "level1: no sorting pictures in the plan"},
+        {{"A"},
+         {States, panelLayer(), MatchingPictures, Door},
+         "level1: no matching pictures in the plan"},
+        {{"A"},
+         {States, panelLayer(), pictures([] { return closeUp("fixture/a.png"); }, {}), Door},
+         "level1: a pictures layer makes 1 pictures for 0 names"},
+        {{"A"},
+         {States, panelLayer(), closeUps([] { return closeUp("fixture/a.png"); }, {"a", "b"}),
+          Door},
+         "level1: a pictures layer makes 1 pictures for 2 names"},
+        {{"A"},
+         {States, panelLayer(), closeUp("a", [] { return closeUp("fixture/a.png"); }), Door},
+         ""},
+    };
+    for (const auto& c : cases) {
+        engine::SceneRegistry scenes = engine::SceneRegistry::global();
+        RoomPlan plan = letterRoom(c.answers, c.layers);
+        plan.padCode = c.padCode;
+        scenes.add("level1", [plan] { return std::make_unique<PlannedRoom>(1, plan); });
+        GameSession session({play::freshDataDir("room-plan"), "android", false, &scenes});
+        gamesettings().lastLevelOpened = 1;
+        globals().levelInPlay = 1;
+        std::string message;
+        try {
+            session.engine().scenes().gotoScene("level1");
+            session.engine().settle();
+        } catch (const std::invalid_argument& e) {
+            message = e.what();
+        }
+        EXPECT_EQ(message, c.message);
+    }
+}
+
+// The right answer, entered, opens the panel's door from the plan's OK.
+TEST(RoomPlan, ThePlannedAnswerSolvesThePanel) {
+    engine::SceneRegistry scenes = engine::SceneRegistry::global();
+    RoomPlan plan = letterRoom({"B"}, {States, Keys, InventoryBar, panelLayer(), Door});
+    plan.steps = {{1, {0, 100, 0, 100}, always, openPanel()}};  // the panel's spot
+    plan.panels[0].onSolved = hideState(1) + showDoor();
+    scenes.add("level1", [plan] { return std::make_unique<PlannedRoom>(1, plan); });
+    GameSession session({play::freshDataDir("room-plan-solve"), "android", false, &scenes});
+    gamesettings().lastLevelOpened = 1;
+    globals().levelInPlay = 1;
+    session.engine().scenes().gotoScene("level1");
+    session.engine().settle();
+    const auto run = [&session](const std::string& lines) {
+        play::runDriverLines(session.driver(), lines);
+    };
+    const auto doorShows = [&session] {
+        const auto* room = dynamic_cast<const StateRoom*>(session.engine().scenes().current());
+        return room && room->doorOpen()->isVisible;
+    };
+    run("tap 60 60\ntap 160 200\ntap 160 260");  // A, then OK
+    EXPECT_FALSE(doorShows());
+    run("tap 60 60\ntap 160 200\ntap 160 260");  // on to B, then OK
+    EXPECT_TRUE(doorShows());
+}
+
+// The pad reports its code to the room that owns it, which shows its own door: also in a
+// room whose door is no exit picture, and whatever the shared exit picture holds.
+TEST(RoomPlan, ThePadOpensItsOwnRoomsDoor) {
+    for (const bool doorIsExitPicture : {true, false}) {
+        engine::SceneRegistry scenes = engine::SceneRegistry::global();
+        RoomPlan plan = letterRoom({}, {States, Keys, InventoryBar, Pad, Door});
+        plan.panels.clear();
+        plan.steps = {{1, {0, 100, 0, 100}, always, keypad()}};
+        plan.padCode = "42";
+        plan.doorIsExitPicture = doorIsExitPicture;
+        scenes.add("level1", [plan] { return std::make_unique<PlannedRoom>(1, plan); });
+        GameSession session({play::freshDataDir("room-plan-pad"), "android", false, &scenes});
+        gamesettings().lastLevelOpened = 1;
+        globals().levelInPlay = 1;
+        session.engine().scenes().gotoScene("level1");
+        session.engine().settle();
+        const auto* room = dynamic_cast<const StateRoom*>(session.engine().scenes().current());
+        ASSERT_NE(room, nullptr);
+        play::runDriverLines(session.driver(), "tap 60 60\nwait 400");
+        for (char key : std::string("42E")) {
+            const numpad::Spot at = numpad::keySpot(key);
+            play::runDriverLines(session.driver(),
+                                 "tap " + std::to_string(at.x) + " " + std::to_string(at.y));
+        }
+        EXPECT_TRUE(room->doorOpen()->isVisible) << doorIsExitPicture;
+    }
+}
+
+}  // namespace
