@@ -120,7 +120,7 @@ h1 { font-size: 1.5em; margin: 0.6em 0 0.3em; }
 h2 { font-size: 1.1em; margin: 0 0 0.3em; }
 nav { display: flex; justify-content: space-between; gap: 1em; margin: 0.8em 0; }
 .rooms { list-style: none; padding: 0; display: grid; gap: 0.8em;
-         grid-template-columns: repeat(auto-fill, minmax(6.5em, 1fr)); }
+         grid-template-columns: repeat(auto-fill, minmax(5.5em, 1fr)); }
 .rooms a { display: block; text-align: center; text-decoration: none; }
 .thumbnail { display: block; width: 100%; height: auto; border-radius: 6px; }
 .hint { background: #2a3038; border-radius: 8px; padding: 0.8em 1em; }
