@@ -93,6 +93,7 @@ class Panel : public engine::Group {
     explicit Panel(std::optional<bool> Globals::*flag);
     // The puzzle-solved flag the check sets.
     void setFlag(std::optional<bool> Globals::*flag) { flag_ = flag; }
+    std::optional<bool> Globals::*flag() const { return flag_; }
 
     void open();
     void close();
