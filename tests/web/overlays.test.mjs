@@ -3,18 +3,11 @@
 // lead to the promoted game.
 
 import assert from 'node:assert/strict';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 
-import {newPhone, startBrowser} from './phone.mjs';
+import {browserForTests, newPhone} from './phone.mjs';
 
-let env;
-before(async () => { env = await startBrowser(); });
-after(async () => {
-  if (env) {
-    await env.browser.close();
-    await env.server.close();
-  }
-});
+const env = browserForTests();
 
 // A record whose second visit to the menu after a start is the one with the rating prompt.
 const promptOnSecondVisit = {

@@ -4,18 +4,11 @@
 import assert from 'node:assert/strict';
 import {writeFileSync} from 'node:fs';
 import path from 'node:path';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 
-import {artifacts, distance, newPhone, startBrowser} from './phone.mjs';
+import {artifacts, browserForTests, distance, newPhone} from './phone.mjs';
 
-let env;
-before(async () => { env = await startBrowser(); });
-after(async () => {
-  if (env) {
-    await env.browser.close();
-    await env.server.close();
-  }
-});
+const env = browserForTests();
 
 // Close enough for a picture scaled by the browser: flat areas keep their colour.
 const near = 40;

@@ -4,18 +4,11 @@
 import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
 import path from 'node:path';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 
-import {newPhone, site, startBrowser} from './phone.mjs';
+import {browserForTests, newPhone, site} from './phone.mjs';
 
-let env;
-before(async () => { env = await startBrowser(); });
-after(async () => {
-  if (env) {
-    await env.browser.close();
-    await env.server.close();
-  }
-});
+const env = browserForTests();
 
 // The loop our sound tool makes: 16 seconds.
 const loopSeconds = 16;

@@ -3,18 +3,11 @@
 // exactly as it was stored, and two tabs never lower the room reached.
 
 import assert from 'node:assert/strict';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 
-import {newPhone, startBrowser} from './phone.mjs';
+import {browserForTests, newPhone} from './phone.mjs';
 
-let env;
-before(async () => { env = await startBrowser(); });
-after(async () => {
-  if (env) {
-    await env.browser.close();
-    await env.server.close();
-  }
-});
+const env = browserForTests();
 
 const record = (changes = {}) => ({
   soundOn: true,

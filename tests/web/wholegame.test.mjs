@@ -4,19 +4,12 @@
 
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 
-import {newPhone, repo, startBrowser} from './phone.mjs';
+import {browserForTests, newPhone, repo} from './phone.mjs';
 import {play} from './script.mjs';
 
-let env;
-before(async () => { env = await startBrowser(); });
-after(async () => {
-  if (env) {
-    await env.browser.close();
-    await env.server.close();
-  }
-});
+const env = browserForTests();
 
 test('the whole game plays through by touch', {timeout: 15 * 60 * 1000}, async () => {
   const phone = await newPhone(env);
