@@ -347,18 +347,18 @@ mergeInto(LibraryManager.library, {
     // No long-press menu, no double-tap zoom, no scrolling of the page under the finger.
     canvas.addEventListener('contextmenu', function(e) { e.preventDefault(); });
     canvas.addEventListener('touchstart', function(e) { e.preventDefault(); }, {passive: false});
-    // Escape is the back key; the browser's own back (gesture, button or key) comes as a
-    // history step below.
+    // Escape answers an open alert (the button that changes nothing) and is otherwise the
+    // back key; the browser's own back (gesture, button or key) comes as a history step below.
     window.addEventListener('keydown', function(e) {
       NR.unlockAudio();
       if (e.key !== 'Escape') return;
       e.preventDefault();
-      if (!e.repeat) Module['_nr_back'](1);
+      if (!e.repeat) Module['_nr_escape'](1);
     });
     window.addEventListener('keyup', function(e) {
       if (e.key !== 'Escape') return;
       e.preventDefault();
-      Module['_nr_back'](0);
+      Module['_nr_escape'](0);
     });
     // A page out of sight is silent, as an app in the background; its clock stops with the
     // browser's frames.

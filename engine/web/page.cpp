@@ -40,7 +40,9 @@ class Page {
 
     void tick(double nowMs);
     void pointer(int phase, double px, double py);
-    bool back(bool down);
+    // The back key, or Escape (which first answers an open alert); true when no screen
+    // handled the press.
+    bool back(bool down, const std::string& key = "back");
     void storageChanged();
     // Something the page shows changed outside the game (a picture came in, a resize).
     void wake();
@@ -210,7 +212,7 @@ void Page::pointer(int phase, double px, double py) {
     requestFrame();
 }
 
-bool Page::back(bool down) {
+bool Page::back(bool down, const std::string& key) {
     if (!engine_) return false;
     rouse();
     if (down) {
@@ -221,11 +223,11 @@ bool Page::back(bool down) {
             if (e.down) reached = true;
             return false;
         });
-        engine_->key("back", true);
+        engine_->key(key, true);
         engine_->removeKeyListener(last);
         backUnhandled_ = reached;
     } else {
-        engine_->key("back", false);
+        engine_->key(key, false);
     }
     documents_.keep();
     requestFrame();
@@ -270,6 +272,11 @@ EMSCRIPTEN_KEEPALIVE void nr_pointer(int phase, double px, double py) {
 // The back key pressed (1) or released (0); 1 when the press went unhandled.
 EMSCRIPTEN_KEEPALIVE int nr_back(int down) {
     return engine::web::page && engine::web::page->back(down != 0) ? 1 : 0;
+}
+
+// Escape: an open alert's button that leaves things as they are, else the back key.
+EMSCRIPTEN_KEEPALIVE int nr_escape(int down) {
+    return engine::web::page && engine::web::page->back(down != 0, "escape") ? 1 : 0;
 }
 
 // Another tab changed local storage.

@@ -228,6 +228,12 @@ test('the back key, the interstitial and an alert, drawn and answered by touch',
     await phone.pressAlert(1);  // "No, Thanks"
     await phone.until('the alert closed', (st) => st.alerts.length === 0);
     assert.equal((await phone.state()).scene, 'level1');
+    // Escape answers it with the button that changes nothing, as the window's does.
+    await phone.tap(290, 410);
+    await phone.until('the alert', (st) => st.alerts.length === 1);
+    await phone.page.keyboard.press('Escape');
+    await phone.until('the alert closed', (st) => st.alerts.length === 0);
+    assert.equal((await phone.state()).scene, 'level1');
     await phone.tap(290, 410);
     await phone.until('the alert', (st) => st.alerts.length === 1);
     await phone.pressAlert(2);  // "Yes"
