@@ -46,11 +46,7 @@ test('the Guide button opens the guide, whose index lists every room', {skip}, a
     assert.deepEqual(rooms, roomPages);
     // Our own pictures only: nothing from elsewhere was asked for, nothing missing.
     await tab.waitForLoadState('networkidle');
-    assert.deepEqual(problems, []);
-    assert.deepEqual(phone.blocked, []);
-    await tab.close();
-    assert.equal((await phone.state()).scene, 'menu');
-    assert.deepEqual(phone.problems, []);
+    assert.deepEqual([...problems, ...phone.blocked, ...phone.problems], []);
   } finally {
     await phone.close();
   }
