@@ -55,9 +55,11 @@ struct WindowedGame : engine::sdl::GameHandle {
 };
 
 int runWindow(const Options& options, const engine::DataFolder& folder) {
-    const SessionOptions session{folder.path(), options.platform,
-                                 options.adsOn, nullptr,
-                                 &folder,       bundledGuideLink(engine::assetRoots())};
+    const SessionOptions session{.dataDir = folder.path(),
+                                 .platform = options.platform,
+                                 .adsOn = options.adsOn,
+                                 .folder = &folder,
+                                 .bundledGuide = bundledGuideLink(engine::assetRoots())};
     // F2 outlines the hotspots of the room on screen, for whoever draws the next room.
     const auto hotspots = []() -> std::unique_ptr<engine::Group> {
         engine::Engine* running = engine::Engine::find();

@@ -19,4 +19,4 @@ void startGame(engine::Engine& engine, engine::JsonStore& store, const StartupOp
 
 // Fills globals() with the constants of the build, as start-up does; the Guide button opens
 // the bundled guide unless the build sets another address.
-void fillGlobals(const std::string& bundledGuide = "");
+void fillGlobals(const std::string& bundledGuide);
