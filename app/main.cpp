@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/datafolder.h"
+#include "app/guidelink.h"
 #include "app/options.h"
 #include "app/session.h"
 #include "engine/assets.h"
@@ -40,7 +41,8 @@ int runHeadless(const Options& options, const engine::DataFolder& folder) {
     }
     engine::headless::FdReader reader(fd);
     std::istream script(&reader);
-    GameSession session({folder.path(), options.platform, options.adsOn, nullptr, &folder});
+    GameSession session({folder.path(), options.platform, options.adsOn, nullptr, &folder,
+                         bundledGuideLink(engine::assetRoots())});
     session.setScreenshot(engine::sdl::screenshotWriter());
     const int status = session.driver().run(script, std::cout, std::cerr);
     if (fd > 0) ::close(fd);
@@ -53,7 +55,11 @@ struct WindowedGame : engine::sdl::GameHandle {
 };
 
 int runWindow(const Options& options, const engine::DataFolder& folder) {
-    const SessionOptions session{folder.path(), options.platform, options.adsOn, nullptr, &folder};
+    const SessionOptions session{.dataDir = folder.path(),
+                                 .platform = options.platform,
+                                 .adsOn = options.adsOn,
+                                 .folder = &folder,
+                                 .bundledGuide = bundledGuideLink(engine::assetRoots())};
     // F2 outlines the hotspots of the room on screen, for whoever draws the next room.
     const auto hotspots = []() -> std::unique_ptr<engine::Group> {
         engine::Engine* running = engine::Engine::find();

@@ -29,7 +29,7 @@ GameSession::GameSession(const SessionOptions& options)
     engine_->native().platform = options.platform;
     driver_ = std::make_unique<engine::headless::Driver>(
         *engine_, engine::headless::DriverHooks{addGameState, {}});
-    startGame(*engine_, store_, {options.adsOn});
+    startGame(*engine_, store_, {options.adsOn, options.bundledGuide});
 }
 
 GameSession::~GameSession() {

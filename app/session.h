@@ -20,6 +20,9 @@ struct SessionOptions {
     // The data folder, taken by the caller for at least the session's life; the session
     // takes dataDir itself when null.
     const engine::DataFolder* folder = nullptr;
+    // What the Guide button opens unless the build sets another address: the file link of
+    // the installed or built guide in the window, the site's own page in the browser.
+    std::string bundledGuide;
 };
 
 class GameSession {

@@ -6,8 +6,9 @@
 #include "app/buildconfig.h"  // generated
 #include "app/gamesettings.h"
 #include "app/globals.h"
+#include "app/guidelink.h"
 
-void fillGlobals() {
+void fillGlobals(const std::string& bundledGuide) {
     Globals& g = globals();
     g._W = engine::contentWidth;
     g._H = engine::contentHeight;
@@ -21,7 +22,7 @@ void fillGlobals() {
     g.googlePlay_DevPage = buildconfig::googlePlayDevPage;
     g.iOSAddId = buildconfig::iOSAddId;
     g.googlePlayPackageName = buildconfig::googlePlayPackageName;
-    g.guideLink = buildconfig::guideLink;
+    g.guideLink = guideLinkFor(buildconfig::guideLink, bundledGuide);
     g.levelInPlay.reset();
     g.exitPicture = nullptr;
     g.sceneToReLoad = "";
@@ -30,7 +31,7 @@ void fillGlobals() {
 
 void startGame(engine::Engine& engine, engine::JsonStore& store, const StartupOptions& options) {
     engine.native().statusBarHidden = true;
-    fillGlobals();
+    fillGlobals(options.bundledGuide);
     settingsfile::loadOrCreate(store);
     if (options.adsOn) {
         // Our own house advertisements, promoting the sequel.

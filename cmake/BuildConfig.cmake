@@ -7,7 +7,12 @@ set(NIMBLEROOT_GOOGLE_PLAY_LINK "https://play.google.com/store/apps/details?id=c
 set(NIMBLEROOT_GOOGLE_PLAY_DEV_PAGE "https://play.google.com/store/apps/developer?id=Quillhaven+Games" CACHE STRING "The maker's Android store page")
 set(NIMBLEROOT_IOS_APP_ID "604418265" CACHE STRING "This game's iOS store identifier")
 set(NIMBLEROOT_ANDROID_PACKAGE "com.quillhaven.nimbleroot" CACHE STRING "This game's Android package")
-set(NIMBLEROOT_GUIDE_LINK "https://quillhaven.example.com/nimbleroot/walkthrough" CACHE STRING "The walkthrough page")
+set(NIMBLEROOT_GUIDE_LINK "" CACHE STRING "What the Guide button opens; empty: the guide that comes with the game")
+# A build folder configured when the button opened a placeholder address takes the bundled
+# guide too, rather than keeping that address in its cache.
+if(NIMBLEROOT_GUIDE_LINK STREQUAL "https://quillhaven.example.com/nimbleroot/walkthrough")
+  set_property(CACHE NIMBLEROOT_GUIDE_LINK PROPERTY VALUE "")
+endif()
 set(NIMBLEROOT_SEQUEL_IOS_ID "604418266" CACHE STRING "The sequel's iOS store identifier")
 set(NIMBLEROOT_SEQUEL_ANDROID_PACKAGE "com.quillhaven.farrowdeep" CACHE STRING "The sequel's Android package")
 set(NIMBLEROOT_LATEST_IOS_ID "604418267" CACHE STRING "The latest game's iOS store identifier")

@@ -8,6 +8,8 @@ set(NIMBLEROOT_SHARE ${CMAKE_INSTALL_DATADIR}/nimbleroot)
 
 install(TARGETS nimbleroot RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_BINARY_DIR}/assets DESTINATION ${NIMBLEROOT_SHARE})
+# The guide the Guide button opens, beside the assets; a build without one installs none.
+install(DIRECTORY ${CMAKE_BINARY_DIR}/guide DESTINATION ${NIMBLEROOT_SHARE} OPTIONAL)
 
 # The game measures and draws its texts with DejaVu Sans; an installed game carries its own.
 find_file(NIMBLEROOT_FONT_REGULAR DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu

@@ -1,5 +1,7 @@
 #include "engine/links.h"
 
+#include <system_error>
+
 namespace engine {
 
 std::string percentEncode(std::string_view text, std::string_view keep) {
@@ -19,6 +21,12 @@ std::string percentEncode(std::string_view text, std::string_view keep) {
         }
     }
     return out;
+}
+
+std::string fileLink(const std::filesystem::path& file) {
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(file, ec);
+    return "file://" + percentEncode((ec ? file : absolute).lexically_normal().string(), "/");
 }
 
 std::string linkFor(const Opened& o, const std::string& platform) {

@@ -1,11 +1,13 @@
 #include "screens/artassets.h"
 
+#include <cstdio>
 #include <functional>
 #include <utility>
 
 #include "app/buildconfig.h"  // generated
 #include "app/gamesettings.h"
 #include "app/globals.h"
+#include "app/guidelink.h"
 #include "app/sfx.h"
 #include "engine/engine.h"
 
@@ -100,8 +102,18 @@ std::unique_ptr<engine::Group> getShareAppButton() {
 
 std::unique_ptr<engine::Group> getGuideButton(double x, double y) {
     auto button = labelledButton("Guide", x, y);
-    button->onTouch =
-        whenTouchEnds([](engine::DisplayObject&) { now().native().openURL(globals().guideLink); });
+    button->onTouch = whenTouchEnds([](engine::DisplayObject&) {
+        const std::string& link = globals().guideLink;
+        if (link.empty()) {
+            // The player is shown nothing; whoever runs the game learns why.
+            std::fprintf(stderr,
+                         "nimbleroot: no guide to open: \"%s\" is in none of the game's folders "
+                         "(set NIMBLEROOT_ASSETS to the folder that holds guide/)\n",
+                         guideIndex);
+            return;
+        }
+        now().native().openURL(link);
+    });
     return button;
 }
 

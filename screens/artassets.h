@@ -26,7 +26,7 @@ MenuSceneIcons getMenuSceneIcons();
 
 // The share button at (160, 390); the menu attaches its prompt.
 std::unique_ptr<engine::Group> getShareAppButton();
-// Opens the walkthrough page.
+// Opens the guide: the build's address, or else the one that comes with the game.
 std::unique_ptr<engine::Group> getGuideButton(double x, double y);
 // Goes back to the menu.
 std::unique_ptr<engine::Image> getBackIcon(double x, double y);

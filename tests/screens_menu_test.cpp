@@ -51,8 +51,10 @@ TEST(Menu, ControlsAnswerATapWhereTheyAre) {
          "Do you want to download part 2 of this game for free?", json::array()},
         {"share", 100, 390, "menu", "Share our Game",
          "Take a second to share our game with your contacts, Thank you :)", json::array()},
+        // No guide comes with this game: only an address the build sets is opened.
         {"guide", 215, 345, "menu", "", "",
-         json::array({{{"kind", "url"}, {"url", buildconfig::guideLink}}})},
+         *buildconfig::guideLink ? json::array({{{"kind", "url"}, {"url", buildconfig::guideLink}}})
+                                 : json::array()},
         {"background", 160, 60, "menu", "", "", json::array()},
     };
     for (const Case& c : cases) {
@@ -72,6 +74,40 @@ TEST(Menu, ControlsAnswerATapWhereTheyAre) {
 }
 
 json url(const char* u) { return json::array({{{"kind", "url"}, {"url", u}}}); }
+
+// The Guide button opens the guide that comes with the game unless the build names another
+// address; with neither it opens nothing, shows nothing and says why on standard error.
+TEST(Menu, GuideOpensTheBundledGuide) {
+    const bool configured = *buildconfig::guideLink;
+    struct Case {
+        const char* platform;
+        std::string bundled;
+    } cases[] = {
+        {"android", "file:///opt/nimbleroot/share/nimbleroot/guide/index.html"},
+        {"ios", "file:///home/a%20b/build/guide/index.html"},
+        {"android", "guide/index.html"},
+        {"android", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bundled);
+        Game game({.platform = c.platform, .bundledGuide = c.bundled});
+        ::testing::internal::CaptureStderr();
+        game.tap(160, 345);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(game.scene(), "menu");
+        EXPECT_TRUE(game.alertTitles().empty());
+        if (configured) {
+            EXPECT_EQ(json(game.opened()), url(buildconfig::guideLink));
+        } else if (!c.bundled.empty()) {
+            EXPECT_EQ(json(game.opened()), url(c.bundled.c_str()));
+            EXPECT_EQ(said, "");
+        } else {
+            EXPECT_EQ(json(game.opened()), json::array());
+            EXPECT_NE(said.find("no guide to open"), std::string::npos) << said;
+            EXPECT_NE(said.find("guide/index.html"), std::string::npos) << said;
+        }
+    }
+}
 json store(const char* ios, const char* android) {
     return json::array({{{"kind", "store"}, {"ios", ios}, {"android", android}}});
 }

@@ -51,6 +51,8 @@ struct Start {
     bool ads = false;
     // The settings file an earlier run left, if any.
     std::optional<nlohmann::json> settings;
+    // What the backend offers as the bundled guide; none by default.
+    std::string bundledGuide;
 };
 
 class Game {
@@ -65,7 +67,7 @@ class Game {
         std::filesystem::create_directories(dir_);
         if (start.settings) engine::JsonStore(dir_).save("settings.json", *start.settings);
         session_ = std::make_unique<GameSession>(
-            SessionOptions{dir_, start.platform, start.ads, &scenes_});
+            SessionOptions{dir_, start.platform, start.ads, &scenes_, nullptr, start.bundledGuide});
     }
     ~Game() {
         session_.reset();

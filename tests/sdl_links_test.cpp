@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "engine/links.h"
 
 using engine::linkFor;
@@ -45,4 +48,22 @@ TEST(SdlLinks, SmsStoreAndPlainLinks) {
         {{.kind = "url", .url = "https://example.org/guide"}, "ios", "https://example.org/guide"},
     };
     for (const Case& c : cases) EXPECT_EQ(linkFor(c.opened, c.platform), c.link);
+}
+
+// A file's link is absolute, and a space, "#", "?" or "%" in a folder's name stays part of
+// the path instead of ending it.
+TEST(SdlLinks, FileLinksAreAbsoluteAndEncoded) {
+    const std::filesystem::path cwd = std::filesystem::current_path();
+    struct Case {
+        std::filesystem::path file;
+        std::string link;
+    } cases[] = {
+        {"/usr/share/nimbleroot/guide/index.html", "file:///usr/share/nimbleroot/guide/index.html"},
+        {"/tmp/my games/#1?%/guide/index.html",
+         "file:///tmp/my%20games/%231%3F%25/guide/index.html"},
+        {"/opt/a/../b/./guide/index.html", "file:///opt/b/guide/index.html"},
+        {"guide/index.html",
+         "file://" + engine::percentEncode(cwd.string(), "/") + "/guide/index.html"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(engine::fileLink(c.file), c.link) << c.file;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/gamesettings.h"
+#include "app/guidelink.h"
 #include "app/session.h"
 #include "engine/web/page.h"
 
@@ -38,7 +39,10 @@ int main() {
                            std::string(settingsfile::fileName) + engine::JsonStore::asideSuffix},
          .state = state},
         [](const std::filesystem::path& documents) {
-            auto g = std::make_unique<PageGame>(SessionOptions{documents, "android", true});
+            auto g =
+                std::make_unique<PageGame>(SessionOptions{.dataDir = documents,
+                                                          // The site's own guide, beside the page.
+                                                          .bundledGuide = guideIndex});
             game = g.get();
             return g;
         });

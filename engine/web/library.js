@@ -532,7 +532,9 @@ mergeInto(LibraryManager.library, {
 
   nrjs_open: function(link) {
     const url = UTF8ToString(link);
-    if (/^https?:/i.test(url)) {
+    // Web pages, and the site's own ones named without a scheme (its guide), open in a new
+    // tab so the game stays where it is.
+    if (/^https?:/i.test(url) || !/^[a-z][a-z0-9+.-]*:/i.test(url)) {
       window.open(url, '_blank', 'noopener');
     } else {
       window.location.href = url;  // mailto: and sms: go to the phone's own apps

@@ -24,11 +24,14 @@
 namespace engine::web {
 namespace {
 
+// Web, mail and SMS links, and pages of the site itself: a relative path, with no scheme
+// and no leading slash or backslash (which could name another host).
 bool linkAllowed(const std::string& link) {
     for (const char* scheme : {"https://", "http://", "mailto:", "sms:"}) {
         if (link.rfind(scheme, 0) == 0) return true;
     }
-    return false;
+    return !link.empty() && link.find(':') == std::string::npos && link[0] != '/' &&
+           link[0] != '\\';
 }
 
 class Page {
@@ -103,7 +106,8 @@ void Page::startGame(double nowMs) {
         if (linkAllowed(link)) {
             nrjs_open(link.c_str());
         } else {
-            error("will not open \"" + link + "\": not a web, mail or SMS link");
+            error("will not open \"" + link +
+                  "\": not a web, mail or SMS link nor a page of the site");
         }
     });
     nrjs_attach_input();

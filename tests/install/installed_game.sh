@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game installed to a prefix, the prefix then moved, and the installed game played from
 # another folder: its menu drawn as the build's, the driver scripts of the desktop keys
-# passing, its desktop entry, metadata and manual page valid. A lone copy of the program
+# passing, its Guide button opening the installed guide, its desktop entry, metadata and
+# manual page valid. A lone copy of the program
 # says once where it looked for its pictures.
 #
 #   installed_game.sh BUILD_DIR TESTS_DIR WORK_DIR
@@ -43,6 +44,24 @@ for script in keyboard_room1 levels_wheel; do
     cmake -DBINARY="$game" -DSCRIPT="$tests/scripts/$script.txt" -DWORK_DIR="$work/run-$script" \
         -P "$tests/scripts/check.cmake" || fail "the installed game failed $script.txt"
 done
+
+# The Guide button of the installed game opens the installed guide when the build made one,
+# and nothing otherwise (unless the build names another address).
+configured=$(sed -n "s/^NIMBLEROOT_GUIDE_LINK:STRING=//p" "$build/CMakeCache.txt")
+installed_guide=$prefix/share/nimbleroot/guide/index.html
+if [ -f "$build/guide/index.html" ]; then
+    cmp -s "$build/guide/index.html" "$installed_guide" || fail "the guide was not installed"
+    expected='[{"kind":"url","url":"'${configured:-file://$installed_guide}'"}]'
+else
+    [ ! -e "$prefix/share/nimbleroot/guide" ] || fail "a guide was installed that the build lacks"
+    expected=${configured:+'[{"kind":"url","url":"'$configured'"}]'}
+    expected=${expected:-[]}
+fi
+printf 'tap 160 345\ndump\n' > guide.txt
+env -u NIMBLEROOT_ASSETS "$game" --headless --script guide.txt --data-dir data-guide --ads off \
+    > guide-out.txt 2> err.txt || fail "the installed game failed: $(cat err.txt)"
+grep -qF "\"opened\":$expected" guide-out.txt ||
+    fail "the Guide button did not open $expected: $(cat guide-out.txt) $(cat err.txt)"
 
 # What the desktop reads.
 desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop entry"

@@ -7,23 +7,9 @@ import os from 'node:os';
 import path from 'node:path';
 import {test} from 'node:test';
 
-import {browserForTests, newPhone, site, solveRoom1} from './phone.mjs';
+import {browserForTests, newPhone, site, solveRoom1, waitForKeeping} from './phone.mjs';
 
 const env = browserForTests();
-
-// Waits until the service worker of this build controls the page with every file kept.
-async function waitForKeeping(phone) {
-  return phone.page.evaluate(async () => {
-    const registration = await navigator.serviceWorker.ready;
-    if (!navigator.serviceWorker.controller) {
-      await new Promise((resolve) => {
-        navigator.serviceWorker.addEventListener('controllerchange', resolve, {once: true});
-      });
-    }
-    const list = await (await fetch('files.json')).json();
-    return {active: registration.active.state, caches: await caches.keys(), build: list.build};
-  });
-}
 
 test('the manifest and the service worker pass the browser\'s installability check',
      async () => {

@@ -86,6 +86,20 @@ export async function solveRoom1(phone) {
   await phone.scene('level2');
 }
 
+// Waits until the service worker of this build controls the page with every file kept.
+export async function waitForKeeping(phone) {
+  return phone.page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller) {
+      await new Promise((resolve) => {
+        navigator.serviceWorker.addEventListener('controllerchange', resolve, {once: true});
+      });
+    }
+    const list = await (await fetch('files.json')).json();
+    return {active: registration.active.state, caches: await caches.keys(), build: list.build};
+  });
+}
+
 // A phone with nothing stored; only the served site is reached, every other request fails.
 // With a profile folder the browser keeps one as a person's would (installing needs one).
 export async function newPhone(env, open = true, profile = null) {

@@ -251,18 +251,19 @@ test('the back key, the interstitial and an alert, drawn and answered by touch',
   }
 });
 
-test('the Guide button opens the walkthrough as a new tab', async () => {
+test('the Guide button opens the site\'s own guide as a new tab', async () => {
   const phone = await newPhone(env);
   try {
     const popup = phone.page.waitForEvent('popup');
     await phone.tap(160, 345);  // Guide
     const tab = await popup;
     const s = await phone.state();
-    assert.equal(s.opened.length, 1);
-    assert.equal(s.opened[0].kind, 'url');
+    assert.deepEqual(s.opened, [{kind: 'url', url: 'guide/index.html'}]);
     await tab.waitForLoadState('commit').catch(() => {});
-    // The new tab asked for the link (and was kept off the network); the game stays.
-    assert.deepEqual(phone.blocked, [s.opened[0].url]);
+    // The new tab asked the site for its guide, beside the page, and nothing else; the game
+    // stays.
+    assert.equal(tab.url(), env.server.url + 'guide/index.html');
+    assert.deepEqual(phone.blocked, []);
     await tab.close();
     assert.equal((await phone.state()).scene, 'menu');
     assert.deepEqual(phone.problems, []);
