@@ -12,7 +12,10 @@ std::string head(const std::string& title) {
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
            "<title>" +
            escapeHtml(title) +
-           "</title>\n<link rel=\"stylesheet\" href=\"style.css\">\n</head>\n<body>\n";
+           "</title>\n<link rel=\"stylesheet\" href=\"style.css\">\n"
+           // The game's icon, beside the guide wherever the game is (build, install, site).
+           "<link rel=\"icon\" href=\"../assets/icon.png\" type=\"image/png\">\n"
+           "</head>\n<body>\n";
 }
 
 const std::string tail = "</body>\n</html>\n";
