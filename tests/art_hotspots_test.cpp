@@ -176,10 +176,10 @@ std::string rowFaults(int n) {
 // The box an element covers, in content units; false for elements that have none of
 // their own (the walls, a text).
 bool boxOf(const art::Element& e, Area& out) {
-    const art::ShapeSpec* spec = art::findShape(e.kind);
+    const art::ShapeSpec* shape = art::findShape(e.kind);
     const auto& n = e.numbers;
-    if (!spec) return false;
-    switch (spec->geometry) {
+    if (!shape) return false;
+    switch (shape->geometry) {
         case art::Geometry::Box: {
             // Turned about its centre: the box around the turned box.
             const double turn = std::stod(e.option("rotate", "0")) * std::numbers::pi / 180;
