@@ -34,6 +34,13 @@ const std::vector<std::string>& entries(TextList list) {
 
 Panel::Panel() { isVisible = false; }
 
+Panel* panelAbove(const engine::DisplayObject& object) {
+    for (engine::Group* g = object.parent(); g; g = g->parent()) {
+        if (auto* p = dynamic_cast<Panel*>(g)) return p;
+    }
+    return nullptr;
+}
+
 Panel::Panel(std::optional<bool> Globals::*flag) : flag_(flag) { isVisible = false; }
 
 void Panel::open() {

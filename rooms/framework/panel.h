@@ -136,6 +136,9 @@ class Panel : public engine::Group {
     std::vector<Answered> answered_;
 };
 
+// The panel an object lies in (its nearest enclosing panel); nullptr outside any.
+Panel* panelAbove(const engine::DisplayObject& object);
+
 // What getPuzzle returns: the panel and its OK button, both hidden (arrow switches have
 // no OK button).
 struct PuzzleArt {

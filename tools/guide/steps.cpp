@@ -24,13 +24,6 @@ std::vector<std::string> words(const std::string& command) {
     return out;
 }
 
-room::Panel* panelAbove(const DisplayObject& o) {
-    for (const DisplayObject* at = &o; at; at = at->parent()) {
-        if (auto* p = dynamic_cast<room::Panel*>(const_cast<DisplayObject*>(at))) return p;
-    }
-    return nullptr;
-}
-
 // "book1" -> "book 1", "cardZoom" -> "card zoom": an item's name as a player says it.
 std::string spoken(const std::string& name) {
     std::string out;
@@ -108,7 +101,7 @@ Action tapAction(solver::RoomPlay& play, double x, double y) {
     const engine::Group& root = play.engine().sceneLayer();
     // Panel fields answer taps; everything else of a room the end of a touch.
     for (const engine::Receiver& got : engine::receiversAt(root, x, y, engine::HandlerKind::Tap)) {
-        if (room::Panel* panel = panelAbove(*got.object))
+        if (room::Panel* panel = room::panelAbove(*got.object))
             return panelAction(*r, *panel, *got.object);
     }
     for (const engine::Receiver& got :
@@ -122,7 +115,7 @@ Action tapAction(solver::RoomPlay& play, double x, double y) {
                     label.empty() ? "Type " + r->numPad()->code() + " on the number pad."
                                   : sentence(label)};
         }
-        if (room::Panel* panel = panelAbove(o)) return panelAction(*r, *panel, o);
+        if (room::Panel* panel = room::panelAbove(o)) return panelAction(*r, *panel, o);
         if (const int row = matchingRowOf(*r, o)) {
             Action a{Kind::Matching, nullptr, ""};
             a.matchingRow = row;

@@ -54,13 +54,6 @@ DisplayObject* atPath(engine::Group& root, const Path& path) {
     return at;
 }
 
-room::Panel* panelAbove(const DisplayObject& o) {
-    for (engine::Group* g = o.parent(); g; g = g->parent()) {
-        if (auto* p = dynamic_cast<room::Panel*>(g)) return p;
-    }
-    return nullptr;
-}
-
 // The room's two keys lead out of the room or only show a hint: neither is an input.
 bool isRoomKey(const DisplayObject& o) {
     return o.name == "homeKey" || (o.kind() == engine::Kind::Image &&
@@ -230,7 +223,7 @@ InputFinder::Found InputFinder::collect(RoomPlay& play) {
                 return;
             }
         }
-        if (room::Panel* panel = panelAbove(o)) {
+        if (room::Panel* panel = room::panelAbove(o)) {
             const ProbeKey key{pathOf(*panel, root), middle.x, middle.y};
             const auto known = probes_.find(key);
             if (known == probes_.end()) {
