@@ -17,6 +17,7 @@
 #include "app/gamesettings.h"
 #include "app/session.h"
 #include "engine/headless/script.h"
+#include "engine/store.h"
 #include "fuzz/fuzzdir.h"
 
 namespace {
@@ -33,9 +34,12 @@ const std::filesystem::path& directory() {
     std::abort();
 }
 
-// The count a readable file holds, when it is a whole number the game can hold.
-std::optional<int> countIn(const std::string& text) {
-    const nlohmann::json file = nlohmann::json::parse(text, nullptr, false);
+// The count the file holds, when the store reads it as the game does (a zero byte or a
+// record nested too deep is no record) and it is a whole number the game can hold.
+std::optional<int> countIn(const std::string& fileName) {
+    const engine::StoredFile read = engine::JsonStore(directory()).read(fileName);
+    if (read.status != engine::StoredFile::Status::Record) return std::nullopt;
+    const nlohmann::json& file = read.record;
     if (!file.is_object() || !file.contains("ratedUsCount")) return std::nullopt;
     const nlohmann::json& v = file["ratedUsCount"];
     if (v.is_number_unsigned()) {
@@ -75,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::ofstream out(directory() / settingsfile::fileName, std::ios::binary | std::ios::trunc);
         out << text;
     }
-    const std::optional<int> inFile = countIn(text);
+    const std::optional<int> inFile = countIn(settingsfile::fileName);
     GameSession session({directory(), "android", false});
     const GameSettings& s = gamesettings();
     if (inFile && s.ratedUsCount != afterAVisit(*inFile)) fail("the first visit's count", text);
