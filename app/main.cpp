@@ -91,6 +91,11 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path dataDir =
         options.dataDir.empty() ? defaultDataDir() : options.dataDir;
+    if (dataDir.empty()) {
+        std::cerr << "nimbleroot: there is no home folder to keep progress in (HOME is not "
+                     "set, nor known to the system); choose a folder with --data-dir DIR\n";
+        return 2;
+    }
     engine::DataFolder folder(dataDir);
     if (const auto status = takeDataFolder(folder)) return *status;
     if (const std::string note = engine::missingPicturesNote(engine::assetRoots()); !note.empty()) {
