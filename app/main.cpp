@@ -102,8 +102,8 @@ int main(int argc, char** argv) {
         std::cerr << "nimbleroot: " << note << "\n";
     }
     // Texts measure the same headless as in the window.
-    if (const std::string why = engine::sdl::useSystemFont(); !why.empty()) {
-        std::cerr << "nimbleroot: " << why << "\n";
+    for (const std::string& line : engine::sdl::useSystemFont()) {
+        std::cerr << "nimbleroot: " << line << "\n";
     }
     if (options.headless) return runHeadless(options, folder);
     return runWindow(options, folder);

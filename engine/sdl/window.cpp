@@ -383,6 +383,6 @@ std::function<std::string(const std::string&)> screenshotWriter() {
     };
 }
 
-std::string useSystemFont() { return useSystemFontMetrics(); }
+std::vector<std::string> useSystemFont() { return useSystemFontMetrics(); }
 
 }  // namespace engine::sdl
