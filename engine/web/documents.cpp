@@ -49,7 +49,8 @@ bool DocumentMirror::restore(std::string& error) {
     return true;
 }
 
-void DocumentMirror::keep() {
+Status DocumentMirror::keep() {
+    Status kept;
     for (const std::string& name : names_) {
         const std::optional<std::string> text = readFile(folder_ / name);
         const auto it = kept_.find(name);
@@ -58,10 +59,15 @@ void DocumentMirror::keep() {
             nrjs_storage_remove(name.c_str());
             kept_.erase(it);
         } else if (it == kept_.end() || it->second != *text) {
-            if (nrjs_storage_set(name.c_str(), text->data(), static_cast<int>(text->size())))
+            if (nrjs_storage_set(name.c_str(), text->data(), static_cast<int>(text->size()))) {
                 kept_[name] = *text;
+            } else {
+                kept = Failure{"the browser's storage refused \"" + name +
+                               "\" (it is full, or storage is turned off)"};
+            }
         }
     }
+    return kept;
 }
 
 std::vector<std::string> DocumentMirror::takeStored() {

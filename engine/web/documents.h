@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/result.h"
+
 namespace engine::web {
 
 class DocumentMirror {
@@ -24,7 +26,9 @@ class DocumentMirror {
     // be made.
     bool restore(std::string& error);
     // Keeps every named file of the folder that changed, and forgets the ones that are gone.
-    void keep();
+    // Fails, naming the file, when local storage refuses one (it is full, or turned off);
+    // that file is tried again at the next keep.
+    Status keep();
     // Writes into the folder the texts another tab stored that differ from this tab's;
     // returns the names of the files so changed.
     std::vector<std::string> takeStored();
