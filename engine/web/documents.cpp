@@ -78,7 +78,7 @@ std::vector<std::string> DocumentMirror::takeStored() {
         if (!text) continue;
         const auto it = kept_.find(name);
         if (it != kept_.end() && it->second == *text) continue;
-        if (!files::writeFile(folder_ / name, *text)) continue;  // kept as it was
+        if (!files::writeFile(folder_ / name, *text)) continue;
         kept_[name] = *text;
         changed.push_back(name);
     }
