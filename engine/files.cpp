@@ -80,6 +80,40 @@ Status writeFile(const std::filesystem::path& file, std::string_view bytes) {
     return done;
 }
 
+Result<std::vector<unsigned char>> readWhole(const std::filesystem::path& file, int64_t limit,
+                                             const std::string& limitText) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return Failure{"cannot open it: " + errorText(errno)};
+    struct stat st {};
+    std::vector<unsigned char> bytes;
+    std::string error;
+    if (::fstat(fd, &st) != 0) {
+        error = "cannot look at it: " + errorText(errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        error = "not a plain file";
+    } else if (st.st_size > limit) {
+        error = "it has " + std::to_string(st.st_size) + " bytes, more than the " + limitText +
+                " may have";
+    } else {
+        bytes.resize(static_cast<size_t>(st.st_size));
+        size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                error = "cannot read it: " + errorText(errno);
+                break;
+            }
+            if (n == 0) break;
+            done += static_cast<size_t>(n);
+        }
+        bytes.resize(done);
+    }
+    ::close(fd);
+    if (!error.empty()) return Failure{error};
+    return bytes;
+}
+
 std::string errorText(int number) { return std::strerror(number); }
 
 Failure systemFailure() { return Failure{errorText(errno)}; }

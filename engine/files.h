@@ -5,10 +5,12 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/result.h"
 
@@ -29,6 +31,12 @@ Status replaceFile(const std::filesystem::path& target, const std::string& tempP
 // not at all, through replaceFile and through a link to its target; a device or pipe is
 // written to as it is.
 Status writeFile(const std::filesystem::path& file, std::string_view bytes);
+// A regular file read whole, refused by its size before anything of it is read when it
+// has more than limit bytes ("it has N bytes, more than the " + limitText + " may have").
+// Opened without waiting: a pipe or a device in the file's place is refused, not waited
+// on. A file that shrinks while it is read is taken as far as it goes.
+Result<std::vector<unsigned char>> readWhole(const std::filesystem::path& file, int64_t limit,
+                                             const std::string& limitText);
 // The system's text for an error number ("Permission denied").
 std::string errorText(int number);
 // The system's text for the last error.

@@ -1,18 +1,13 @@
 #include "engine/sdl/font.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <utility>
 #include <vector>
 
 #include "engine/assets.h"
+#include "engine/files.h"
 #include "engine/quote.h"
 
 namespace engine::sdl {
@@ -26,37 +21,12 @@ const char* const systemFontDirs[] = {
 // A few of the game's own texts: a face that draws none of them is of no use.
 constexpr const char* sampleText = "Share Guide OK 0123456789";
 
-// The whole file, refused by its size before anything of it is read. Not blocking: a
-// pipe in a font's place is refused, not waited on.
+// The whole file, refused by its size before anything of it is read.
 Result<std::vector<unsigned char>> readFont(const std::string& file) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return Failure{std::strerror(errno)};
-    struct stat st {};
-    std::vector<unsigned char> bytes;
-    std::string error;
-    if (::fstat(fd, &st) != 0) {
-        error = std::strerror(errno);
-    } else if (!S_ISREG(st.st_mode)) {
-        error = "not a plain file";
-    } else if (st.st_size > SystemFont::fontFileLimit) {
-        error = "it has " + std::to_string(st.st_size) + " bytes, more than the " +
-                std::to_string(SystemFont::fontFileLimit >> 20) + " MB a font may have";
-    } else if (st.st_size == 0) {
-        error = "it is empty";
-    } else {
-        bytes.resize(static_cast<size_t>(st.st_size));
-        size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) error = std::strerror(errno);
-            if (n <= 0) break;
-            done += static_cast<size_t>(n);
-        }
-        bytes.resize(done);
-    }
-    ::close(fd);
-    if (!error.empty()) return Failure{error};
+    Result<std::vector<unsigned char>> bytes =
+        files::readWhole(file, SystemFont::fontFileLimit,
+                         std::to_string(SystemFont::fontFileLimit >> 20) + " MB a font");
+    if (bytes && bytes->empty()) return Failure{"it is empty"};
     return bytes;
 }
 

@@ -1,16 +1,13 @@
 #include "engine/sdl/picturefile.h"
 
-#include <fcntl.h>
 #include <spng.h>
-#include <sys/stat.h>
 #include <turbojpeg.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <memory>
 #include <vector>
+
+#include "engine/files.h"
 
 namespace engine::sdl {
 namespace {
@@ -185,8 +182,6 @@ Result<DecodedPicture> decodeWith(std::span<const unsigned char> bytes, Uint32 f
     return reader.decode(format);
 }
 
-std::string systemError(const char* what) { return std::string(what) + std::strerror(errno); }
-
 }  // namespace
 
 Result<PictureSize> readPictureSize(std::span<const unsigned char> bytes) {
@@ -202,37 +197,10 @@ Result<DecodedPicture> decodePictureBytes(std::span<const unsigned char> bytes, 
 }
 
 Result<DecodedPicture> decodePictureFile(const std::filesystem::path& file, Uint32 format) {
-    // Not blocking: a pipe or a device in the file's place is refused, not waited on.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return failed(systemError("cannot open it: "));
-    struct stat st {};
-    std::vector<unsigned char> bytes;
-    std::string error;
-    if (::fstat(fd, &st) != 0) {
-        error = systemError("cannot look at it: ");
-    } else if (!S_ISREG(st.st_mode)) {
-        error = "not a plain file";
-    } else if (st.st_size > pictureFileLimit) {
-        error = "it has " + std::to_string(st.st_size) + " bytes, more than the " +
-                std::to_string(pictureFileLimit) + " a picture may have";
-    } else {
-        bytes.resize(static_cast<size_t>(st.st_size));
-        size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                error = systemError("cannot read it: ");
-                break;
-            }
-            if (n == 0) break;  // shorter than it was a moment ago: decoded as it is
-            done += static_cast<size_t>(n);
-        }
-        bytes.resize(done);
-    }
-    ::close(fd);
-    if (!error.empty()) return failed(std::move(error));
-    return decodePictureBytes(bytes, format);
+    const Result<std::vector<unsigned char>> bytes =
+        files::readWhole(file, pictureFileLimit, std::to_string(pictureFileLimit) + " a picture");
+    if (!bytes) return failed(bytes.error());
+    return decodePictureBytes(*bytes, format);
 }
 
 }  // namespace engine::sdl
