@@ -37,16 +37,15 @@ std::optional<std::string> readFile(const std::filesystem::path& file) {
 DocumentMirror::DocumentMirror(std::filesystem::path folder, std::vector<std::string> names)
     : folder_(std::move(folder)), names_(std::move(names)) {}
 
-bool DocumentMirror::restore(std::string& error) {
+Status DocumentMirror::restore() {
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
     if (!std::filesystem::is_directory(folder_, ec)) {
-        error = "cannot make the documents folder \"" + folder_.string() + "\"";
-        return false;
+        return Failure{"cannot make the documents folder \"" + folder_.string() + "\""};
     }
     takeStored();
     nrjs_storage_watch();
-    return true;
+    return {};
 }
 
 Status DocumentMirror::keep() {

@@ -22,9 +22,8 @@ class DocumentMirror {
     DocumentMirror(std::filesystem::path folder, std::vector<std::string> names);
 
     // Creates the folder, writes into it every kept file and from then on listens for
-    // other tabs' changes. Returns false, with the reason in error, when the folder cannot
-    // be made.
-    bool restore(std::string& error);
+    // other tabs' changes. Fails when the folder cannot be made.
+    Status restore();
     // Keeps every named file of the folder that changed, and forgets the ones that are gone.
     // Fails, naming the file, when local storage refuses one (it is full, or turned off);
     // that file is tried again at the next keep.

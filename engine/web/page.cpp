@@ -95,8 +95,9 @@ void Page::startGame(double nowMs) {
     } else {
         error("the system font is missing; texts are measured by an estimate");
     }
-    std::string why;
-    if (!documents_.restore(why)) error(why + "; nothing is kept");
+    if (const Status restored = documents_.restore(); !restored) {
+        error(restored.error() + "; nothing is kept");
+    }
     game_ = start_(documents_.folder());
     engine_ = &Engine::current();
     auto audio = std::make_unique<WebAudio>();
