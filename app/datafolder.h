@@ -1,7 +1,7 @@
 #pragma once
 
-// What the game says about its data folder before it starts: in use by another copy (the
-// game then ends), or unable to take a save (the game plays on without saving).
+// Taking the data folder before the game starts: a folder another copy holds ends this
+// one. One that cannot be made or written is said by the first save, which fails.
 
 #include <optional>
 
@@ -10,6 +10,6 @@
 // A second copy of the game on one data folder ends at once with this status.
 inline constexpr int folderInUseStatus = 3;
 
-// Writes one line on standard error when the folder is in use, cannot be made or cannot
-// be written. Returns the status to end with when the game must not start.
-std::optional<int> sayWhatIsWrongWith(const engine::DataFolder& folder);
+// Takes the folder; when another copy holds it, writes one line on standard error and
+// returns the status to end with.
+std::optional<int> takeDataFolder(engine::DataFolder& folder);

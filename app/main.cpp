@@ -24,7 +24,7 @@
 
 namespace {
 
-int runHeadless(const Options& options, const engine::DataFolder& folder) {
+int runHeadless(const Options& options, engine::DataFolder& folder) {
     int fd = 0;  // standard input when there is no script file
     if (!options.script.empty()) {
         fd = ::open(options.script.c_str(), O_RDONLY | O_CLOEXEC);
@@ -54,7 +54,7 @@ struct WindowedGame : engine::sdl::GameHandle {
     GameSession session;
 };
 
-int runWindow(const Options& options, const engine::DataFolder& folder) {
+int runWindow(const Options& options, engine::DataFolder& folder) {
     const SessionOptions session{.dataDir = folder.path(),
                                  .platform = options.platform,
                                  .adsOn = options.adsOn,
@@ -91,14 +91,19 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path dataDir =
         options.dataDir.empty() ? defaultDataDir() : options.dataDir;
-    const engine::DataFolder folder(dataDir);
-    if (const auto status = sayWhatIsWrongWith(folder)) return *status;
+    if (dataDir.empty()) {
+        std::cerr << "nimbleroot: there is no home folder to keep progress in (HOME is not "
+                     "set, nor known to the system); choose a folder with --data-dir DIR\n";
+        return 2;
+    }
+    engine::DataFolder folder(dataDir);
+    if (const auto status = takeDataFolder(folder)) return *status;
     if (const std::string note = engine::missingPicturesNote(engine::assetRoots()); !note.empty()) {
         std::cerr << "nimbleroot: " << note << "\n";
     }
     // Texts measure the same headless as in the window.
-    if (const std::string why = engine::sdl::useSystemFont(); !why.empty()) {
-        std::cerr << "nimbleroot: " << why << "\n";
+    for (const std::string& line : engine::sdl::useSystemFont()) {
+        std::cerr << "nimbleroot: " << line << "\n";
     }
     if (options.headless) return runHeadless(options, folder);
     return runWindow(options, folder);

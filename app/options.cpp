@@ -1,6 +1,10 @@
 #include "app/options.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <vector>
 
 #include "app/buildconfig.h"
 
@@ -30,7 +34,7 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
             }
             if (i + 1 >= argc) return false;
             into = argv[++i];
-            return true;
+            return !into.empty();
         };
         std::string v;
         if (arg == "--headless") {
@@ -76,8 +80,8 @@ std::string usage() {
            "  " +
            defaultDataDir() +
            "\n"
-           "(the data folder: $XDG_DATA_HOME/nimbleroot, else ~/.local/share/nimbleroot),\n"
-           "or in the folder given with --data-dir.\n"
+           "(the data folder: $XDG_DATA_HOME/nimbleroot when that is an absolute path,\n"
+           "else ~/.local/share/nimbleroot), or in the folder given with --data-dir.\n"
            "\n"
            "Keys in the window:\n"
            "  mouse or finger    tap, hold and move to drag\n"
@@ -93,12 +97,25 @@ std::string usage() {
 
 std::string versionText() { return std::string("nimbleroot ") + buildconfig::version + "\n"; }
 
+std::string dataDirFrom(const char* xdgDataHome, const char* home) {
+    // The XDG rules ignore a relative XDG_DATA_HOME; a relative HOME is no home either.
+    if (xdgDataHome && xdgDataHome[0] == '/') return std::string(xdgDataHome) + "/nimbleroot";
+    if (home && home[0] == '/') return std::string(home) + "/.local/share/nimbleroot";
+    return "";
+}
+
 std::string defaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-        return std::string(xdg) + "/nimbleroot";
+    const char* home = std::getenv("HOME");
+    std::string fromPasswords;
+    if (!home || home[0] != '/') {
+        // Started without HOME (by a service, or env -i): the home the system has for the user.
+        std::vector<char> buffer(16384);
+        struct passwd entry {};
+        struct passwd* found = nullptr;
+        if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+            found->pw_dir)
+            fromPasswords = found->pw_dir;
+        home = fromPasswords.c_str();
     }
-    if (const char* home = std::getenv("HOME"); home && *home) {
-        return std::string(home) + "/.local/share/nimbleroot";
-    }
-    return ".nimbleroot";
+    return dataDirFrom(std::getenv("XDG_DATA_HOME"), home);
 }

@@ -17,7 +17,9 @@ void addGameState(nlohmann::ordered_json& dump) {
 GameSession::GameSession(const SessionOptions& options)
     : ownFolder_(options.folder ? nullptr : std::make_unique<engine::DataFolder>(options.dataDir)),
       store_(options.dataDir) {
-    const engine::DataFolder& folder = options.folder ? *options.folder : *ownFolder_;
+    engine::DataFolder& folder = options.folder ? *options.folder : *ownFolder_;
+    // What fails here is said by the first save, which fails too.
+    if (ownFolder_) static_cast<void>(ownFolder_->take());
     // Another copy's record is not this one's to write, nor are its saves in progress.
     store_.setSaving(!folder.inUse());
     if (folder.held()) store_.removeLeftovers(settingsfile::fileName);
@@ -29,10 +31,11 @@ GameSession::GameSession(const SessionOptions& options)
     engine_->native().platform = options.platform;
     driver_ = std::make_unique<engine::headless::Driver>(
         *engine_, engine::headless::DriverHooks{addGameState, {}});
-    startGame(*engine_, store_, {options.adsOn, options.bundledGuide});
+    startGame(*engine_, store_, {options.adsOn, options.bundledGuide, &folder});
 }
 
 GameSession::~GameSession() {
+    settingsfile::saveIfBehind();
     cancelAllTransitions();
     cancelAllTimers();
     driver_.reset();

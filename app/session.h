@@ -17,9 +17,9 @@ struct SessionOptions {
     bool adsOn = true;
     // The scenes the game can go to; the game's own when null. Must outlive the session.
     const engine::SceneRegistry* scenes = nullptr;
-    // The data folder, taken by the caller for at least the session's life; the session
-    // takes dataDir itself when null.
-    const engine::DataFolder* folder = nullptr;
+    // The data folder, taken by the caller, for at least the session's life; the session
+    // takes dataDir itself when null. Saves follow it when it is replaced.
+    engine::DataFolder* folder = nullptr;
     // What the Guide button opens unless the build sets another address: the file link of
     // the installed or built guide in the window, the site's own page in the browser.
     std::string bundledGuide;
@@ -29,6 +29,7 @@ class GameSession {
   public:
     // Starts the game: the menu is on screen when the constructor returns.
     explicit GameSession(const SessionOptions& options);
+    // Ends it; a record that could not be saved is tried once more.
     ~GameSession();
 
     engine::Engine& engine() { return *engine_; }

@@ -32,7 +32,7 @@ void fillGlobals(const std::string& bundledGuide) {
 void startGame(engine::Engine& engine, engine::JsonStore& store, const StartupOptions& options) {
     engine.native().statusBarHidden = true;
     fillGlobals(options.bundledGuide);
-    settingsfile::loadOrCreate(store);
+    settingsfile::loadOrCreate(store, options.folder);
     if (options.adsOn) {
         // Our own house advertisements, promoting the sequel.
         engine.setAds(std::make_unique<engine::HouseAdsClient>(

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/datafolder.h"
 #include "engine/engine.h"
 #include "engine/store.h"
 
@@ -12,6 +13,8 @@ struct StartupOptions {
     // The address of the guide that comes with the game on this backend; empty when it
     // has none.
     std::string bundledGuide;
+    // The data folder the settings are saved in, when there is one to follow.
+    engine::DataFolder* folder = nullptr;
 };
 
 // Runs the start-up steps in their order; the menu is on screen when it returns.

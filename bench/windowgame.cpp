@@ -102,8 +102,8 @@ bool startVideo(const char* program) {
                   << "); bench/run starts a virtual one\n";
         return false;
     }
-    if (const std::string why = engine::sdl::useSystemFont(); !why.empty()) {
-        std::cerr << program << ": " << why << "\n";
+    for (const std::string& line : engine::sdl::useSystemFont()) {
+        std::cerr << program << ": " << line << "\n";
     }
     return true;
 }

@@ -22,16 +22,16 @@ constexpr int maxLinks = 40;
 
 }  // namespace
 
-bool writeAll(int fd, std::string_view bytes) {
+Status writeAll(int fd, std::string_view bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n == 0) errno = ENOSPC;
-        if (n <= 0) return false;
+        if (n == 0) return Failure{errorText(ENOSPC)};
+        if (n < 0) return systemFailure();
         done += static_cast<size_t>(n);
     }
-    return true;
+    return {};
 }
 
 std::filesystem::path followLinks(const std::filesystem::path& path) {
@@ -45,33 +45,26 @@ std::filesystem::path followLinks(const std::filesystem::path& path) {
     return at.lexically_normal();
 }
 
-bool replaceFile(const std::filesystem::path& target, const std::string& tempPrefix, mode_t mode,
-                 const std::function<bool(int fd)>& fill) {
+Status replaceFile(const std::filesystem::path& target, const std::string& tempPrefix, mode_t mode,
+                   const std::function<Status(int fd)>& fill) {
     const std::filesystem::path folder =
         target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
     std::string temp = (folder / (tempPrefix + "XXXXXX")).string();
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) return false;
-    bool ok = fill(fd) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-    int why = errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        why = errno;
-    }
-    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
-        ok = false;
-        why = errno;
-    }
-    if (!ok) {
+    if (fd < 0) return systemFailure();
+    Status done = fill(fd);
+    if (done && (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0)) done = systemFailure();
+    if (::close(fd) != 0 && done) done = systemFailure();
+    if (done && ::rename(temp.c_str(), target.c_str()) != 0) done = systemFailure();
+    if (!done) {
         ::unlink(temp.c_str());
-        errno = why;
-        return false;
+        return done;
     }
     syncDirectory(folder);
-    return true;
+    return {};
 }
 
-bool writeFile(const std::filesystem::path& file, std::string_view bytes) {
+Status writeFile(const std::filesystem::path& file, std::string_view bytes) {
     const std::filesystem::path target = followLinks(file);
     struct stat st {};
     const bool exists = ::stat(target.c_str(), &st) == 0;
@@ -81,17 +74,48 @@ bool writeFile(const std::filesystem::path& file, std::string_view bytes) {
                            [&](int fd) { return writeAll(fd, bytes); });
     }
     const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return false;
-    bool ok = writeAll(fd, bytes);
-    int why = errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        why = errno;
+    if (fd < 0) return systemFailure();
+    Status done = writeAll(fd, bytes);
+    if (::close(fd) != 0 && done) done = systemFailure();
+    return done;
+}
+
+Result<std::vector<unsigned char>> readWhole(const std::filesystem::path& file, int64_t limit,
+                                             const std::string& limitText) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return Failure{"cannot open it: " + errorText(errno)};
+    struct stat st {};
+    std::vector<unsigned char> bytes;
+    std::string error;
+    if (::fstat(fd, &st) != 0) {
+        error = "cannot look at it: " + errorText(errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        error = "not a plain file";
+    } else if (st.st_size > limit) {
+        error = "it has " + std::to_string(st.st_size) + " bytes, more than the " + limitText +
+                " may have";
+    } else {
+        bytes.resize(static_cast<size_t>(st.st_size));
+        size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                error = "cannot read it: " + errorText(errno);
+                break;
+            }
+            if (n == 0) break;
+            done += static_cast<size_t>(n);
+        }
+        bytes.resize(done);
     }
-    errno = why;
-    return ok;
+    ::close(fd);
+    if (!error.empty()) return Failure{error};
+    return bytes;
 }
 
 std::string errorText(int number) { return std::strerror(number); }
+
+Failure systemFailure() { return Failure{errorText(errno)}; }
 
 }  // namespace engine::files

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "engine/assets.h"
 
@@ -53,6 +54,13 @@ std::optional<FirstFrames> FirstFrames::read(std::istream& in, std::string& erro
 FirstFrames FirstFrames::load(const std::vector<std::filesystem::path>& roots, std::string& error) {
     const std::filesystem::path path = findAsset(file, roots);
     if (path.empty()) return {};
+    // Read only within a size no table of the game's scenes comes near (it is a few KB).
+    std::error_code ec;
+    if (const auto size = std::filesystem::file_size(path, ec); !ec && size > fileLimit) {
+        error = path.string() + ": " + std::to_string(size) + " bytes, more than the " +
+                std::to_string(fileLimit >> 20) + " MiB a table of first frames may have";
+        return {};
+    }
     std::ifstream in(path);
     std::string why;
     std::optional<FirstFrames> table = in ? read(in, why) : std::nullopt;

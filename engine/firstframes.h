@@ -5,6 +5,7 @@
 // nothing left to decode. Written at build time into the assets folder; one line a scene,
 // its name then its pictures, separated by tabs; lines starting with "#" are comments.
 
+#include <cstdint>
 #include <filesystem>
 #include <istream>
 #include <map>
@@ -18,6 +19,7 @@ class FirstFrames {
   public:
     // Where the table lives among the game's files.
     static constexpr const char* file = "assets/firstframes.txt";
+    static constexpr uintmax_t fileLimit = 1 << 20;
 
     // The table read from a stream; nothing, with "line N: what is wrong" in error, when
     // a line cannot be read.

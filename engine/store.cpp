@@ -27,27 +27,28 @@ class OpenFile {
     // Nothing is there to open: no file, or a link to nothing.
     bool absent() const { return openError_ == ENOENT || openError_ == ENOTDIR; }
 
-    // Why a regular file cannot be read from here; empty when it can.
-    std::string problem(struct stat& st) const {
-        if (fd_ < 0) return files::errorText(openError_);
-        if (::fstat(fd_, &st) != 0) return files::errorText(errno);
-        if (S_ISDIR(st.st_mode)) return files::errorText(EISDIR);
-        if (!S_ISREG(st.st_mode)) return "not a plain file";
-        return "";
+    // The file's status when it is a regular file that can be read from here.
+    Result<struct stat> regular() const {
+        if (fd_ < 0) return Failure{files::errorText(openError_)};
+        struct stat st {};
+        if (::fstat(fd_, &st) != 0) return files::systemFailure();
+        if (S_ISDIR(st.st_mode)) return Failure{files::errorText(EISDIR)};
+        if (!S_ISREG(st.st_mode)) return Failure{"not a plain file"};
+        return st;
     }
 
-    // Up to limit bytes from the start; false when a read fails (errno says why).
-    bool readUpTo(size_t limit, std::string& out) const {
-        out.clear();
+    // Up to limit bytes from the start.
+    Result<std::string> readUpTo(size_t limit) const {
+        std::string out;
         char buffer[65536];
         while (out.size() < limit) {
             const ssize_t n = ::read(fd_, buffer, sizeof buffer);
             if (n < 0 && errno == EINTR) continue;
-            if (n < 0) return false;
+            if (n < 0) return files::systemFailure();
             if (n == 0) break;
             out.append(buffer, static_cast<size_t>(n));
         }
-        return true;
+        return out;
     }
 
   private:
@@ -57,8 +58,8 @@ class OpenFile {
 
 std::string tempPrefix(const std::string& fileName) { return "." + fileName + "."; }
 
-StoredFile unparsable(std::string reason) {
-    return {StoredFile::Status::Unparsable, nullptr, std::move(reason)};
+std::string tooLarge() {
+    return "larger than " + std::to_string(JsonStore::maxFileBytes >> 20) + " MiB";
 }
 
 // Where parsing fails, found without exceptions (the browser build cannot catch them):
@@ -83,11 +84,11 @@ struct ErrorPlace {
     }
 };
 
-StoredFile parse(const std::string& bytes) {
+Parsed parse(const std::string& bytes) {
     // No JSON text holds a zero byte, but the parser takes one for the end of its input
     // and would keep only what comes before it.
     if (const size_t zero = bytes.find('\0'); zero != std::string::npos) {
-        return unparsable("a zero byte at byte " + std::to_string(zero));
+        return Failure{"a zero byte at byte " + std::to_string(zero)};
     }
     // Values deeper than maxDepth are left out of the tree as they are read, so that no
     // deep tree is ever built.
@@ -99,26 +100,32 @@ StoredFile parse(const std::string& bytes) {
             return !tooDeep;
         },
         false);
-    if (tooDeep) return unparsable("nested more than 64 deep");
+    if (tooDeep) return Failure{"nested more than 64 deep"};
     if (parsed.is_discarded()) {
-        if (bytes.find_first_not_of(" \t\r\n") == std::string::npos) return unparsable("empty");
+        if (bytes.find_first_not_of(" \t\r\n") == std::string::npos) return Failure{"empty"};
         ErrorPlace place;
         nlohmann::json::sax_parse(bytes, &place);
-        return unparsable("not JSON at byte " + std::to_string(place.byte));
+        return Failure{"not JSON at byte " + std::to_string(place.byte)};
     }
-    return {StoredFile::Status::Record, std::move(parsed), ""};
+    return parsed;
 }
 
 }  // namespace
 
 JsonStore::JsonStore(std::filesystem::path directory) : directory_(std::move(directory)) {}
 
-bool JsonStore::save(const std::string& fileName, const nlohmann::json& record) {
-    if (!saving_) return false;
-    // Never write what load would refuse: a record too large when indented goes on one line.
+Status JsonStore::save(const std::string& fileName, const nlohmann::json& record) {
+    if (!saving_) return Failure{"saving is off"};
+    // Never write what read would refuse: a record too large when indented goes on one line.
     std::string bytes = record.dump(2) + "\n";
     if (bytes.size() > maxFileBytes) bytes = record.dump() + "\n";
-    if (bytes.size() > maxFileBytes) return false;
+    if (bytes.size() > maxFileBytes) return Failure{"the record is " + tooLarge()};
+    // A folder removed while the game runs is made again; one that cannot be is the reason.
+    std::error_code ec;
+    if (!std::filesystem::is_directory(directory_, ec)) {
+        std::filesystem::create_directories(directory_, ec);
+        if (ec) return Failure{ec.message()};
+    }
     // Through a link to its target, so that the link still leads to the record.
     const std::filesystem::path target = files::followLinks(directory_ / fileName);
     struct stat st {};
@@ -128,63 +135,50 @@ bool JsonStore::save(const std::string& fileName, const nlohmann::json& record) 
     });
 }
 
-StoredFile JsonStore::read(const std::string& fileName) const {
+Result<std::optional<Parsed>> JsonStore::read(const std::string& fileName) const {
     const OpenFile file(directory_ / fileName);
-    if (file.absent()) return {};
-    struct stat st {};
-    if (std::string problem = file.problem(st); !problem.empty()) {
-        return {StoredFile::Status::Unopenable, nullptr, std::move(problem)};
+    if (file.absent()) return std::optional<Parsed>();
+    const Result<struct stat> st = file.regular();
+    if (!st) return Failure{st.error()};
+    if (static_cast<size_t>(st->st_size) > maxFileBytes) {
+        return std::optional<Parsed>(Failure{tooLarge()});
     }
-    const std::string tooLarge = "larger than " + std::to_string(maxFileBytes >> 20) + " MiB";
-    if (static_cast<size_t>(st.st_size) > maxFileBytes) return unparsable(tooLarge);
-    std::string bytes;
-    if (!file.readUpTo(maxFileBytes + 1, bytes)) {
-        return {StoredFile::Status::Unopenable, nullptr, files::errorText(errno)};
-    }
-    if (bytes.size() > maxFileBytes) return unparsable(tooLarge);
-    return parse(bytes);
+    const Result<std::string> bytes = file.readUpTo(maxFileBytes + 1);
+    if (!bytes) return Failure{bytes.error()};
+    if (bytes->size() > maxFileBytes) return std::optional<Parsed>(Failure{tooLarge()});
+    return std::optional<Parsed>(parse(*bytes));
 }
 
 std::optional<nlohmann::json> JsonStore::load(const std::string& fileName) const {
-    StoredFile file = read(fileName);
-    if (file.status != StoredFile::Status::Record) return std::nullopt;
-    return std::move(file.record);
+    Result<std::optional<Parsed>> file = read(fileName);
+    if (!file || !*file || !**file) return std::nullopt;
+    return std::move(***file);
 }
 
-std::optional<std::filesystem::path> JsonStore::keepAside(const std::string& fileName,
-                                                          std::string& error) const {
-    if (!saving_) {
-        error = "saving is off";
-        return std::nullopt;
+Result<std::filesystem::path> JsonStore::keepAside(const std::string& fileName) const {
+    if (!saving_) return Failure{"saving is off"};
+    const std::filesystem::path original = directory_ / fileName;
+    const OpenFile file(original);
+    const Result<struct stat> st = file.regular();
+    if (!st) return Failure{st.error()};
+    const std::filesystem::path aside = directory_ / (fileName + asideSuffix);
+    if (static_cast<size_t>(st->st_size) > maxFileBytes) {
+        if (::rename(original.c_str(), aside.c_str()) != 0) return files::systemFailure();
+        return aside;
     }
-    const OpenFile file(directory_ / fileName);
-    struct stat st {};
-    if (error = file.problem(st); !error.empty()) return std::nullopt;
-    const std::filesystem::path copy = directory_ / (fileName + asideSuffix);
-    const bool copied =
-        files::replaceFile(copy, tempPrefix(fileName), st.st_mode & 07777, [&](int fd) {
+    const Status copied =
+        files::replaceFile(aside, tempPrefix(fileName), st->st_mode & 07777, [&](int fd) -> Status {
             char buffer[65536];
             for (;;) {
                 const ssize_t n = ::read(file.fd(), buffer, sizeof buffer);
                 if (n < 0 && errno == EINTR) continue;
-                if (n <= 0) return n == 0;
-                if (!files::writeAll(fd, {buffer, static_cast<size_t>(n)})) return false;
+                if (n < 0) return files::systemFailure();
+                if (n == 0) return {};
+                if (Status w = files::writeAll(fd, {buffer, static_cast<size_t>(n)}); !w) return w;
             }
         });
-    if (!copied) {
-        error = files::errorText(errno);
-        return std::nullopt;
-    }
-    return copy;
-}
-
-std::string JsonStore::writeProblem(const std::string& fileName) const {
-    std::string probe = (directory_ / (tempPrefix(fileName) + "XXXXXX")).string();
-    const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
-    if (fd < 0) return files::errorText(errno);
-    ::close(fd);
-    ::unlink(probe.c_str());
-    return "";
+    if (!copied) return Failure{copied.error()};
+    return aside;
 }
 
 void JsonStore::removeLeftovers(const std::string& fileName) const {

@@ -37,9 +37,9 @@ const std::filesystem::path& directory() {
 // The count the file holds, when the store reads it as the game does (a zero byte or a
 // record nested too deep is no record) and it is a whole number the game can hold.
 std::optional<int> countIn(const std::string& fileName) {
-    const engine::StoredFile read = engine::JsonStore(directory()).read(fileName);
-    if (read.status != engine::StoredFile::Status::Record) return std::nullopt;
-    const nlohmann::json& file = read.record;
+    const std::optional<nlohmann::json> read = engine::JsonStore(directory()).load(fileName);
+    if (!read) return std::nullopt;
+    const nlohmann::json& file = *read;
     if (!file.is_object() || !file.contains("ratedUsCount")) return std::nullopt;
     const nlohmann::json& v = file["ratedUsCount"];
     if (v.is_number_unsigned()) {

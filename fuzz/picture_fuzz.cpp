@@ -21,18 +21,20 @@ namespace {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::span<const unsigned char> bytes(data, size);
-    const engine::sdl::PictureSize claimed = engine::sdl::readPictureSize(bytes);
+    const auto claimed = engine::sdl::readPictureSize(bytes);
     // Both layouts the renderers take: decoded straight into one, converted into the other.
     const Uint32 format = size % 2 ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888;
-    const engine::sdl::DecodedPicture decoded = engine::sdl::decodePictureBytes(bytes, format);
-    SDL_Surface* s = decoded.surface;
-    if (!s) {
-        if (decoded.error.empty()) fail("no picture and no error", 0, 0);
+    const auto decoded = engine::sdl::decodePictureBytes(bytes, format);
+    if (!decoded) {
+        if (decoded.error().empty()) fail("no picture and no error", 0, 0);
         return 0;
     }
+    SDL_Surface* s = decoded->surface;
+    if (!s) fail("a picture without a surface", 0, 0);
     const int w = s->w, h = s->h;
-    if (!claimed.error.empty()) fail("decoded a picture its header refuses", w, h);
-    if (w != claimed.width || h != claimed.height) fail("decoded another size than claimed", w, h);
+    if (!claimed) fail("decoded a picture its header refuses", w, h);
+    if (w != claimed->width || h != claimed->height)
+        fail("decoded another size than claimed", w, h);
     if (w > engine::sdl::pictureSideLimit || h > engine::sdl::pictureSideLimit ||
         static_cast<int64_t>(w) * h > engine::sdl::picturePixelLimit) {
         fail("decoded a picture beyond the limits", w, h);

@@ -1,6 +1,12 @@
 // The command line: the options of the game, and a clear error for anything else.
 
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <string>
 #include <vector>
@@ -31,6 +37,8 @@ TEST(Options, TheCommandLine) {
         {{"--ads=maybe"}, "--ads"},
         {{"--ads="}, "--ads"},
         {{"--data-dir="}, "--data-dir"},
+        {{"--data-dir", ""}, "--data-dir"},
+        {{"--script", ""}, "--script"},
         {{"--platform=windows"}, "--platform"},
         {{"--headless=yes"}, "--headless"},
         {{"--version=2"}, "--version"},
@@ -97,4 +105,68 @@ TEST(Options, HelpNamesTheKeysAndTheDataFolder) {
         EXPECT_NE(help.find(word), std::string::npos) << word;
     }
     EXPECT_NE(help.find(defaultDataDir()), std::string::npos) << help;
+}
+
+// The data folder by the XDG rules: XDG_DATA_HOME only when it is an absolute path, else
+// the home's .local/share; no home at all is none.
+TEST(Options, TheDataFolderFollowsTheXdgRules) {
+    struct Case {
+        const char* xdg;
+        const char* home;
+        std::string folder;
+    } cases[] = {
+        {"/data", "/home/a", "/data/nimbleroot"},
+        {nullptr, "/home/a", "/home/a/.local/share/nimbleroot"},
+        {"", "/home/a", "/home/a/.local/share/nimbleroot"},
+        {"data", "/home/a", "/home/a/.local/share/nimbleroot"},
+        {"./data", "/home/a", "/home/a/.local/share/nimbleroot"},
+        {"/data", nullptr, "/data/nimbleroot"},
+        {nullptr, "relative", ""},
+        {nullptr, nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(dataDirFrom(c.xdg, c.home), c.folder)
+            << (c.xdg ? c.xdg : "(unset)") << ", " << (c.home ? c.home : "(unset)");
+    }
+}
+
+// Without HOME, the home is the one the password database has for the user, never the
+// folder the game was started in.
+TEST(Options, WithoutHomeTheDataFolderIsInThePasswordDatabasesHome) {
+    const struct passwd* entry = ::getpwuid(::getuid());
+    if (!entry || !entry->pw_dir || entry->pw_dir[0] != '/') GTEST_SKIP() << "no home here";
+    const std::string expected = std::string(entry->pw_dir) + "/.local/share/nimbleroot";
+    const char* home = std::getenv("HOME");
+    const std::string savedHome = home ? home : "";
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const std::string savedXdg = xdg ? xdg : "";
+    ::setenv("XDG_DATA_HOME", "relative/data", 1);
+    for (const char* value : {static_cast<const char*>(nullptr), "", "relative"}) {
+        if (value)
+            ::setenv("HOME", value, 1);
+        else
+            ::unsetenv("HOME");
+        EXPECT_EQ(defaultDataDir(), expected) << (value ? value : "(unset)");
+    }
+    if (home) ::setenv("HOME", savedHome.c_str(), 1);
+    if (xdg)
+        ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
+}
+
+// An empty --data-dir is no folder: one line and status 2, before anything is made.
+TEST(Options, AnEmptyDataDirIsAUsageError) {
+    const std::string command = std::string("d=$(mktemp -d) && cd \"$d\" && '") +
+                                NIMBLEROOT_BINARY +
+                                "' --headless --data-dir '' </dev/null 2>&1; s=$?; ls -A; cd /; "
+                                "rm -rf \"$d\"; exit $s";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string said;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) said += buffer;
+    const int status = ::pclose(pipe);
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_EQ(said, "nimbleroot: --data-dir needs a directory\n");
 }

@@ -157,31 +157,42 @@ TEST(Settings, AFileThatIsNotAnObjectIsKeptAsideBeforeTheDefaults) {
     }
 }
 
-// A known member that is missing or of the wrong type takes its default; the others keep
-// what the file held, and the next save writes the record so mended.
-TEST(Settings, AKnownMemberOfTheWrongTypeTakesItsDefault) {
+// A known member of the wrong type or out of range is read as meant where that is plain,
+// and otherwise takes its default; the file as it was is kept aside with one line that
+// says which, the others keep what the file held, and the next save writes the record so
+// mended. A member that is missing takes its default without a word.
+TEST(Settings, AKnownMemberOfTheWrongTypeIsReadAsMeantAndTheFileKeptAside) {
     struct Case {
         const char* member;
         const char* value;  // JSON text; "" leaves the member out
         json expected;
+        const char* note;  // what the line says of it; "" when nothing is said
     } cases[] = {
-        {"soundOn", "\"false\"", true},
-        {"soundOn", "0", true},
-        {"soundOn", "null", true},
-        {"soundOn", "", true},
-        {"lastLevelOpened", "\"9\"", 1},
-        {"lastLevelOpened", "9.5", 1},
-        {"lastLevelOpened", "[9]", 1},
-        {"lastLevelOpened", "true", 1},
-        {"lastLevelOpened", "", 1},
-        {"lastLevelOpened", "12.0", 12},
-        {"latesthighlight", "7", "#RoomEscape : Find the way out"},
-        {"latesthighlight", "{\"text\": \"mine\"}", "#RoomEscape : Find the way out"},
-        {"ratedUsOnAppStore", "false", "No"},
-        {"ratedUsOnAppStore", "", "No"},
-        {"ratedUsCount", "\"4\"", 1},
-        {"ratedUsCount", "2.5", 1},
-        {"ratedUsCount", "7", 7},
+        {"soundOn", "\"false\"", false, "soundOn \"false\" read as false"},
+        {"soundOn", "0", false, "soundOn 0 read as false"},
+        {"soundOn", "1.0", true, "soundOn 1.0 read as true"},
+        {"soundOn", "null", true, "soundOn null not read, true used"},
+        {"soundOn", "2", true, "soundOn 2 not read, true used"},
+        {"soundOn", "", true, ""},
+        {"lastLevelOpened", "\"7\"", 7, "lastLevelOpened \"7\" read as 7"},
+        {"lastLevelOpened", "7.5", 7, "lastLevelOpened 7.5 read as 7"},
+        {"lastLevelOpened", "12.0", 12, "lastLevelOpened 12.0 read as 12"},
+        {"lastLevelOpened", "51", 50, "lastLevelOpened 51 read as 50"},
+        {"lastLevelOpened", "1e308", 50, "lastLevelOpened 1e+308 read as 50"},
+        {"lastLevelOpened", "9223372036854775808", 50, "read as 50"},
+        {"lastLevelOpened", "0", 1, "lastLevelOpened 0 read as 1"},
+        {"lastLevelOpened", "[9]", 1, "lastLevelOpened [9] not read, 1 used"},
+        {"lastLevelOpened", "true", 1, "lastLevelOpened true not read, 1 used"},
+        {"lastLevelOpened", "null", 1, "lastLevelOpened null not read, 1 used"},
+        {"lastLevelOpened", "\"inf\"", 1, "not read, 1 used"},
+        {"lastLevelOpened", "", 1, ""},
+        {"latesthighlight", "7", "#RoomEscape : Find the way out", "latesthighlight 7 not read"},
+        {"latesthighlight", "{\"text\": \"mine\"}", "#RoomEscape : Find the way out", "not read"},
+        {"ratedUsOnAppStore", "false", "No", "ratedUsOnAppStore false not read, \"No\" used"},
+        {"ratedUsOnAppStore", "", "No", ""},
+        {"ratedUsCount", "\"4\"", 4, "ratedUsCount \"4\" read as 4"},
+        {"ratedUsCount", "2.5", 2, "ratedUsCount 2.5 read as 2"},
+        {"ratedUsCount", "7", 7, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.member) + " = " + (*c.value ? c.value : "(missing)"));
@@ -191,12 +202,25 @@ TEST(Settings, AKnownMemberOfTheWrongTypeTakesItsDefault) {
         if (*c.value) file[c.member] = json::parse(c.value);
         file["extra"] = "kept";
         writeFile(dir / "settings.json", file.dump());
+        const std::string bytes = readFile(dir / "settings.json");
 
         json expected = mySettings();
         expected[c.member] = c.expected;
         expected["extra"] = "kept";
+        ::testing::internal::CaptureStderr();
         Start start(dir.path());
+        const std::string said = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(start.recordBeforeMenu, expected);
+        if (*c.note) {
+            EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+            EXPECT_NE(said.find(c.note), std::string::npos) << said;
+            EXPECT_NE(said.find("settings.json.unreadable"), std::string::npos) << said;
+            EXPECT_EQ(readFile(dir / "settings.json.unreadable"), bytes);
+            EXPECT_EQ(start.fileBeforeMenu, expected);
+        } else {
+            EXPECT_EQ(said, "");
+            EXPECT_FALSE(std::filesystem::exists(dir / "settings.json.unreadable"));
+        }
         ASSERT_TRUE(settingsfile::save());
         EXPECT_EQ(readJson(dir / "settings.json"), expected);
     }
@@ -212,14 +236,16 @@ TEST(Settings, LastLevelOpenedIsClampedOnLoad) {
         json file = mySettings();
         file["lastLevelOpened"] = c.inFile;
         writeFile(dir / "settings.json", file.dump());
+        ::testing::internal::CaptureStderr();
         Start start(dir.path());
+        ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(start.recordBeforeMenu["lastLevelOpened"], c.loaded) << c.inFile;
     }
 }
 
 // Every number of the record at the ends of its range and just beyond: what is inside
-// is loaded as it is, lastLevelOpened is brought into rooms 1 to 50, and a number beyond
-// a whole number's range keeps the default.
+// is loaded as it is, and what is beyond is read as the nearer end, whatever its size:
+// lastLevelOpened within rooms 1 to 50, the count within a whole number's range.
 TEST(Settings, NumbersAtTheirLimitsLoadAsTheyCan) {
     struct Case {
         const char* member;
@@ -228,8 +254,9 @@ TEST(Settings, NumbersAtTheirLimitsLoadAsTheyCan) {
     } cases[] = {
         {"lastLevelOpened", "-2147483648", 1},
         {"lastLevelOpened", "2147483647", 50},
-        {"lastLevelOpened", "2147483648", 1},
+        {"lastLevelOpened", "2147483648", 50},
         {"lastLevelOpened", "-2147483649", 1},
+        {"lastLevelOpened", "18446744073709551615", 50},
         {"lastLevelOpened", "50.0", 50},
         {"ratedUsCount", "-2147483648", std::numeric_limits<int>::min()},
         {"ratedUsCount", "-1", -1},
@@ -237,10 +264,10 @@ TEST(Settings, NumbersAtTheirLimitsLoadAsTheyCan) {
         {"ratedUsCount", "2147483646", 2147483646},
         {"ratedUsCount", "2147483647", 2147483647},
         {"ratedUsCount", "2147483647.0", 2147483647},
-        {"ratedUsCount", "2147483648", 1},
-        {"ratedUsCount", "-2147483649", 1},
-        {"ratedUsCount", "18446744073709551616", 1},
-        {"ratedUsCount", "-1e300", 1},
+        {"ratedUsCount", "2147483648", std::numeric_limits<int>::max()},
+        {"ratedUsCount", "-2147483649", std::numeric_limits<int>::min()},
+        {"ratedUsCount", "18446744073709551616", std::numeric_limits<int>::max()},
+        {"ratedUsCount", "-1e300", std::numeric_limits<int>::min()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.member) + " = " + c.inFile);
@@ -248,7 +275,9 @@ TEST(Settings, NumbersAtTheirLimitsLoadAsTheyCan) {
         json file = mySettings();
         file[c.member] = json::parse(c.inFile);
         writeFile(dir / "settings.json", file.dump());
+        ::testing::internal::CaptureStderr();
         Start start(dir.path());
+        ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(start.recordBeforeMenu[c.member], c.loaded);
     }
 }
@@ -305,15 +334,17 @@ TEST(Settings, TheSaveIsAtomic) {
 
         std::filesystem::path writtenTo;
         std::string targetWhileWriting;
-        start.store.setWriteHook([&](int fd, const std::string& bytes) {
+        start.store.setWriteHook([&](int fd, const std::string& bytes) -> engine::Status {
             char link[4096];
             const std::string fdPath = "/proc/self/fd/" + std::to_string(fd);
             const ssize_t n = ::readlink(fdPath.c_str(), link, sizeof link - 1);
             if (n > 0) writtenTo = std::string(link, static_cast<size_t>(n));
             targetWhileWriting = readFile(target);
             const size_t length = c.writeSucceeds ? bytes.size() : bytes.size() / 2;
-            return ::write(fd, bytes.data(), length) == static_cast<ssize_t>(length) &&
-                   c.writeSucceeds;
+            if (::write(fd, bytes.data(), length) == static_cast<ssize_t>(length) &&
+                c.writeSucceeds)
+                return {};
+            return engine::Failure{"cut short"};
         });
         gamesettings().soundOn = true;
         gamesettings().lastLevelOpened = 10;

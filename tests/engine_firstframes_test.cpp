@@ -83,4 +83,11 @@ TEST(FirstFrames, LoadsFromTheAssetRoots) {
     EXPECT_TRUE(FirstFrames::load({broken, good}, error).scenes().empty());
     EXPECT_EQ(error, (broken / FirstFrames::file).string() +
                          ": line 2: no scene name before the first tab");
+
+    // A file far larger than any table (sparse here) is refused by its size, unread.
+    std::filesystem::resize_file(broken / FirstFrames::file, uintmax_t{3} << 30);
+    EXPECT_TRUE(FirstFrames::load({broken, good}, error).scenes().empty());
+    EXPECT_EQ(error,
+              (broken / FirstFrames::file).string() +
+                  ": 3221225472 bytes, more than the 1 MiB a table of first frames may have");
 }

@@ -1,10 +1,12 @@
-// A data directory the game cannot write: it plays on with the record in memory, shows
-// the player nothing wrong, and changes nothing where the directory should be.
+// A data directory the game cannot write: it plays on with the record in memory, tells
+// the player once that progress is not saved, and changes nothing where the directory
+// should be.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -52,7 +54,7 @@ json progress12() {
 
 }  // namespace
 
-TEST(DataDirectoryFaults, TheGamePlaysOnWhenNothingCanBeSaved) {
+TEST(DataDirectoryFaults, TheGamePlaysOnAndSaysSoWhenNothingCanBeSaved) {
     const Place places[] = {
         {"a file stands where the directory should be",
          [](const fs::path& root) {
@@ -84,15 +86,26 @@ TEST(DataDirectoryFaults, TheGamePlaysOnWhenNothingCanBeSaved) {
         }
         for (int start = 1; start <= 2; ++start) {
             SCOPED_TRACE("start " + std::to_string(start));
+            ::testing::internal::CaptureStderr();
             GameSession session({dir, "android", false});
+            const std::string said = ::testing::internal::GetCapturedStderr();
             json seen = look(session);
             EXPECT_EQ(seen["scene"], "menu");
+            EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+            EXPECT_EQ(
+                said.rfind("nimbleroot: cannot save \"" + (dir / "settings.json").string() + "\" (",
+                           0),
+                0u)
+                << said;
+            ASSERT_EQ(seen["alerts"].size(), 1u);
+            EXPECT_EQ(seen["alerts"][0]["buttons"], json({"OK"}));
             json expected = place.startsOn;
             expected["ratedUsCount"] = expected["ratedUsCount"].get<int>() + 1;
             EXPECT_EQ(seen["settings"], expected);
 
-            // The sound icon still switches the sound off, for the rest of the run.
-            play(session, "tap 28 392");
+            // The sound icon still switches the sound off, for the rest of the run; the
+            // player was told already.
+            play(session, "alert 1\ntap 28 392");
             seen = look(session);
             expected["soundOn"] = false;
             EXPECT_EQ(seen["settings"], expected);

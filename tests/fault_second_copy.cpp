@@ -114,7 +114,8 @@ TEST(SecondCopyFaults, ASessionOnAFolderInUseWritesNothingThere) {
     writeFile(file, progress.dump());
     const std::string record = readFile(file);
     {
-        const engine::DataFolder other(dir.path());
+        engine::DataFolder other(dir.path());
+        ASSERT_TRUE(other.take());
         ASSERT_TRUE(other.held());
         // What a save of the other copy has on disk while it writes.
         writeFile(dir / ".settings.json.Ab3xYz", "half a rec");
@@ -164,4 +165,56 @@ TEST(SecondCopyFaults, ASecondProcessSaysTheFolderIsInUseAndEnds) {
     const Ran later = runGame("--headless " + dataArg, "dump\n", work.path());
     EXPECT_EQ(later.status, 0) << later.err;
     EXPECT_EQ(countOnDisk(data), 4);
+}
+
+// The data folder is removed, or replaced, under a running copy: the lock follows the
+// folder. Removed, the next save makes it again, takes it and writes the whole record;
+// replaced by one holding a higher room, the save keeps that room; replaced and taken by
+// another copy, this one says so in one line and writes nothing more there.
+TEST(SecondCopyFaults, TheLockFollowsAFolderSwappedUnderARunningCopy) {
+    TempDir work;
+    const fs::path data = work / "data";
+    const auto withRoom = [](int room) {
+        json r = defaultSettings();
+        r["lastLevelOpened"] = room;
+        return r;
+    };
+    engine::DataFolder folder(data);
+    ASSERT_TRUE(folder.take());
+    writeFile(data / "settings.json", withRoom(7).dump());
+    GameSession session({.dataDir = data, .adsOn = false, .folder = &folder});
+    ASSERT_EQ(look(session)["settings"]["lastLevelOpened"], 7);
+
+    // Removed: the sound icon's save makes it again, and holds it.
+    fs::remove_all(data);
+    play(session, "tap 28 392");
+    EXPECT_EQ(readJson(data / "settings.json"), look(session)["settings"]);
+    EXPECT_EQ(look(session)["alerts"], json::array());
+    engine::DataFolder second(data);
+    EXPECT_FALSE(second.take());
+    EXPECT_TRUE(second.inUse());
+
+    // Replaced by a folder holding a higher room: the save keeps it.
+    fs::rename(data, work / "old");
+    fs::create_directory(data);
+    writeFile(data / "settings.json", withRoom(12).dump());
+    play(session, "tap 28 392");
+    EXPECT_EQ(readJson(data / "settings.json")["lastLevelOpened"], 12);
+    EXPECT_EQ(look(session)["settings"]["lastLevelOpened"], 12);
+
+    // Replaced, and another copy holds the new one: nothing more is written there.
+    fs::rename(data, work / "older");
+    fs::create_directory(data);
+    writeFile(data / "settings.json", withRoom(2).dump());
+    engine::DataFolder other(data);
+    ASSERT_TRUE(other.take());
+    const std::string theirs = readFile(data / "settings.json");
+    ::testing::internal::CaptureStderr();
+    play(session, "tap 28 392\ntap 28 392");
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "nimbleroot: the data folder \"" + data.string() +
+                        "\" was replaced, and another copy of the game holds the new one; this "
+                        "copy saves nothing more there\n");
+    EXPECT_EQ(readFile(data / "settings.json"), theirs);
+    EXPECT_EQ(filesIn(data), std::set<std::string>{"settings.json"});
 }

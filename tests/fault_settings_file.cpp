@@ -48,6 +48,7 @@ std::string nested(int depth) {
 enum class Left {
     TheRecord,             // the record it plays on, where the file was
     TheRecordAndACopy,     // that, and the unreadable file as it was beside it
+    TheValuesAndACopy,     // the values read as meant, and the file as it was beside it
     TheRecordAtTheTarget,  // the link as it was, leading to the record
     ItAsItWas,             // what stood there, untouched: the game saves nothing
 };
@@ -153,24 +154,39 @@ TEST(SettingsFileFaults, TheGameStartsOnAnyFileAndKeepsWhatItCan) {
              writeFile(f, r.dump());
          },
          defaultSettings(), Left::TheRecordAndACopy},
+        {"huge and sparse, 3 GB",
+         [](const fs::path& f) {
+             writeFile(f, progress23().dump());
+             fs::resize_file(f, uintmax_t{3} << 30);
+         },
+         defaultSettings(), Left::TheRecordAndACopy},
         {"of the wrong member types",
          [](const fs::path& f) {
              writeFile(f, R"({"soundOn": "false", "lastLevelOpened": "23", "latesthighlight": 7,
                               "ratedUsOnAppStore": true, "ratedUsCount": [3]})");
          },
-         defaultSettings(), Left::TheRecord},
+         [] {
+             json r = defaultSettings();
+             r["soundOn"] = false;
+             r["lastLevelOpened"] = 23;
+             return r;
+         }(),
+         Left::TheValuesAndACopy},
         {"with numbers beyond a whole number's range",
          [](const fs::path& f) {
              writeFile(f, R"({"soundOn": false, "lastLevelOpened": 1e19,
                               "latesthighlight": "#RoomEscape : Find the way out",
-                              "ratedUsOnAppStore": "No", "ratedUsCount": 18446744073709551615})");
+                              "ratedUsOnAppStore": "Never", "ratedUsCount": 18446744073709551615})");
          },
          [] {
              json r = defaultSettings();
              r["soundOn"] = false;
+             r["lastLevelOpened"] = 50;
+             r["ratedUsOnAppStore"] = "Never";
+             r["ratedUsCount"] = std::numeric_limits<int>::max();
              return r;
          }(),
-         Left::TheRecord},
+         Left::TheValuesAndACopy},
         {"with the largest count, which a visit leaves as it is",
          [](const fs::path& f) {
              json r = progress23();
@@ -192,16 +208,40 @@ TEST(SettingsFileFaults, TheGameStartsOnAnyFileAndKeepsWhatItCan) {
         const fs::path file = dir / "settings.json";
         const fs::path copy = dir / "settings.json.unreadable";
         form.make(file);
-        const std::string bytes = fs::is_regular_file(file) ? readFile(file) : "";
+        const bool sparse = fs::is_regular_file(file) && fs::file_size(file) > (uintmax_t{1} << 30);
+        const std::string bytes = fs::is_regular_file(file) && !sparse ? readFile(file) : "";
+        const auto inode = [](const fs::path& p) {
+            struct stat st {};
+            return ::stat(p.c_str(), &st) == 0 ? st.st_ino : 0;
+        };
+        const auto fileInode = inode(file);
 
         ::testing::internal::CaptureStderr();
         const json first = startTheGame(dir.path());
         const std::string said = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(first, afterAVisit(form.startsOn));
-        EXPECT_EQ(fs::exists(copy), form.left == Left::TheRecordAndACopy);
+        EXPECT_EQ(fs::exists(copy),
+                  form.left == Left::TheRecordAndACopy || form.left == Left::TheValuesAndACopy);
         switch (form.left) {
-            case Left::TheRecordAndACopy:
+            case Left::TheValuesAndACopy:
                 EXPECT_EQ(readFile(copy), bytes);
+                EXPECT_TRUE(
+                    saidOneLine(said, {"nimbleroot: \"" + file.string() +
+                                           "\" holds values the game does not "
+                                           "write (",
+                                       " read as ", "); it is kept as \"" + copy.string() + "\""}))
+                    << said;
+                EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+                EXPECT_EQ(readJson(file), first);
+                break;
+            case Left::TheRecordAndACopy:
+                // Too large to be a record, it is moved aside, not copied.
+                if (sparse) {
+                    EXPECT_EQ(inode(copy), fileInode);
+                    EXPECT_EQ(fs::file_size(copy), uintmax_t{3} << 30);
+                } else {
+                    EXPECT_EQ(readFile(copy), bytes);
+                }
                 EXPECT_TRUE(
                     saidOneLine(said, {"nimbleroot: \"" + file.string() + "\" could not be read (",
                                        "); it is kept as \"" + copy.string() + "\""}))

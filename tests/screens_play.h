@@ -65,7 +65,8 @@ class Game {
                 std::to_string(::getpid()) + "-" + std::to_string(++runs));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
-        if (start.settings) engine::JsonStore(dir_).save("settings.json", *start.settings);
+        if (start.settings)
+            static_cast<void>(engine::JsonStore(dir_).save("settings.json", *start.settings));
         session_ = std::make_unique<GameSession>(
             SessionOptions{dir_, start.platform, start.ads, &scenes_, nullptr, start.bundledGuide});
     }

@@ -12,8 +12,8 @@ namespace {
 class SystemFontEnvironment : public ::testing::Environment {
   public:
     void SetUp() override {
-        if (const std::string why = engine::sdl::useSystemFont(); !why.empty()) {
-            std::cerr << "tests: " << why << "\n";
+        for (const std::string& line : engine::sdl::useSystemFont()) {
+            std::cerr << "tests: " << line << "\n";
         }
     }
 };

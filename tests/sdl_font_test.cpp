@@ -1,8 +1,13 @@
 // Texts are measured with the system font, in every backend alike.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 
 #include "engine/display.h"
 #include "engine/sdl/font.h"
@@ -79,5 +84,94 @@ TEST(SdlFont, FaceOpenedAgainIsTheSame) {
         EXPECT_EQ(w1, w2) << c.size;
         EXPECT_EQ(h1, h2) << c.size;
         EXPECT_GT(w1, 0);
+    }
+}
+
+namespace {
+
+std::string bytesOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The font with the outlines of its glyphs zeroed: it opens and measures, but draws
+// nothing.
+std::string withoutOutlines(std::string font) {
+    const auto u16 = [&](size_t at) {
+        return static_cast<size_t>(static_cast<unsigned char>(font[at])) << 8 |
+               static_cast<unsigned char>(font[at + 1]);
+    };
+    const auto u32 = [&](size_t at) { return u16(at) << 16 | u16(at + 2); };
+    for (size_t table = 0; table < u16(4); ++table) {
+        const size_t record = 12 + 16 * table;
+        if (font.compare(record, 4, "glyf") != 0) continue;
+        const size_t offset = u32(record + 8), length = u32(record + 12);
+        std::fill(font.begin() + static_cast<long>(offset),
+                  font.begin() + static_cast<long>(offset + length), '\0');
+    }
+    return font;
+}
+
+}  // namespace
+
+// A copy of the font that cannot be read, opened or drawn with is named once and passed
+// over for the next in the list; with none left, texts are measured by an estimate.
+TEST(SdlFont, AFontThatDoesNotWorkIsNamedAndTheNextOneUsed) {
+    const std::filesystem::path system = "/usr/share/fonts/truetype/dejavu";
+    const std::filesystem::path regular = system / "DejaVuSans.ttf";
+    if (!std::filesystem::exists(regular)) GTEST_SKIP() << "DejaVu Sans is missing";
+    const std::string regularBytes = bytesOf(regular);
+    const std::string boldBytes = bytesOf(system / "DejaVuSans-Bold.ttf");
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path& dir)> make;
+        const char* said;  // of the regular face
+    } cases[] = {
+        {"damaged",
+         [](const std::filesystem::path& dir) {
+             std::ofstream(dir / "DejaVuSans.ttf") << "no font at all";
+             std::ofstream(dir / "DejaVuSans-Bold.ttf") << "no font at all";
+         },
+         "cannot be opened ("},
+        {"with its glyphs' outlines zeroed",
+         [&](const std::filesystem::path& dir) {
+             std::ofstream(dir / "DejaVuSans.ttf", std::ios::binary)
+                 << withoutOutlines(regularBytes);
+             std::ofstream(dir / "DejaVuSans-Bold.ttf", std::ios::binary)
+                 << withoutOutlines(boldBytes);
+         },
+         "draws none of the game's texts"},
+        {"3 GB, sparse",
+         [](const std::filesystem::path& dir) {
+             for (const char* name : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}) {
+                 std::ofstream(dir / name) << "x";
+                 std::filesystem::resize_file(dir / name, uintmax_t{3} << 30);
+             }
+         },
+         "cannot be read (it has 3221225472 bytes, more than the 50 MB a font may have)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path ours = std::filesystem::temp_directory_path() /
+                                           ("nimbleroot-font-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(ours);
+        std::filesystem::create_directories(ours);
+        c.make(ours);
+        const std::string named =
+            "the font \"" + (ours / "DejaVuSans.ttf").string() + "\" " + c.said;
+
+        engine::sdl::FontSearch found = engine::sdl::SystemFont::search({ours, system});
+        ASSERT_TRUE(found.font) << found.font.error();
+        ASSERT_EQ(found.passedOver.size(), 1u);
+        EXPECT_EQ(found.passedOver[0].rfind(named, 0), 0u) << found.passedOver[0];
+        EXPECT_NE(found.passedOver[0].find("; the next one is tried"), std::string::npos);
+        EXPECT_EQ((*found.font)->lineWidth("Share", 20, false),
+                  engine::fontMetrics().lineWidth("Share", 20, false));
+
+        const engine::sdl::FontSearch alone = engine::sdl::SystemFont::search({ours});
+        ASSERT_FALSE(alone.font);
+        EXPECT_EQ(alone.font.error(), "no copy of DejaVu Sans works");
+        EXPECT_EQ(alone.passedOver, found.passedOver);
+        std::filesystem::remove_all(ours);
     }
 }

@@ -52,8 +52,11 @@ std::string png(int w, int h, sdltest::Rgb c, bool withAlpha) {
 }
 
 struct Freed {
-    engine::sdl::DecodedPicture d;
-    ~Freed() { SDL_FreeSurface(d.surface); }
+    engine::Result<engine::sdl::DecodedPicture> d;
+    ~Freed() {
+        if (d) SDL_FreeSurface(d->surface);
+    }
+    std::string why() const { return d ? "" : d.error(); }
 };
 
 }  // namespace
@@ -95,11 +98,11 @@ TEST(SdlPictureFiles, HostileFilesAreRefusedWithTheirReason) {
     // The oversized PNG is a real one: made the same way at a size within the limits (its
     // compressed megabytes repeated), it decodes.
     Freed zeros{decodePictureBytes(bytesOf(fx::zeroPng(1000, 800)), SDL_PIXELFORMAT_ARGB8888)};
-    EXPECT_NE(zeros.d.surface, nullptr) << zeros.d.error;
+    EXPECT_TRUE(zeros.d) << zeros.why();
     for (const Case& c : cases) {
         Freed f{decodePictureBytes(bytesOf(c.bytes), SDL_PIXELFORMAT_ARGB8888)};
-        EXPECT_EQ(f.d.surface, nullptr) << c.what;
-        EXPECT_NE(f.d.error.find(c.error), std::string::npos) << c.what << ": " << f.d.error;
+        ASSERT_FALSE(f.d) << c.what;
+        EXPECT_NE(f.why().find(c.error), std::string::npos) << c.what << ": " << f.why();
     }
 }
 
@@ -117,10 +120,16 @@ TEST(SdlPictureFiles, SizeIsReadFromTheHeader) {
         {fx::jpegClaiming(30000, 30000), 30000, 30000, false},
     };
     for (const Case& c : cases) {
-        const engine::sdl::PictureSize s = engine::sdl::readPictureSize(bytesOf(c.bytes));
-        EXPECT_EQ(s.width, c.w);
-        EXPECT_EQ(s.height, c.h);
-        EXPECT_EQ(s.error.empty(), c.within) << s.error;
+        const auto s = engine::sdl::readPictureSize(bytesOf(c.bytes));
+        ASSERT_EQ(s.ok(), c.within) << (s ? "" : s.error());
+        if (s) {
+            EXPECT_EQ(s->width, c.w);
+            EXPECT_EQ(s->height, c.h);
+        } else {
+            const std::string claim =
+                "it claims " + std::to_string(c.w) + " by " + std::to_string(c.h) + " pixels";
+            EXPECT_NE(s.error().find(claim), std::string::npos) << s.error();
+        }
     }
 }
 
@@ -147,10 +156,10 @@ TEST(SdlPictureFiles, PicturesDecodeToTheirPixels) {
     for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888}) {
         for (const Case& c : cases) {
             Freed f{decodePictureBytes(bytesOf(c.bytes), format)};
-            ASSERT_NE(f.d.surface, nullptr) << c.what << ": " << f.d.error;
-            EXPECT_EQ(f.d.surface->format->format, format) << c.what;
-            EXPECT_EQ(f.d.opaque, c.opaque) << c.what;
-            sdltest::Surface argb = sdltest::argb(*f.d.surface);
+            ASSERT_TRUE(f.d) << c.what << ": " << f.why();
+            EXPECT_EQ(f.d->surface->format->format, format) << c.what;
+            EXPECT_EQ(f.d->opaque, c.opaque) << c.what;
+            sdltest::Surface argb = sdltest::argb(*f.d->surface);
             EXPECT_TRUE(sdltest::pixel(*argb, 1, 1).near(colour, 8))
                 << c.what << ": " << sdltest::pixel(*argb, 1, 1);
         }
@@ -174,8 +183,8 @@ TEST(SdlPictureFiles, OnlyPlainFilesOfAPicturesSizeAreRead) {
     };
     for (const Case& c : cases) {
         Freed f{decodePictureFile(dir / c.name, SDL_PIXELFORMAT_ARGB8888)};
-        EXPECT_EQ(f.d.surface, nullptr) << c.name;
-        EXPECT_NE(f.d.error.find(c.error), std::string::npos) << c.name << ": " << f.d.error;
+        ASSERT_FALSE(f.d) << c.name;
+        EXPECT_NE(f.why().find(c.error), std::string::npos) << c.name << ": " << f.why();
     }
 }
 
@@ -255,8 +264,8 @@ TEST(SdlPictureFiles, EveryPictureOfTheGameIsWithinTheLimits) {
         any = true;
         EXPECT_LE(static_cast<int64_t>(entry.file_size()), engine::sdl::pictureFileLimit)
             << entry.path();
-        const engine::sdl::PictureSize s = engine::sdl::readPictureSize(bytesOf(readFile(entry)));
-        EXPECT_EQ(s.error, "") << entry.path();
+        const auto s = engine::sdl::readPictureSize(bytesOf(readFile(entry)));
+        EXPECT_TRUE(s) << entry.path() << ": " << (s ? "" : s.error());
     }
     EXPECT_TRUE(any) << "no picture under " << assets << ": build the game's assets first";
 }

@@ -192,17 +192,22 @@ TEST_F(SkeletonRoom, TheOpenDoorLeadsOnAndSavesProgress) {
     }
 }
 
-// A save that fails at the door is not reported: the game goes on to the next room with
-// the new progress in memory, and the old file stays whole.
+// A save that fails at the door does not stop the game: it goes on to the next room with
+// the new progress in memory, tells the player once, and the old file stays whole.
 TEST_F(SkeletonRoom, AFailedSaveAtTheDoorStillGoesOn) {
     const std::string before = apptest::readFile(dir / "settings.json");
-    session.store().setWriteHook([](int, const std::string&) { return false; });
+    session.store().setWriteHook(
+        [](int, const std::string&) -> engine::Status { return engine::Failure{"disk full"}; });
     enter(60);
+    ::testing::internal::CaptureStderr();
     play("tap 175 225\ntap 175 225\ntap 175 225");
+    const std::string said = ::testing::internal::GetCapturedStderr();
     const json d = look();
     EXPECT_EQ(d["scene"], "level61");
     EXPECT_EQ(d["settings"]["lastLevelOpened"], 61);
-    EXPECT_EQ(d["alerts"], json::array());
+    ASSERT_EQ(d["alerts"].size(), 1u);
+    EXPECT_EQ(d["alerts"][0]["buttons"], json({"OK"}));
+    EXPECT_NE(said.find("(disk full)"), std::string::npos) << said;
     EXPECT_EQ(apptest::readFile(dir / "settings.json"), before);
 }
 

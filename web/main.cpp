@@ -5,6 +5,7 @@
 
 #include "app/gamesettings.h"
 #include "app/guidelink.h"
+#include "app/savenotice.h"
 #include "app/session.h"
 #include "engine/web/page.h"
 
@@ -15,7 +16,12 @@ struct PageGame : engine::web::GameHandle {
     void documentChanged(const std::string& name) override {
         if (name == settingsfile::fileName) settingsfile::takeNewer();
     }
+    // The page's own store always takes a save; local storage may not.
+    void documentsKept(const engine::Status& kept) override {
+        storage.outcome(kept, "the progress");
+    }
     GameSession session;
+    SaveNotice storage;
 };
 
 PageGame* game = nullptr;

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 #include <utility>
 #include <vector>
 
 #include "engine/assets.h"
+#include "engine/files.h"
+#include "engine/quote.h"
 
 namespace engine::sdl {
 namespace {
@@ -17,9 +18,40 @@ const char* const systemFontDirs[] = {
     "/usr/share/fonts/dejavu-sans-fonts", "/usr/local/share/fonts",
 };
 
-// The game's own copy (an installed game's share/nimbleroot/fonts), then Debian's
-// fonts-dejavu-core, then where other distributions put the same files.
-std::vector<std::string> fontDirs() {
+// A few of the game's own texts: a face that draws none of them is of no use.
+constexpr const char* sampleText = "Share Guide OK 0123456789";
+
+// The whole file, refused by its size before anything of it is read.
+Result<std::vector<unsigned char>> readFont(const std::string& file) {
+    Result<std::vector<unsigned char>> bytes =
+        files::readWhole(file, SystemFont::fontFileLimit,
+                         std::to_string(SystemFont::fontFileLimit >> 20) + " MB a font");
+    if (bytes && bytes->empty()) return Failure{"it is empty"};
+    return bytes;
+}
+
+// Whether the face draws anything of the sample: a face whose glyphs are damaged opens
+// and measures, but draws nothing.
+bool drawsTheSample(TTF_Font* face) {
+    SDL_Surface* drawn = TTF_RenderUTF8_Solid(face, sampleText, SDL_Color{255, 255, 255, 255});
+    if (!drawn) return false;
+    bool any = false;
+    if (SDL_LockSurface(drawn) == 0) {
+        const auto* pixels = static_cast<const unsigned char*>(drawn->pixels);
+        for (int y = 0; y < drawn->h && !any; ++y) {
+            for (int x = 0; x < drawn->w && !any; ++x) any = pixels[y * drawn->pitch + x] != 0;
+        }
+        SDL_UnlockSurface(drawn);
+    }
+    SDL_FreeSurface(drawn);
+    return any;
+}
+
+}  // namespace
+
+std::vector<std::string> SystemFont::searchList() {
+    // The game's own copy (an installed game's share/nimbleroot/fonts), then Debian's
+    // fonts-dejavu-core, then where other distributions put the same files.
     std::vector<std::string> dirs;
     for (const std::filesystem::path& root : assetRoots())
         dirs.push_back((root / "fonts").string());
@@ -27,43 +59,50 @@ std::vector<std::string> fontDirs() {
     return dirs;
 }
 
-// The whole file; empty when it cannot be read.
-std::vector<unsigned char> readFile(const std::string& file) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-    if (size <= 0) return {};
-    std::vector<unsigned char> bytes(static_cast<size_t>(size));
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(bytes.data()), size);
-    if (in.gcount() != size) return {};
-    return bytes;
-}
-
-}  // namespace
-
-std::unique_ptr<SystemFont> SystemFont::open(std::string& error) {
+FontSearch SystemFont::search(const std::vector<std::string>& folders) {
+    FontSearch found{Failure{"the font DejaVu Sans (\"/usr/share/fonts/truetype/dejavu/"
+                             "DejaVuSans.ttf\", Debian package fonts-dejavu-core) is missing"},
+                     {}};
     if (!TTF_WasInit() && TTF_Init() != 0) {
-        error = std::string("cannot start the font library: ") + TTF_GetError();
-        return nullptr;
+        found.font = Failure{std::string("cannot start the font library: ") + TTF_GetError()};
+        return found;
     }
     std::error_code ec;
-    for (const std::string& dir : fontDirs()) {
+    bool anyThere = false;
+    for (const std::string& dir : folders) {
         const std::string regular = dir + "/DejaVuSans.ttf";
         const std::string bold = dir + "/DejaVuSans-Bold.ttf";
-        if (!std::filesystem::is_regular_file(regular, ec) ||
-            !std::filesystem::is_regular_file(bold, ec)) {
+        if (!std::filesystem::exists(regular, ec) || !std::filesystem::exists(bold, ec)) continue;
+        anyThere = true;
+        const auto passOver = [&](const std::string& file, const std::string& why) {
+            found.passedOver.push_back("the font " + quotedPath(file) + " " + why +
+                                       "; the next one is tried");
+        };
+        Result<Bytes> regularBytes = readFont(regular);
+        Result<Bytes> boldBytes = readFont(bold);
+        if (!regularBytes || !boldBytes) {
+            const bool first = !regularBytes;
+            passOver(first ? regular : bold,
+                     "cannot be read (" + (first ? regularBytes : boldBytes).error() + ")");
             continue;
         }
-        std::unique_ptr<SystemFont> font(new SystemFont(readFile(regular), readFile(bold)));
-        if (font->measureRegular_ && font->measureBold_) return font;
-        error = "cannot read the font \"" + (font->measureRegular_ ? bold : regular) +
-                "\": " + TTF_GetError();
-        return nullptr;
+        std::unique_ptr<SystemFont> font(
+            new SystemFont(std::move(*regularBytes), std::move(*boldBytes)));
+        if (!font->measureRegular_ || !font->measureBold_) {
+            passOver(font->measureRegular_ ? bold : regular,
+                     std::string("cannot be opened (") + TTF_GetError() + ")");
+            continue;
+        }
+        const bool regularDraws = drawsTheSample(font->measureRegular_);
+        if (!regularDraws || !drawsTheSample(font->measureBold_)) {
+            passOver(regularDraws ? bold : regular, "draws none of the game's texts");
+            continue;
+        }
+        found.font = std::move(font);
+        return found;
     }
-    error =
-        "the font DejaVu Sans (\"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf\", "
-        "Debian package fonts-dejavu-core) is missing";
-    return nullptr;
+    if (anyThere) found.font = Failure{"no copy of DejaVu Sans works"};
+    return found;
 }
 
 SystemFont::SystemFont(Bytes regular, Bytes bold)
@@ -128,28 +167,26 @@ TTF_Font* SystemFont::face(int pixelSize, bool bold) {
 }
 
 namespace {
-struct Opened {
-    std::unique_ptr<SystemFont> font;
-    std::string error;
-};
-
-Opened& opened() {
-    static Opened o = [] {
-        Opened r;
-        r.font = SystemFont::open(r.error);
-        return r;
-    }();
+FontSearch& opened() {
+    static FontSearch o = SystemFont::search(SystemFont::searchList());
     return o;
 }
 }  // namespace
 
-SystemFont* systemFont() { return opened().font.get(); }
+SystemFont* systemFont() {
+    FontSearch& o = opened();
+    return o.font ? o.font->get() : nullptr;
+}
 
-std::string useSystemFontMetrics() {
-    Opened& o = opened();
-    if (!o.font) return o.error + "; texts are measured by an estimate";
-    installFontMetrics(o.font.get());
-    return "";
+std::vector<std::string> useSystemFontMetrics() {
+    FontSearch& o = opened();
+    std::vector<std::string> lines = o.passedOver;
+    if (!o.font) {
+        lines.push_back(o.font.error() + "; texts are measured by an estimate");
+    } else {
+        installFontMetrics(o.font->get());
+    }
+    return lines;
 }
 
 }  // namespace engine::sdl

@@ -10,15 +10,28 @@
 #include <string>
 #include <vector>
 
+#include "engine/result.h"
 #include "engine/textmetrics.h"
 
 namespace engine::sdl {
 
+class SystemFont;
+
+// What looking through the font folders found: the first font that works, or why none
+// does; and the fonts passed over on the way, one line each.
+struct FontSearch {
+    Result<std::unique_ptr<SystemFont>> font;
+    std::vector<std::string> passedOver;
+};
+
 class SystemFont : public FontMetrics {
   public:
-    // Opens the regular and the bold face from the first folder that has both; null, with
-    // the reason in error, when none has them.
-    static std::unique_ptr<SystemFont> open(std::string& error);
+    // Opens the regular and the bold face from the first of the folders that has both
+    // and whose faces open and draw the game's texts. A file larger than fontFileLimit
+    // is refused by its size, before anything of it is read.
+    static FontSearch search(const std::vector<std::string>& folders);
+    // The game's own copy, then the system's.
+    static std::vector<std::string> searchList();
     ~SystemFont() override;
     SystemFont(const SystemFont&) = delete;
     SystemFont& operator=(const SystemFont&) = delete;
@@ -40,6 +53,9 @@ class SystemFont : public FontMetrics {
     // the size it is drawn at.
     static constexpr int measureSize = 256;
 
+    // No font the game could use is larger than this (DejaVu Sans is under 1 MB).
+    static constexpr int64_t fontFileLimit = 50 << 20;
+
   private:
     using Bytes = std::vector<unsigned char>;
     // The font files are read once; every face is opened on those bytes, holding no file.
@@ -59,11 +75,12 @@ class SystemFont : public FontMetrics {
     uint64_t uses_ = 0;
 };
 
-// The system font for the whole run, opened on first use; null when its files are missing.
+// The system font for the whole run, opened on first use; null when no font works.
 SystemFont* systemFont();
 
-// Lays every text out with the system font from now on. Returns an empty string, or why
-// the estimate stays in use.
-std::string useSystemFontMetrics();
+// Lays every text out with the system font from now on. Returns what is to be said about
+// it, a line each: the fonts passed over, and why the estimate stays in use when none
+// works.
+std::vector<std::string> useSystemFontMetrics();
 
 }  // namespace engine::sdl

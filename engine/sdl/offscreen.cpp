@@ -2,8 +2,6 @@
 
 #include <SDL_image.h>
 
-#include <cerrno>
-
 #include "engine/assets.h"
 #include "engine/files.h"
 #include "engine/quote.h"
@@ -52,8 +50,8 @@ std::string Offscreen::save(const Group& root, const std::string& file) {
     std::string png;
     if (!encodePng(*surface_, png)) return std::string("cannot make a PNG: ") + SDL_GetError();
     // Whole or not at all: a full disk leaves no cut picture behind and says so.
-    if (!files::writeFile(file, png)) {
-        return "cannot write " + quotedPath(file) + ": " + files::errorText(errno);
+    if (const Status written = files::writeFile(file, png); !written) {
+        return "cannot write " + quotedPath(file) + ": " + written.error();
     }
     return "";
 }

@@ -1,16 +1,13 @@
 #include "engine/sdl/picturefile.h"
 
-#include <fcntl.h>
 #include <spng.h>
-#include <sys/stat.h>
 #include <turbojpeg.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <memory>
 #include <vector>
+
+#include "engine/files.h"
 
 namespace engine::sdl {
 namespace {
@@ -61,15 +58,15 @@ Surface newSurface(int w, int h, Uint32 format) {
     return s;
 }
 
-DecodedPicture failed(std::string error) { return {.error = std::move(error)}; }
+Failure failed(std::string error) { return Failure{std::move(error)}; }
 
 // Decoded in the decoder's own layout, then converted where the caller wants another.
-DecodedPicture inFormat(Surface s, Uint32 format, bool opaque) {
+Result<DecodedPicture> inFormat(Surface s, Uint32 format, bool opaque) {
     if (s->format->format != format) {
         s.reset(SDL_ConvertSurfaceFormat(s.get(), format, 0));
         if (!s) return failed(std::string("cannot convert its pixels: ") + SDL_GetError());
     }
-    return {.surface = s.release(), .opaque = opaque};
+    return DecodedPicture{.surface = s.release(), .opaque = opaque};
 }
 
 class PngReader {
@@ -98,7 +95,7 @@ class PngReader {
     int64_t width() const { return ihdr_.width; }
     int64_t height() const { return ihdr_.height; }
 
-    DecodedPicture decode(Uint32 format) {
+    Result<DecodedPicture> decode(Uint32 format) {
         const int w = static_cast<int>(ihdr_.width), h = static_cast<int>(ihdr_.height);
         size_t length = 0;
         if (int r = spng_decoded_image_size(ctx_, SPNG_FMT_RGBA8, &length); r != 0)
@@ -148,7 +145,7 @@ class JpegReader {
     int64_t width() const { return w_; }
     int64_t height() const { return h_; }
 
-    DecodedPicture decode(Uint32 format) {
+    Result<DecodedPicture> decode(Uint32 format) {
         // Straight into the caller's layout where TurboJPEG has it; alpha is made opaque.
         const bool bgra = format == SDL_PIXELFORMAT_ARGB8888;
         const Uint32 into = bgra ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32;
@@ -171,71 +168,39 @@ class JpegReader {
 };
 
 template <class Reader>
-PictureSize sizeWith(std::span<const unsigned char> bytes) {
+Result<PictureSize> sizeWith(std::span<const unsigned char> bytes) {
     Reader reader;
-    std::string error = reader.open(bytes);
-    const auto side = [](int64_t v) {
-        return static_cast<int>(std::clamp<int64_t>(v, 0, INT32_MAX));
-    };
-    return {
-        .width = side(reader.width()), .height = side(reader.height()), .error = std::move(error)};
+    if (std::string error = reader.open(bytes); !error.empty()) return failed(std::move(error));
+    return PictureSize{.width = static_cast<int>(reader.width()),
+                       .height = static_cast<int>(reader.height())};
 }
 
 template <class Reader>
-DecodedPicture decodeWith(std::span<const unsigned char> bytes, Uint32 format) {
+Result<DecodedPicture> decodeWith(std::span<const unsigned char> bytes, Uint32 format) {
     Reader reader;
     if (std::string error = reader.open(bytes); !error.empty()) return failed(std::move(error));
     return reader.decode(format);
 }
 
-std::string systemError(const char* what) { return std::string(what) + std::strerror(errno); }
-
 }  // namespace
 
-PictureSize readPictureSize(std::span<const unsigned char> bytes) {
+Result<PictureSize> readPictureSize(std::span<const unsigned char> bytes) {
     if (isPng(bytes)) return sizeWith<PngReader>(bytes);
     if (isJpeg(bytes)) return sizeWith<JpegReader>(bytes);
-    return {.error = "neither a PNG nor a JPEG"};
+    return failed("neither a PNG nor a JPEG");
 }
 
-DecodedPicture decodePictureBytes(std::span<const unsigned char> bytes, Uint32 format) {
+Result<DecodedPicture> decodePictureBytes(std::span<const unsigned char> bytes, Uint32 format) {
     if (isPng(bytes)) return decodeWith<PngReader>(bytes, format);
     if (isJpeg(bytes)) return decodeWith<JpegReader>(bytes, format);
     return failed("neither a PNG nor a JPEG");
 }
 
-DecodedPicture decodePictureFile(const std::filesystem::path& file, Uint32 format) {
-    // Not blocking: a pipe or a device in the file's place is refused, not waited on.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return failed(systemError("cannot open it: "));
-    struct stat st {};
-    std::vector<unsigned char> bytes;
-    std::string error;
-    if (::fstat(fd, &st) != 0) {
-        error = systemError("cannot look at it: ");
-    } else if (!S_ISREG(st.st_mode)) {
-        error = "not a plain file";
-    } else if (st.st_size > pictureFileLimit) {
-        error = "it has " + std::to_string(st.st_size) + " bytes, more than the " +
-                std::to_string(pictureFileLimit) + " a picture may have";
-    } else {
-        bytes.resize(static_cast<size_t>(st.st_size));
-        size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                error = systemError("cannot read it: ");
-                break;
-            }
-            if (n == 0) break;  // shorter than it was a moment ago: decoded as it is
-            done += static_cast<size_t>(n);
-        }
-        bytes.resize(done);
-    }
-    ::close(fd);
-    if (!error.empty()) return failed(std::move(error));
-    return decodePictureBytes(bytes, format);
+Result<DecodedPicture> decodePictureFile(const std::filesystem::path& file, Uint32 format) {
+    const Result<std::vector<unsigned char>> bytes =
+        files::readWhole(file, pictureFileLimit, std::to_string(pictureFileLimit) + " a picture");
+    if (!bytes) return failed(bytes.error());
+    return decodePictureBytes(*bytes, format);
 }
 
 }  // namespace engine::sdl

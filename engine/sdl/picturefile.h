@@ -13,6 +13,8 @@
 #include <span>
 #include <string>
 
+#include "engine/result.h"
+
 namespace engine::sdl {
 
 // No side longer than this.
@@ -25,21 +27,20 @@ constexpr int64_t pictureFileLimit = 4 * picturePixelLimit + (1 << 20);
 
 struct PictureSize {
     int width = 0, height = 0;
-    std::string error;  // why the bytes are no picture within the limits; empty if they are
 };
 
 // What a PNG's or a JPEG's header claims, checked against the limits; nothing is decoded.
-PictureSize readPictureSize(std::span<const unsigned char> bytes);
+// Fails with why the bytes are no picture within the limits (naming the size claimed).
+Result<PictureSize> readPictureSize(std::span<const unsigned char> bytes);
 
 struct DecodedPicture {
-    SDL_Surface* surface = nullptr;  // the caller's to free; null when there is an error
+    SDL_Surface* surface = nullptr;  // the caller's to free
     bool opaque = false;             // no pixel lets through what is beneath
-    std::string error;
 };
 
 // Decodes a PNG or a JPEG into a new surface of the given pixel format.
-DecodedPicture decodePictureBytes(std::span<const unsigned char> bytes, Uint32 format);
+Result<DecodedPicture> decodePictureBytes(std::span<const unsigned char> bytes, Uint32 format);
 // The same from a file.
-DecodedPicture decodePictureFile(const std::filesystem::path& file, Uint32 format);
+Result<DecodedPicture> decodePictureFile(const std::filesystem::path& file, Uint32 format);
 
 }  // namespace engine::sdl

@@ -16,9 +16,10 @@ constexpr int mappedFrom = 256 * 1024;
 }  // namespace
 
 SDL_Surface* decodePicture(const std::filesystem::path& file, Uint32 format, bool* opaque) {
-    const DecodedPicture decoded = decodePictureFile(file, format);
-    if (opaque) *opaque = decoded.opaque;
-    return decoded.surface;
+    const Result<DecodedPicture> decoded = decodePictureFile(file, format);
+    if (!decoded) return nullptr;
+    if (opaque) *opaque = decoded->opaque;
+    return decoded->surface;
 }
 
 PictureStore::PictureStore(SDL_Renderer* renderer, std::vector<std::filesystem::path> roots,
@@ -127,17 +128,17 @@ void PictureStore::decode(std::unique_lock<std::mutex>& lock, const Key& key, En
     std::filesystem::path file;
     if (key.second) file = findAsset(doubleResolutionName(key.first), roots_);
     if (file.empty()) file = findAsset(key.first, roots_);
-    DecodedPicture decoded;
-    if (!file.empty()) decoded = decodePictureFile(file, format_);
-    SDL_Surface* surface = decoded.surface;
-    const bool opaque = decoded.opaque;
+    const Result<DecodedPicture> decoded =
+        file.empty() ? Result<DecodedPicture>(DecodedPicture{}) : decodePictureFile(file, format_);
+    SDL_Surface* surface = decoded ? decoded->surface : nullptr;
+    const bool opaque = decoded && decoded->opaque;
     lock.lock();
     if (!file.empty()) ++counts_.decoded;
     // A missing file is a placeholder without a word; one that is there and cannot be
     // drawn is named, once.
-    if (!decoded.error.empty() && reported_.insert(file.string()).second) {
+    if (!decoded && reported_.insert(file.string()).second) {
         const std::string line =
-            "picture \"" + file.string() + "\": " + decoded.error + "; drawn as a grey box\n";
+            "picture \"" + file.string() + "\": " + decoded.error() + "; drawn as a grey box\n";
         std::fputs(line.c_str(), stderr);
     }
     auto it = entries_.find(key);

@@ -1,10 +1,12 @@
 #include "engine/sdl/screenshots.h"
 
-#include <SDL_image.h>
-
 #include <cstdio>
 #include <memory>
 #include <system_error>
+
+#include "engine/files.h"
+#include "engine/quote.h"
+#include "engine/sdl/pngbytes.h"
 
 namespace engine::sdl {
 
@@ -41,28 +43,24 @@ std::filesystem::path screenshotFile(const std::filesystem::path& folder, const 
     return file;
 }
 
-std::string saveRendered(SDL_Renderer* renderer, const std::filesystem::path& file) {
+Status saveRendered(SDL_Renderer* renderer, const std::filesystem::path& file) {
     int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0) return SDL_GetError();
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0) return Failure{SDL_GetError()};
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
         SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
-    if (!surface) return SDL_GetError();
+    if (!surface) return Failure{SDL_GetError()};
     if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
                              surface->pitch) != 0)
-        return SDL_GetError();
-    // Through a temporary file, so that a failed write leaves no half picture.
-    std::filesystem::path part = file;
-    part += ".part";
-    if (IMG_SavePNG(surface.get(), part.c_str()) != 0) {
-        const std::string error = "cannot write \"" + file.string() + "\": " + IMG_GetError();
-        std::error_code ec;
-        std::filesystem::remove(part, ec);
-        return error;
+        return Failure{SDL_GetError()};
+    std::string png;
+    if (!encodePng(*surface, png))
+        return Failure{std::string("cannot make a PNG: ") + SDL_GetError()};
+    // Whole or not at all: every byte is checked on its way to the disk, and a picture cut
+    // short (a full disk) is removed, never left behind as if it were saved.
+    if (const Status written = files::writeFile(file, png); !written) {
+        return Failure{"cannot write " + quotedPath(file.string()) + ": " + written.error()};
     }
-    std::error_code ec;
-    std::filesystem::rename(part, file, ec);
-    if (ec) return "cannot write \"" + file.string() + "\": " + ec.message();
-    return "";
+    return {};
 }
 
 }  // namespace engine::sdl

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/result.h"
+
 namespace engine::sdl {
 
 // The folder `xdg-user-dir PICTURES` named (its answer, without the line break) when that
@@ -21,8 +23,8 @@ std::string askXdgPictures();
 std::filesystem::path screenshotFile(const std::filesystem::path& folder, const std::string& name,
                                      std::time_t when);
 
-// Writes what the renderer has drawn but not yet presented, at its own size, as a PNG;
-// returns an error message, empty on success.
-std::string saveRendered(SDL_Renderer* renderer, const std::filesystem::path& file);
+// Writes what the renderer has drawn but not yet presented, at its own size, as a PNG,
+// whole or not at all.
+Status saveRendered(SDL_Renderer* renderer, const std::filesystem::path& file);
 
 }  // namespace engine::sdl

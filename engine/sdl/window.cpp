@@ -195,10 +195,10 @@ void WindowLoop::takeScreenshot() {
     // Drawn again and read back before it is shown: a presented frame cannot be read.
     const Group& stage = engine_->stage();
     painter_->draw(stage, buildDrawList(stage, engine_->pressed()), drawViewport());
-    const std::string error = saveRendered(renderer_, file);
+    const Status saved = saveRendered(renderer_, file);
     SDL_RenderPresent(renderer_);
-    if (!error.empty()) {
-        std::cerr << options_.name << ": screenshot: " << error << "\n";
+    if (!saved) {
+        std::cerr << options_.name << ": screenshot: " << saved.error() << "\n";
         return;
     }
     std::cout << file.string() << std::endl;
@@ -383,6 +383,6 @@ std::function<std::string(const std::string&)> screenshotWriter() {
     };
 }
 
-std::string useSystemFont() { return useSystemFontMetrics(); }
+std::vector<std::string> useSystemFont() { return useSystemFontMetrics(); }
 
 }  // namespace engine::sdl

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Group;
@@ -41,8 +42,8 @@ int run(const WindowOptions& options, const std::function<std::unique_ptr<GameHa
 // an error message, empty on success. Works without a display.
 std::function<std::string(const std::string& file)> screenshotWriter();
 
-// Lays every text out with the system font from now on, headless or not; returns why the
-// estimate stays in use, or an empty string.
-std::string useSystemFont();
+// Lays every text out with the system font from now on, headless or not; returns what is
+// to be said about it, a line each (fonts passed over, why the estimate stays in use).
+std::vector<std::string> useSystemFont();
 
 }  // namespace engine::sdl

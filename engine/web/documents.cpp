@@ -37,19 +37,19 @@ std::optional<std::string> readFile(const std::filesystem::path& file) {
 DocumentMirror::DocumentMirror(std::filesystem::path folder, std::vector<std::string> names)
     : folder_(std::move(folder)), names_(std::move(names)) {}
 
-bool DocumentMirror::restore(std::string& error) {
+Status DocumentMirror::restore() {
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
     if (!std::filesystem::is_directory(folder_, ec)) {
-        error = "cannot make the documents folder \"" + folder_.string() + "\"";
-        return false;
+        return Failure{"cannot make the documents folder \"" + folder_.string() + "\""};
     }
     takeStored();
     nrjs_storage_watch();
-    return true;
+    return {};
 }
 
-void DocumentMirror::keep() {
+Status DocumentMirror::keep() {
+    Status kept;
     for (const std::string& name : names_) {
         const std::optional<std::string> text = readFile(folder_ / name);
         const auto it = kept_.find(name);
@@ -58,10 +58,15 @@ void DocumentMirror::keep() {
             nrjs_storage_remove(name.c_str());
             kept_.erase(it);
         } else if (it == kept_.end() || it->second != *text) {
-            if (nrjs_storage_set(name.c_str(), text->data(), static_cast<int>(text->size())))
+            if (nrjs_storage_set(name.c_str(), text->data(), static_cast<int>(text->size()))) {
                 kept_[name] = *text;
+            } else {
+                kept = Failure{"the browser's storage refused \"" + name +
+                               "\" (it is full, or storage is turned off)"};
+            }
         }
     }
+    return kept;
 }
 
 std::vector<std::string> DocumentMirror::takeStored() {

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/result.h"
+
 namespace engine::web {
 
 class DocumentMirror {
@@ -20,11 +22,12 @@ class DocumentMirror {
     DocumentMirror(std::filesystem::path folder, std::vector<std::string> names);
 
     // Creates the folder, writes into it every kept file and from then on listens for
-    // other tabs' changes. Returns false, with the reason in error, when the folder cannot
-    // be made.
-    bool restore(std::string& error);
+    // other tabs' changes. Fails when the folder cannot be made.
+    Status restore();
     // Keeps every named file of the folder that changed, and forgets the ones that are gone.
-    void keep();
+    // Fails, naming the file, when local storage refuses one (it is full, or turned off);
+    // that file is tried again at the next keep.
+    Status keep();
     // Writes into the folder the texts another tab stored that differ from this tab's;
     // returns the names of the files so changed.
     std::vector<std::string> takeStored();

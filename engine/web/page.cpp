@@ -66,6 +66,8 @@ class Page {
     static EM_BOOL onFrame(double time, void* self);
     static void onTimeout(void* self);
     void startGame(double nowMs);
+    // Copies the documents that changed to local storage, and tells the game how it went.
+    void keepDocuments();
     void error(const std::string& what) const {
         nrjs_console_error((options_.name + ": " + what).c_str());
     }
@@ -93,8 +95,9 @@ void Page::startGame(double nowMs) {
     } else {
         error("the system font is missing; texts are measured by an estimate");
     }
-    std::string why;
-    if (!documents_.restore(why)) error(why + "; nothing is kept");
+    if (const Status restored = documents_.restore(); !restored) {
+        error(restored.error() + "; nothing is kept");
+    }
     game_ = start_(documents_.folder());
     engine_ = &Engine::current();
     auto audio = std::make_unique<WebAudio>();
@@ -111,8 +114,13 @@ void Page::startGame(double nowMs) {
         }
     });
     nrjs_attach_input();
-    documents_.keep();
+    keepDocuments();
     frames_.start(nowMs);
+}
+
+void Page::keepDocuments() {
+    const Status kept = documents_.keep();
+    if (game_) game_->documentsKept(kept);
 }
 
 void Page::requestFrame() {
@@ -165,7 +173,7 @@ void Page::tick(double nowMs) {
         startGame(nowMs);
     }
     frames_.runDue(*engine_, nowMs);
-    documents_.keep();
+    keepDocuments();
 
     if (nrjs_fit_canvas()) frames_.redraw();
     if (nrjs_take_redraw()) frames_.redraw();
@@ -212,7 +220,7 @@ void Page::pointer(int phase, double px, double py) {
         pointerDown_ = false;
         engine_->touchUp(c.x, c.y);
     }
-    documents_.keep();
+    keepDocuments();
     requestFrame();
 }
 
@@ -233,7 +241,7 @@ bool Page::back(bool down, const std::string& key) {
     } else {
         engine_->key(key, false);
     }
-    documents_.keep();
+    keepDocuments();
     requestFrame();
     return backUnhandled_;
 }
@@ -243,7 +251,7 @@ void Page::storageChanged() {
     for (const std::string& name : documents_.takeStored()) {
         if (game_) game_->documentChanged(name);
     }
-    documents_.keep();
+    keepDocuments();
     requestFrame();
 }
 

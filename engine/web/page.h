@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/result.h"
+
 namespace engine::web {
 
 // Whatever keeps the game running; the engine it made is engine::Engine::current().
@@ -19,6 +21,9 @@ class GameHandle {
     // Another tab of the page stored a newer text of the named document: the folder holds
     // it now.
     virtual void documentChanged(const std::string& /*name*/) {}
+    // The documents that changed went to local storage, or it refused one (why); called
+    // after every event in which the game may have saved.
+    virtual void documentsKept(const Status& /*kept*/) {}
 };
 
 struct PageOptions {

@@ -52,7 +52,7 @@ Run::Run(uint64_t seed, std::filesystem::path dataDir, std::ostream* script, dou
     if (seed % 3 == 0) start.ratedUsCount = std::numeric_limits<int>::max() - between(0, 3);
     if (seed % 5 == 0) start.ratedUsCount = std::numeric_limits<int>::min() + between(0, 3);
     progress_ = {start.lastLevelOpened, start.lastLevelOpened, start.ratedUsCount};
-    engine::JsonStore(dataDir_).save(settingsfile::fileName, start.toJson());
+    static_cast<void>(engine::JsonStore(dataDir_).save(settingsfile::fileName, start.toJson()));
 }
 
 Run::~Run() = default;
@@ -75,15 +75,16 @@ void Run::startSession() {
     queued_.clear();
     session_ = std::make_unique<GameSession>(options);
     if (failingSaves_ > 0) {
-        session_->store().setWriteHook([this](int fd, const std::string& bytes) {
+        session_->store().setWriteHook([this](int fd, const std::string& bytes) -> engine::Status {
             const bool fails = chance(failingSaves_);
             const size_t length = fails ? bytes.size() / 2 : bytes.size();
             for (size_t done = 0; done < length;) {
                 const ssize_t n = ::write(fd, bytes.data() + done, length - done);
-                if (n <= 0) return false;
+                if (n <= 0) return engine::Failure{"cannot write"};
                 done += static_cast<size_t>(n);
             }
-            return !fails;
+            if (fails) return engine::Failure{"No space left on device"};
+            return {};
         });
         // A new start goes on from the disk: what failed to be saved is gone.
         progress_.inMemory = std::min(progress_.inMemory, gamesettings().lastLevelOpened);

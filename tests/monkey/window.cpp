@@ -19,8 +19,9 @@ std::unique_ptr<WindowView> WindowView::open(std::string& error) {
         error = std::string("no display: ") + SDL_GetError();
         return nullptr;
     }
-    if (const std::string why = engine::sdl::useSystemFont(); !why.empty()) {
-        error = why;
+    const std::vector<std::string> lines = engine::sdl::useSystemFont();
+    if (!engine::sdl::systemFont() && !lines.empty()) {
+        error = lines.back();
         return nullptr;
     }
     SDL_Window* window = SDL_CreateWindow("nimbleroot-monkey", SDL_WINDOWPOS_UNDEFINED,

@@ -158,3 +158,66 @@ test('two tabs take each other\'s saves and never lower the room reached', async
     await phone.close();
   }
 });
+
+// Local storage refuses the saves (it is full): the player is told once, in the game's
+// own alert, the record is kept and tried again at every event, and once storage takes it
+// the stored record holds everything, and a reload starts on it.
+test('a save storage refuses is told once and kept until storage takes it', async () => {
+  const phone = await newPhone(env, false);
+  try {
+    await phone.page.addInitScript(() => {
+      const real = Storage.prototype.setItem;
+      Storage.prototype.setItem = function(key, value) {
+        if (window.__full && key === 'settings.json') {
+          throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+        }
+        return real.call(this, key, value);
+      };
+    });
+    // What the module writes on standard error comes as warnings.
+    const said = [];
+    phone.page.on('console', (m) => { if (m.type() === 'warning') said.push(m.text()); });
+    await phone.open();
+    await startOn(phone, {'settings.json': JSON.stringify(record({lastLevelOpened: 9}))});
+    await phone.page.evaluate(() => { window.__full = true; });
+
+    await phone.tap(28, 392);  // the sound icon: off
+    let s = await phone.until('the alert', (t) => t.alerts.length === 1);
+    assert.deepEqual(s.alerts, [{
+      title: 'Progress not saved',
+      message: 'Your progress could not be saved. It will be saved when there is room again.',
+      buttons: ['OK'],
+    }]);
+    assert.equal(s.settings.soundOn, false);
+    assert.equal(JSON.parse(await storedText(phone, 'settings.json')).soundOn, true);
+    const notSaved = () => said.filter((line) => line.startsWith('nimbleroot: cannot save'));
+    assert.equal(notSaved().length, 1, said.join('\n'));
+    assert.match(notSaved()[0], /^nimbleroot: cannot save the progress \(the browser's storage refused "settings\.json"/);
+
+    // OK, then a visit to the level select and back: still full, nothing more is said.
+    await phone.page.waitForTimeout(300);
+    await phone.screenshot('storage-full');
+    await phone.pressAlert(1);
+    await phone.until('the alert closed', (t) => t.alerts.length === 0);
+    await phone.tap(160, 240);
+    await phone.scene('levels');
+    await phone.tap(50, 50);
+    s = await phone.scene('menu');
+    assert.deepEqual(s.alerts, []);
+    assert.equal(notSaved().length, 1, said.join('\n'));
+
+    // Room again: the next event stores the whole record.
+    await phone.page.evaluate(() => { window.__full = false; });
+    await phone.tap(5, 5);
+    const stored = async () => JSON.parse(await storedText(phone, 'settings.json'));
+    for (let i = 0; i < 100 && (await stored()).soundOn !== false; ++i) {
+      await phone.page.waitForTimeout(50);
+    }
+    assert.deepEqual(await stored(), record({lastLevelOpened: 9, soundOn: false, ratedUsCount: 3}));
+    assert.ok(said.includes('nimbleroot: the progress is saved again'), said.join('\n'));
+    await phone.open(true);
+    assert.equal((await phone.state()).settings.soundOn, false);
+  } finally {
+    await phone.close();
+  }
+});

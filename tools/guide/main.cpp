@@ -159,8 +159,8 @@ int main(int argc, char** argv) {
         return argc == 2 ? 0 : 2;
     }
     const std::filesystem::path outDir = argv[1];
-    if (const std::string why = engine::sdl::useSystemFont(); !why.empty()) {
-        std::cerr << "nimbleroot-guide: " << why << "\n";
+    for (const std::string& line : engine::sdl::useSystemFont()) {
+        std::cerr << "nimbleroot-guide: " << line << "\n";
     }
     std::string error;
     auto offscreen = engine::sdl::Offscreen::create(error);

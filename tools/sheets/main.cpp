@@ -334,8 +334,8 @@ int main(int argc, char** argv) {
         std::cerr << "nimbleroot-sheets: cannot make " << outDir.string() << "\n";
         return 2;
     }
-    if (const std::string why = engine::sdl::useSystemFont(); !why.empty()) {
-        std::cerr << "nimbleroot-sheets: " << why << "\n";
+    for (const std::string& line : engine::sdl::useSystemFont()) {
+        std::cerr << "nimbleroot-sheets: " << line << "\n";
     }
     std::string error;
     auto shots = engine::sdl::Offscreen::create(error);
