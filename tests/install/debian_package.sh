@@ -61,7 +61,7 @@ elif mmdebstrap --variant=apt --mode=root \
     > "$work/root.log" 2>&1; then
     echo "debian_package: installed with apt in a chroot made by mmdebstrap ($suite)," \
         "played room 1, opened the guide, purged: nothing left but the player's data folder" \
-        "($((SECONDS - built)) s)"
+        "($((SECONDS - built)) s; $(sed -n 's/^debian_root: passed (chroot; \(.*\))$/\1/p' "$work/root.log"))"
     rm -rf "$work"
     exit 0
 elif grep -q "^debian_root: " "$work/root.log"; then

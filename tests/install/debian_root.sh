@@ -26,8 +26,10 @@ case "$mode" in
     chroot)
         prefix=""
         cp "$deb" "$root/tmp/"
+        # Without the recommended libavcodec: the scripts play the Android default's Ogg
+        # files, and the download stays small.
         DEBIAN_FRONTEND=noninteractive chroot "$root" apt-get install -y -q \
-            "/tmp/$(basename "$deb")" > "$root/tmp/apt.txt" 2>&1 ||
+            --no-install-recommends "/tmp/$(basename "$deb")" > "$root/tmp/apt.txt" 2>&1 ||
             fail "apt install failed: $(tail -5 "$root/tmp/apt.txt")"
         installed() { chroot "$root" dpkg-query -L nimbleroot; }
         owner() { chroot "$root" dpkg-query -S "$1" > /dev/null 2>&1; }
@@ -105,4 +107,5 @@ while IFS= read -r f; do
     [ -d "$root$f" ] && owner "$f" && continue
     fail "$f is left after the purge"
 done < "$root/tmp/files.txt"
-echo "debian_root: passed ($mode)"
+echo "debian_root: passed ($mode; $(grep -m1 -o '[0-9]* newly installed' "$root/tmp/apt.txt" ||
+    echo "dpkg --root"))"
