@@ -65,7 +65,7 @@ elif mmdebstrap --variant=apt --mode=root \
     rm -rf "$work"
     exit 0
 elif grep -q "^debian_root: " "$work/root.log"; then
-    fail "in the chroot: $(grep "^debian_root: " "$work/root.log")"
+    fail "in the chroot ($work/root.log): $(grep -v -e '^I: ' -e '^E: ' "$work/root.log" | tail -30)"
 else
     how="mmdebstrap could not make a chroot: $(grep -m1 '^E: ' "$work/root.log" || tail -1 "$work/root.log")"
 fi
