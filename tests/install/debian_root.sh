@@ -68,6 +68,19 @@ mkdir -p "$root$player"
 installed > "$root/tmp/files.txt"
 listing > "$root/tmp/installed.txt"
 
+# The program, its files and the desktop's, where Debian keeps them; nothing of the tools
+# that made the pictures, sounds and guide.
+elsewhere=$(grep -v -x -e '/\.' -e /usr -e '/usr/games\(/nimbleroot\)\?' -e /usr/share \
+    -e '/usr/share/games\(/nimbleroot.*\)\?' -e '/usr/share/applications\(/[^/]*\.desktop\)\?' \
+    -e '/usr/share/icons\(/hicolor.*\)\?' -e '/usr/share/metainfo\(/[^/]*\.metainfo\.xml\)\?' \
+    -e '/usr/share/man\(/man6\(/nimbleroot\.6\.gz\)\?\)\?' -e '/usr/share/doc\(/nimbleroot.*\)\?' \
+    "$root/tmp/files.txt") || true
+[ -z "$elsewhere" ] || fail "the package installs $elsewhere"
+programs=$(while IFS= read -r f; do
+    [ -f "$root$f" ] && [ -x "$root$f" ] && [ "$f" != /usr/games/nimbleroot ] && echo "$f"
+done < "$root/tmp/files.txt") || true
+[ -z "$programs" ] || fail "the package installs programs besides /usr/games/nimbleroot: $programs"
+
 # What the desktop starts is there.
 entry=$(grep -l '^Exec=' "$root"/usr/share/applications/*.desktop) || fail "no desktop entry"
 exec_line=$(sed -n 's/^Exec=//p' "$entry")
@@ -107,5 +120,6 @@ while IFS= read -r f; do
     [ -d "$root$f" ] && owner "$f" && continue
     fail "$f is left after the purge"
 done < "$root/tmp/files.txt"
-echo "debian_root: passed ($mode; $(grep -m1 -o '[0-9]* newly installed' "$root/tmp/apt.txt" ||
-    echo "dpkg --root"))"
+summary=$mode
+[ "$mode" = dpkg ] || summary="$mode; $(grep -m1 -o '[0-9]* newly installed' "$root/tmp/apt.txt")"
+echo "debian_root: passed ($summary)"
