@@ -14,6 +14,8 @@ source=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 work=${2:-$(mktemp -d "${TMPDIR:-/tmp}/nimbleroot-deb.XXXXXX")}
 fail() { echo "debian_package: $*" >&2; exit 1; }
+git -C "$source" rev-parse --git-dir > /dev/null 2>&1 ||
+    fail "$source is not a git checkout: the package is built from its files as git lists them"
 for tool in dpkg-buildpackage lintian; do
     command -v "$tool" > /dev/null || fail "$tool is missing (scripts/install-deps test)"
 done
