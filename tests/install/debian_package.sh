@@ -12,14 +12,15 @@
 set -euo pipefail
 source=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
-work=${2:-$(mktemp -d "${TMPDIR:-/tmp}/nimbleroot-deb.XXXXXX")}
 fail() { echo "debian_package: $*" >&2; exit 1; }
 git -C "$source" rev-parse --git-dir > /dev/null 2>&1 ||
     fail "$source is not a git checkout: the package is built from its files as git lists them"
 for tool in dpkg-buildpackage lintian; do
     command -v "$tool" > /dev/null || fail "$tool is missing (scripts/install-deps test)"
 done
-rm -rf "$work"
+work=${2:-$(mktemp -d "${TMPDIR:-/tmp}/nimbleroot-deb.XXXXXX")}
+# A chroot's /proc, /sys and /dev are never walked into, should a run have left them mounted.
+rm -rf --one-file-system "$work"
 mkdir -p "$work/nimbleroot"
 started=$SECONDS
 
@@ -64,7 +65,7 @@ elif mmdebstrap --variant=apt --mode=root \
     echo "debian_package: installed with apt in a chroot made by mmdebstrap ($suite)," \
         "played room 1, opened the guide, purged: nothing left but the player's data folder" \
         "($((SECONDS - built)) s; $(sed -n 's/^debian_root: passed (chroot; \(.*\))$/\1/p' "$work/root.log"))"
-    rm -rf "$work"
+    rm -rf --one-file-system "$work"
     exit 0
 elif grep -q "^debian_root: " "$work/root.log"; then
     fail "in the chroot ($work/root.log): $(grep -v -e '^I: ' -e '^E: ' "$work/root.log" | tail -30)"
@@ -73,8 +74,8 @@ else
 fi
 
 echo "debian_package: $how; installing with dpkg --root into an empty folder instead"
-rm -rf "$root"
+rm -rf --one-file-system "$root"
 bash "$here/debian_root.sh" dpkg "$root" "$deb" "$source/tests" || fail "dpkg --root install failed"
 echo "debian_package: installed with dpkg --root, played room 1, opened the guide, purged:" \
     "nothing left but the player's data folder ($((SECONDS - built)) s)"
-rm -rf "$work"
+rm -rf --one-file-system "$work"
