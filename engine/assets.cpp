@@ -9,9 +9,13 @@ namespace engine {
 std::vector<std::filesystem::path> assetRoots(const std::string& environment,
                                               const std::filesystem::path& executableDir,
                                               const std::filesystem::path& currentDir) {
+    // PREFIX/bin/nimbleroot reads PREFIX/share/nimbleroot; a game installed where Debian
+    // puts games, PREFIX/games/nimbleroot, reads PREFIX/share/games/nimbleroot.
     std::filesystem::path installed;
     if (executableDir.filename() == "bin")
         installed = executableDir.parent_path() / "share" / "nimbleroot";
+    else if (executableDir.filename() == "games")
+        installed = executableDir.parent_path() / "share" / "games" / "nimbleroot";
     std::vector<std::filesystem::path> roots;
     for (const std::filesystem::path& p :
          {std::filesystem::path(environment), executableDir, installed, currentDir}) {

@@ -12,8 +12,8 @@ namespace engine {
 // The folders that may hold the game's "assets/" folder, in the order they are tried:
 // environment (the value of $NIMBLEROOT_ASSETS, skipped when empty), the executable's
 // folder, the installed game's share folder (PREFIX/share/nimbleroot for an executable in
-// PREFIX/bin, wherever the prefix was moved), the current folder. Empty entries are left
-// out.
+// PREFIX/bin, PREFIX/share/games/nimbleroot for one in PREFIX/games, wherever the prefix
+// was moved), the current folder. Empty entries are left out.
 std::vector<std::filesystem::path> assetRoots(const std::string& environment,
                                               const std::filesystem::path& executableDir,
                                               const std::filesystem::path& currentDir);

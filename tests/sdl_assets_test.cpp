@@ -38,14 +38,18 @@ TEST(AssetRoots, FirstRootThatHasTheFileWins) {
     for (const Case& c : cases) EXPECT_EQ(engine::findAsset(c.path, roots), c.found) << c.path;
 }
 
-// An executable in PREFIX/bin finds the installed pictures in PREFIX/share/nimbleroot,
-// after its own folder and before the current one, wherever the prefix lies.
+// An executable in PREFIX/bin finds the installed pictures in PREFIX/share/nimbleroot, one
+// in PREFIX/games (Debian's place for games) in PREFIX/share/games/nimbleroot, after its
+// own folder and before the current one, wherever the prefix lies.
 TEST(AssetRoots, AnInstalledGameLooksInItsShareFolder) {
     struct Case {
         std::filesystem::path exe;
         std::vector<std::filesystem::path> roots;
     } cases[] = {
         {"/usr/bin", {"/env", "/usr/bin", "/usr/share/nimbleroot", "/home/player"}},
+        {"/usr/games", {"/env", "/usr/games", "/usr/share/games/nimbleroot", "/home/player"}},
+        {"/opt/moved/games",
+         {"/env", "/opt/moved/games", "/opt/moved/share/games/nimbleroot", "/home/player"}},
         {"/opt/moved/prefix/bin",
          {"/env", "/opt/moved/prefix/bin", "/opt/moved/prefix/share/nimbleroot", "/home/player"}},
         {"/home/player/src/build", {"/env", "/home/player/src/build", "/home/player"}},
