@@ -10,6 +10,7 @@
 #include "rooms/framework/roomplan.h"
 #include "rooms/framework/sorting.h"
 #include "rooms/framework/stateroom.h"
+#include "tools/solver/clues.h"
 
 namespace solver {
 namespace {
@@ -131,7 +132,7 @@ std::optional<Input> typeCode(const numpad::Pad& pad) {
         }
         return std::nullopt;
     };
-    Input in{Input::Kind::Code, {}, {}};
+    Input in{Input::Kind::Code, {}, {}, {}};
     for (char digit : pad.code()) {
         const auto at = keyCentre("number", std::string(1, digit));
         if (!at) return std::nullopt;
@@ -167,7 +168,7 @@ InputFinder::Found InputFinder::collect(RoomPlay& play) {
         // An open alert takes every touch: its buttons are all there is.
         const auto& buttons = e.native().alerts().back().buttons;
         for (size_t b = 1; b <= buttons.size(); ++b) {
-            found.inputs.push_back({Input::Kind::Alert, {"alert " + std::to_string(b)}, {}});
+            found.inputs.push_back({Input::Kind::Alert, {"alert " + std::to_string(b)}, {}, {}});
         }
         return found;
     }
@@ -182,8 +183,8 @@ InputFinder::Found InputFinder::collect(RoomPlay& play) {
     bool padSeen = false;
     std::set<room::Panel*> panelsWithFields;
 
-    const auto tap = [&found](Point p) {
-        found.inputs.push_back({Input::Kind::Tap, {tapCommand(p.x, p.y)}, {}});
+    const auto tap = [&found](Point p, std::optional<room::Answer> enters = std::nullopt) {
+        found.inputs.push_back({Input::Kind::Tap, {tapCommand(p.x, p.y)}, {}, enters});
     };
     // Topmost first, as a touch is offered.
     const auto visit = [&](const auto& self, const DisplayObject& o) -> void {
@@ -208,8 +209,10 @@ InputFinder::Found InputFinder::collect(RoomPlay& play) {
                 const double distance = std::hypot(to.x - middle.x, to.y - middle.y);
                 // Short steps, so that the picture stays under the finger all the way.
                 const int moves = std::max(1, static_cast<int>(std::ceil(distance / 10)));
-                found.inputs.push_back(
-                    {Input::Kind::Drag, {dragCommand(middle.x, middle.y, to.x, to.y, moves)}, {}});
+                found.inputs.push_back({Input::Kind::Drag,
+                                        {dragCommand(middle.x, middle.y, to.x, to.y, moves)},
+                                        {},
+                                        room::sortingAnswer()});
             }
             return;
         }
@@ -235,12 +238,15 @@ InputFinder::Found InputFinder::collect(RoomPlay& play) {
                 return;
             }
         }
-        tap(middle);
+        tap(middle, planned ? answerAt(*planned, o) : std::nullopt);
     };
     visit(visit, root);
 
     if (padSeen) {
-        if (auto code = typeCode(*roomPad)) found.inputs.push_back(*code);
+        if (auto code = typeCode(*roomPad)) {
+            code->enters = room::padCodeAnswer();
+            found.inputs.push_back(*code);
+        }
     }
     for (room::Panel* panel : panelsWithFields) {
         const Path path = pathOf(*panel, root);
@@ -250,7 +256,12 @@ InputFinder::Found InputFinder::collect(RoomPlay& play) {
             const auto& [field, target] = panel->checkedFields()[probe.field];
             allSet = allSet && gameFields(*field).listPos == target;
         }
-        if (!allSet) found.inputs.push_back({Input::Kind::PanelFields, {}, path});
+        if (!allSet) {
+            found.inputs.push_back(
+                {Input::Kind::PanelFields, {}, path,
+                 planned ? std::optional(room::panelAnswer(panelIndex(*planned, *panel)))
+                         : std::nullopt});
+        }
     }
 
     // The same commands twice are one input.

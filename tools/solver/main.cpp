@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
         for (int room : args.rooms) {
             solver::RoomReport report = solver::solveRoom(room, args.search);
             std::cout << solver::reportLine(report) << std::endl;
-            allSolved = allSolved && report.solved;
+            allSolved = allSolved && solver::proven(report);
             if (report.solved && !args.scriptDir.empty()) {
                 written =
                     writeFile(args.scriptDir / scriptName(room), solver::roomScript(report)) &&
