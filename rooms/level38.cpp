@@ -79,11 +79,11 @@ const Steps steps = {
 
 // answer, where the room shows it, what a player sees there
 const Clues clues = {
-    {padCodeAnswer(), inCloseUp("dot1"), "the first dot lights by red lamp 1"},
-    {padCodeAnswer(), inCloseUp("dot2"), "the second by blue lamp 2"},
-    {padCodeAnswer(), inCloseUp("dot3"), "the third by green lamp 3"},
-    {padCodeAnswer(), inCloseUp("dot4"), "the fourth by red lamp 1"},
-    {padCodeAnswer(), inCloseUp("dot5"), "the fifth by green lamp 3"},
+    {padCodeAnswer(), inPicture("dot1"), "the first dot lights by red lamp 1"},
+    {padCodeAnswer(), inPicture("dot2"), "the second by blue lamp 2"},
+    {padCodeAnswer(), inPicture("dot3"), "the third by green lamp 3"},
+    {padCodeAnswer(), inPicture("dot4"), "the fourth by red lamp 1"},
+    {padCodeAnswer(), inPicture("dot5"), "the fifth by green lamp 3"},
 };
 
 RoomPlan plan() {

@@ -163,6 +163,7 @@ RoomPlan plan() {
         .steps = steps,
         .reactions = reactions,
         .panels = {{.getPuzzle = level47art::getClockPuzzle,
+                    .labels = {"set the long pink hand to 7", "keep the short green hand on 12"},
                     .flag = &Globals::level47puzzleCompleted,
                     .onSolved = toNumberPanel(),
                     .name = "clock"},

@@ -32,7 +32,8 @@ inline Answer matchingAnswer() { return {Answer::Kind::Matching}; }
 struct CluePlace {
     enum class Kind {
         State,           // a state picture, while it is the one shown
-        CloseUp,         // a named close-up or picture of the room
+        CloseUp,         // a named close-up, over the room: closed before an answer is entered
+        Picture,         // a named picture in the room (a lamp's dot), while it is shown
         ItemCloseUp,     // the close-up an item in the bar shows while selected
         PanelPicture,    // a named panel, while it is open
         AlwaysOnScreen,  // the room itself, from the moment it is entered
@@ -40,7 +41,7 @@ struct CluePlace {
     };
     Kind kind = Kind::AlwaysOnScreen;
     int state = 0;       // State: the state picture, from 1
-    std::string object;  // CloseUp, ItemCloseUp, PanelPicture: the object's name in the room
+    std::string object;  // CloseUp, Picture, ItemCloseUp, PanelPicture: its name in the room
     // Where in the room the clue lies, in content units (x1, x2, y1, y2), for the guide's
     // outline; the whole object when not given.
     std::optional<HitRect> at;
@@ -50,6 +51,9 @@ inline CluePlace inState(int state, HitRect at) {
 }
 inline CluePlace inCloseUp(const std::string& name, std::optional<HitRect> at = {}) {
     return {CluePlace::Kind::CloseUp, 0, name, at};
+}
+inline CluePlace inPicture(const std::string& name) {
+    return {CluePlace::Kind::Picture, 0, name, {}};
 }
 inline CluePlace inItemCloseUp(const std::string& closeUpName) {
     return {CluePlace::Kind::ItemCloseUp, 0, closeUpName, {}};

@@ -32,6 +32,7 @@ bool onScreen(const room::PlannedRoom& room, const room::Clue& clue) {
         case Kind::State:
             return room.currentState() == clue.place.state;
         case Kind::CloseUp:
+        case Kind::Picture:
         case Kind::ItemCloseUp:
         case Kind::PanelPicture:
             return shownWithParents(clueObject(room, clue));
@@ -104,6 +105,15 @@ ClueSet cluesFor(const room::Clues& clues, const room::Answer& answer) {
     return need;
 }
 
+ClueSet closeUps(const room::Clues& clues) {
+    ClueSet out = 0;
+    for (size_t i = 0; i < clues.size() && i < 64; ++i) {
+        const Kind k = clues[i].place.kind;
+        if (k == Kind::CloseUp || k == Kind::ItemCloseUp) out |= ClueSet{1} << i;
+    }
+    return out;
+}
+
 bool hasClue(const room::Clues& clues, const room::Answer& answer) {
     for (const room::Clue& c : clues) {
         if (gives(c.answer, answer)) return true;
@@ -135,6 +145,8 @@ std::string placeName(const room::CluePlace& place) {
             return "state picture " + std::to_string(place.state);
         case Kind::CloseUp:
             return "the close-up " + place.object;
+        case Kind::Picture:
+            return "the picture " + place.object;
         case Kind::ItemCloseUp:
             return "the item's close-up " + place.object;
         case Kind::PanelPicture:

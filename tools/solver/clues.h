@@ -38,6 +38,9 @@ int panelIndex(const room::PlannedRoom& room, const room::Panel& panel);
 // The clues an answer needs seen before it is entered: for a panel, its own and its
 // fields'. Clues the room cannot show (NotInRoom) are left out.
 ClueSet cluesFor(const room::Clues& clues, const room::Answer& answer);
+// The clues shown in close-ups over the room: a player closes them before entering an
+// answer beneath.
+ClueSet closeUps(const room::Clues& clues);
 // Whether the plan gives the answer any clue at all.
 bool hasClue(const room::Clues& clues, const room::Answer& answer);
 

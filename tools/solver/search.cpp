@@ -40,7 +40,8 @@ const room::PlannedRoom* plannedRoom(RoomPlay& play) {
 struct Node {
     std::vector<std::string> commands;  // the cheapest way here found so far
     std::set<Input::Kind> kinds;
-    ClueSet seen = 0;  // the clues on screen on that way, so far
+    ClueSet seen = 0;   // the clues on screen on that way, so far
+    ClueSet shown = 0;  // the clues on screen here
     int cost = 0;
     bool expanded = false;
     bool opensDoor = false;        // an input from here leads to the next room
@@ -63,7 +64,8 @@ struct Graph {
 // With clues: what a state adds to the clues seen, and whether an input may be given.
 struct ClueRules {
     room::Clues clues;
-    ClueSet all = 0;  // every clue the room can show: the door needs all of them seen
+    ClueSet all = 0;       // every clue the room can show: the door needs all of them seen
+    ClueSet closeUps = 0;  // clues over the room: closed before an answer is entered
 };
 
 ClueSet seenNow(RoomPlay& play, const ClueRules* rules) {
@@ -92,12 +94,13 @@ Graph search(RoomPlay& play, InputFinder& finder, const SearchOptions& options,
     using Entry = std::pair<int, size_t>;  // cost, node
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
 
-    const auto reach = [&](uint64_t signature, ClueSet seen, std::vector<std::string> commands,
+    const auto reach = [&](uint64_t signature, ClueSet seen, ClueSet shown,
+                           std::vector<std::string> commands,
                            std::set<Input::Kind> kinds) -> size_t {
         const int cost = countInputs(commands);
         auto [it, added] = byKey.try_emplace(nodeKey(signature, seen), g.nodes.size());
         if (added) {
-            g.nodes.push_back({std::move(commands), std::move(kinds), seen, cost});
+            g.nodes.push_back({std::move(commands), std::move(kinds), seen, shown, cost});
             g.statePictures.insert(statePictureNumber(play.engine()));
             g.everSeen |= seen;
             if (options.trace) {
@@ -119,7 +122,8 @@ Graph search(RoomPlay& play, InputFinder& finder, const SearchOptions& options,
     std::vector<std::string> start;
     play.replay({});
     waitWhileMoving(play, start);  // pictures that fall or slide in, at rest first
-    reach(stateSignature(play.engine()), seenNow(play, rules), start, {});
+    const ClueSet atEntry = seenNow(play, rules);
+    reach(stateSignature(play.engine()), atEntry, atEntry, start, {});
 
     int bestCost = 0;
     while (!queue.empty()) {
@@ -134,6 +138,7 @@ Graph search(RoomPlay& play, InputFinder& finder, const SearchOptions& options,
         const std::vector<std::string> here = g.nodes[id].commands;
         const std::set<Input::Kind> kindsHere = g.nodes[id].kinds;
         const ClueSet seenHere = g.nodes[id].seen;
+        const ClueSet shownHere = g.nodes[id].shown;
 
         const std::vector<Input> inputs = finder.inputsAt(play, here);
         bool atHere = true;  // inputsAt leaves the play in this state
@@ -144,6 +149,7 @@ Graph search(RoomPlay& play, InputFinder& finder, const SearchOptions& options,
                     g.enteredBlind |= need & ~seenHere;
                     continue;
                 }
+                if (input.enters && (shownHere & rules->closeUps)) continue;
             }
             if (!atHere && !play.replay(here)) break;
             atHere = false;
@@ -168,8 +174,8 @@ Graph search(RoomPlay& play, InputFinder& finder, const SearchOptions& options,
                     g.countersCut = true;
                     continue;
                 }
-                const ClueSet seen = seenHere | seenNow(play, rules);
-                const size_t child = reach(stateSignature(play.engine()), seen,
+                const ClueSet shown = seenNow(play, rules);
+                const size_t child = reach(stateSignature(play.engine()), seenHere | shown, shown,
                                            std::move(commands), std::move(kinds));
                 g.nodes[id].children.push_back(child);
             }
@@ -284,7 +290,7 @@ RoomReport solveRoom(int room, const SearchOptions& options) {
     play.replay({});
     if (const room::PlannedRoom* planned = plannedRoom(play); planned && report.solved) {
         report.fairnessChecked = true;
-        ClueRules rules{planned->plan().clues, 0};
+        ClueRules rules{planned->plan().clues, 0, closeUps(planned->plan().clues)};
         report.clues = rules.clues.size();
         for (size_t i = 0; i < rules.clues.size(); ++i) {
             const room::Clue& c = rules.clues[i];
