@@ -80,7 +80,9 @@ const Steps steps = {
 
 // answer, where the room shows it, what a player sees there
 const Clues clues = {
-    {panelAnswer(), inCloseUp("photo"), "the photograph on the wall"},
+    {panelAnswer(), inCloseUp("photo"),
+     "the photograph on the wall: the tiles show it whole, its pieces counted 1 to 9 from "
+     "the bottom row up"},
 };
 
 RoomPlan plan() {

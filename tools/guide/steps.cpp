@@ -40,6 +40,7 @@ std::string spoken(const std::string& name) {
             out += c == '_' ? ' ' : c;
         }
     }
+    if (const size_t at = out.find(" close up"); at != std::string::npos) out[at + 6] = '-';
     return out;
 }
 
@@ -159,7 +160,7 @@ Action tapAction(solver::RoomPlay& play, double x, double y) {
             a.kind = Kind::Pad;
             a.what = r->numPad();
             a.sentence = "Type " + r->numPad()->code() + " on the number pad and press enter.";
-            a.place = placeOf(*r->numPad());
+            a.place = placeOf(o);  // the key
             a.answer = room::padCodeAnswer();
             return a;
         }
@@ -193,8 +194,13 @@ Action tapAction(solver::RoomPlay& play, double x, double y) {
         if (const auto at = std::find(states.begin(), states.end(), &o); at != states.end()) {
             return rowAction(*r, static_cast<int>(at - states.begin()) + 1, x, y);
         }
-        if (!o.name.empty()) {
-            a.sentence = "Tap the " + spoken(o.name) + ".";
+        // A named object with a touch of its own, by the name the plan gives it.
+        std::string name = o.name;
+        for (const auto& [touched, effect] : r->plan().touches) {
+            if (&r->object(touched) == &o) name = touched;
+        }
+        if (!name.empty()) {
+            a.sentence = "Tap the " + spoken(name) + ".";
             return a;
         }
     }
@@ -259,7 +265,10 @@ std::string answerSource(const room::PlannedRoom& r, const room::Answer& answer,
     bool wholePanel = false;
     for (size_t i = 0; i < clues.size(); ++i) {
         if (told.count(i) || !cluesAnswer(clues[i].answer, answer)) continue;
-        told.insert(i);
+        // A clue shown once for several fields is told once.
+        for (size_t j = 0; j < clues.size(); ++j) {
+            if (clues[j].label == clues[i].label) told.insert(j);
+        }
         labels.push_back(clues[i].label);
         wholePanel = wholePanel || clues[i].answer.kind == room::Answer::Kind::Panel;
     }
@@ -425,7 +434,8 @@ std::vector<SolutionStep> playSteps(solver::RoomPlay& play,
             const solver::ClueSet bit = solver::ClueSet{1} << i;
             if ((now & bit) && !(seen & bit)) {
                 step.reveals.push_back(i);
-                labels.push_back(planClues[i].label);
+                if (std::find(labels.begin(), labels.end(), planClues[i].label) == labels.end())
+                    labels.push_back(planClues[i].label);
             }
         }
         seen |= now;
@@ -451,6 +461,10 @@ std::vector<SolutionStep> playSteps(solver::RoomPlay& play,
         }
         const room::PlannedRoom* r = plannedRoom(play);
         play.run(command);
+        if (action.kind == Kind::Other && action.what && r && plannedRoom(play) == r &&
+            !static_cast<const DisplayObject*>(action.what)->isVisible) {
+            action.sentence = withoutStop(action.sentence) + " to close it.";
+        }
         if (panel && r && plannedRoom(play) == r) {
             const std::vector<int> after = listPositions(*panel);
             for (size_t f = 0; f < after.size() && f < before.size(); ++f) {
@@ -461,8 +475,11 @@ std::vector<SolutionStep> playSteps(solver::RoomPlay& play,
                 action.place = place;
                 // Tapped on the field itself, or somewhere else on the panel.
                 const room::HitRect own = placeOf(*panel->checkedFields()[f].first);
-                const bool same = place && std::abs(own.x1 - place->x1) < 1 &&
-                                  std::abs(own.y1 - place->y1) < 1;
+                const auto inside = [](const room::HitRect& a, const room::HitRect& b) {
+                    const double x = (b.x1 + b.x2) / 2, y = (b.y1 + b.y2) / 2;
+                    return x >= a.x1 && x <= a.x2 && y >= a.y1 && y <= a.y2;
+                };
+                const bool same = place && (inside(*place, own) || inside(own, *place));
                 if (!same) {
                     const std::string& name =
                         r->plan().panels.at(static_cast<size_t>(solver::panelIndex(*r, *panel))).name;

@@ -105,13 +105,31 @@ ClueSet cluesFor(const room::Clues& clues, const room::Answer& answer) {
     return need;
 }
 
-ClueSet closeUps(const room::Clues& clues) {
-    ClueSet out = 0;
-    for (size_t i = 0; i < clues.size() && i < 64; ++i) {
-        const Kind k = clues[i].place.kind;
-        if (k == Kind::CloseUp || k == Kind::ItemCloseUp) out |= ClueSet{1} << i;
+std::vector<std::string> closeUpNames(const room::RoomPlan& plan) {
+    std::vector<std::string> names;
+    for (const room::Layer& l : plan.layers) {
+        for (const room::PictureName& n : l.names) {
+            if (n.hiddenAtDoor && !n.name.empty()) names.push_back(n.name);
+        }
     }
-    return out;
+    for (const room::Clue& c : plan.clues) {
+        const Kind k = c.place.kind;
+        if (k == Kind::CloseUp || k == Kind::ItemCloseUp) names.push_back(c.place.object);
+    }
+    return names;
+}
+
+bool closeUpShown(const room::PlannedRoom& room, const std::vector<std::string>& names) {
+    for (const std::string& n : names) {
+        try {
+            if (shownWithParents(room.object(n))) return true;
+        } catch (const std::exception&) {
+            throw std::runtime_error("room " + std::to_string(room.number()) +
+                                     ": the room has no object named " + n +
+                                     "; name it in the plan's layers or fix the clue");
+        }
+    }
+    return false;
 }
 
 bool hasClue(const room::Clues& clues, const room::Answer& answer) {

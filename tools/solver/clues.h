@@ -12,6 +12,10 @@
 #include "rooms/framework/clues.h"
 
 namespace room {
+struct RoomPlan;
+}
+
+namespace room {
 class Panel;
 class PlannedRoom;
 }  // namespace room
@@ -38,9 +42,11 @@ int panelIndex(const room::PlannedRoom& room, const room::Panel& panel);
 // The clues an answer needs seen before it is entered: for a panel, its own and its
 // fields'. Clues the room cannot show (NotInRoom) are left out.
 ClueSet cluesFor(const room::Clues& clues, const room::Answer& answer);
-// The clues shown in close-ups over the room: a player closes them before entering an
-// answer beneath.
-ClueSet closeUps(const room::Clues& clues);
+// The names of the close-ups over the room: the plan's close-up layers and the close-ups
+// its clues name. A player closes them before entering an answer beneath.
+std::vector<std::string> closeUpNames(const room::RoomPlan& plan);
+// Whether one of them is on screen.
+bool closeUpShown(const room::PlannedRoom& room, const std::vector<std::string>& names);
 // Whether the plan gives the answer any clue at all.
 bool hasClue(const room::Clues& clues, const room::Answer& answer);
 

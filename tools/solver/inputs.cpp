@@ -5,6 +5,7 @@
 #include <set>
 
 #include "app/gamefields.h"
+#include "engine/input.h"
 #include "rooms/framework/numpad.h"
 #include "rooms/framework/panel.h"
 #include "rooms/framework/roomplan.h"
@@ -183,7 +184,15 @@ InputFinder::Found InputFinder::collect(RoomPlay& play) {
     bool padSeen = false;
     std::set<room::Panel*> panelsWithFields;
 
-    const auto tap = [&found](Point p, std::optional<room::Answer> enters = std::nullopt) {
+    // A tap enters part of an answer when anything under it takes one (a panel's field
+    // beneath a row of the room, too).
+    const auto tap = [&](Point p) {
+        std::optional<room::Answer> enters;
+        for (auto kind : {engine::HandlerKind::Tap, engine::HandlerKind::Touch}) {
+            for (const engine::Receiver& got : engine::receiversAt(root, p.x, p.y, kind)) {
+                if (!enters && planned) enters = answerAt(*planned, *got.object);
+            }
+        }
         found.inputs.push_back({Input::Kind::Tap, {tapCommand(p.x, p.y)}, {}, enters});
     };
     // Topmost first, as a touch is offered.
@@ -238,7 +247,7 @@ InputFinder::Found InputFinder::collect(RoomPlay& play) {
                 return;
             }
         }
-        tap(middle, planned ? answerAt(*planned, o) : std::nullopt);
+        tap(middle);
     };
     visit(visit, root);
 

@@ -41,7 +41,7 @@ struct Node {
     std::vector<std::string> commands;  // the cheapest way here found so far
     std::set<Input::Kind> kinds;
     ClueSet seen = 0;   // the clues on screen on that way, so far
-    ClueSet shown = 0;  // the clues on screen here
+    bool covered = false;  // a close-up over the room is on screen here
     int cost = 0;
     bool expanded = false;
     bool opensDoor = false;        // an input from here leads to the next room
@@ -65,12 +65,17 @@ struct Graph {
 struct ClueRules {
     room::Clues clues;
     ClueSet all = 0;       // every clue the room can show: the door needs all of them seen
-    ClueSet closeUps = 0;  // clues over the room: closed before an answer is entered
+    std::vector<std::string> closeUps;  // closed before an answer is entered
 };
 
 ClueSet seenNow(RoomPlay& play, const ClueRules* rules) {
     const room::PlannedRoom* r = rules ? plannedRoom(play) : nullptr;
     return r ? cluesOnScreen(*r) : 0;
+}
+
+bool coveredNow(RoomPlay& play, const ClueRules* rules) {
+    const room::PlannedRoom* r = rules ? plannedRoom(play) : nullptr;
+    return r && closeUpShown(*r, rules->closeUps);
 }
 
 // The clues an input needs seen before it is given; none when it enters no answer.
@@ -94,13 +99,13 @@ Graph search(RoomPlay& play, InputFinder& finder, const SearchOptions& options,
     using Entry = std::pair<int, size_t>;  // cost, node
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
 
-    const auto reach = [&](uint64_t signature, ClueSet seen, ClueSet shown,
+    const auto reach = [&](uint64_t signature, ClueSet seen, bool covered,
                            std::vector<std::string> commands,
                            std::set<Input::Kind> kinds) -> size_t {
         const int cost = countInputs(commands);
         auto [it, added] = byKey.try_emplace(nodeKey(signature, seen), g.nodes.size());
         if (added) {
-            g.nodes.push_back({std::move(commands), std::move(kinds), seen, shown, cost});
+            g.nodes.push_back({std::move(commands), std::move(kinds), seen, covered, cost});
             g.statePictures.insert(statePictureNumber(play.engine()));
             g.everSeen |= seen;
             if (options.trace) {
@@ -122,8 +127,7 @@ Graph search(RoomPlay& play, InputFinder& finder, const SearchOptions& options,
     std::vector<std::string> start;
     play.replay({});
     waitWhileMoving(play, start);  // pictures that fall or slide in, at rest first
-    const ClueSet atEntry = seenNow(play, rules);
-    reach(stateSignature(play.engine()), atEntry, atEntry, start, {});
+    reach(stateSignature(play.engine()), seenNow(play, rules), coveredNow(play, rules), start, {});
 
     int bestCost = 0;
     while (!queue.empty()) {
@@ -138,7 +142,7 @@ Graph search(RoomPlay& play, InputFinder& finder, const SearchOptions& options,
         const std::vector<std::string> here = g.nodes[id].commands;
         const std::set<Input::Kind> kindsHere = g.nodes[id].kinds;
         const ClueSet seenHere = g.nodes[id].seen;
-        const ClueSet shownHere = g.nodes[id].shown;
+        const bool coveredHere = g.nodes[id].covered;
 
         const std::vector<Input> inputs = finder.inputsAt(play, here);
         bool atHere = true;  // inputsAt leaves the play in this state
@@ -149,7 +153,7 @@ Graph search(RoomPlay& play, InputFinder& finder, const SearchOptions& options,
                     g.enteredBlind |= need & ~seenHere;
                     continue;
                 }
-                if (input.enters && (shownHere & rules->closeUps)) continue;
+                if (input.enters && coveredHere) continue;
             }
             if (!atHere && !play.replay(here)) break;
             atHere = false;
@@ -174,9 +178,9 @@ Graph search(RoomPlay& play, InputFinder& finder, const SearchOptions& options,
                     g.countersCut = true;
                     continue;
                 }
-                const ClueSet shown = seenNow(play, rules);
-                const size_t child = reach(stateSignature(play.engine()), seenHere | shown, shown,
-                                           std::move(commands), std::move(kinds));
+                const size_t child =
+                    reach(stateSignature(play.engine()), seenHere | seenNow(play, rules),
+                          coveredNow(play, rules), std::move(commands), std::move(kinds));
                 g.nodes[id].children.push_back(child);
             }
             // Elsewhere: the input left the room without opening the door.
@@ -290,7 +294,7 @@ RoomReport solveRoom(int room, const SearchOptions& options) {
     play.replay({});
     if (const room::PlannedRoom* planned = plannedRoom(play); planned && report.solved) {
         report.fairnessChecked = true;
-        ClueRules rules{planned->plan().clues, 0, closeUps(planned->plan().clues)};
+        ClueRules rules{planned->plan().clues, 0, closeUpNames(planned->plan())};
         report.clues = rules.clues.size();
         for (size_t i = 0; i < rules.clues.size(); ++i) {
             const room::Clue& c = rules.clues[i];
