@@ -25,7 +25,8 @@ const Steps steps = {
 
 // answer, where the room shows it, what a player sees there
 const Clues clues = {
-    {padCodeAnswer(), alwaysOnScreen({214, 316, 72, 130}), "the board reads 2, 3, 5, 7 and a question mark: the next prime"},
+    {padCodeAnswer(), alwaysOnScreen({214, 316, 72, 130}),
+     "the board reads 2, 3, 5, 7 and a question mark: the next prime"},
 };
 
 RoomPlan plan() {

@@ -25,7 +25,8 @@ const Steps steps = {
 
 // answer, where the room shows it, what a player sees there
 const Clues clues = {
-    {padCodeAnswer(), alwaysOnScreen({10, 320, 15, 300}), "ten pictures hang or stand about the room"},
+    {padCodeAnswer(), alwaysOnScreen({10, 320, 15, 300}),
+     "ten pictures hang or stand about the room"},
 };
 
 RoomPlan plan() {

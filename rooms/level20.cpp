@@ -46,7 +46,8 @@ const Steps steps = {
 
 // answer, where the room shows it, what a player sees there
 const Clues clues = {
-    {panelAnswer(), inState(2, {112, 208, 4, 76}), "the picture above the door, turned the right way up"},
+    {panelAnswer(), inState(2, {112, 208, 4, 76}),
+     "the picture above the door, turned the right way up"},
 };
 
 RoomPlan plan() {

@@ -22,7 +22,8 @@ const Zones zones = {50, 120, 175, 300, 200, 260, 175, 300};
 
 // answer, where the room shows it, what a player sees there
 const Clues clues = {
-    {sortingAnswer(), alwaysOnScreen({40, 280, 60, 200}), "the FOOD corner and the DECOR sideboard"},
+    {sortingAnswer(), alwaysOnScreen({40, 280, 60, 200}),
+     "the FOOD corner and the DECOR sideboard"},
 };
 
 RoomPlan plan() {

@@ -22,7 +22,8 @@ const Zones zones = {0, 100, 150, 350, 230, 320, 200, 340};
 
 // answer, where the room shows it, what a player sees there
 const Clues clues = {
-    {sortingAnswer(), alwaysOnScreen({0, 320, 140, 240}), "the science corner and the medicine cabinet"},
+    {sortingAnswer(), alwaysOnScreen({0, 320, 140, 240}),
+     "the science corner and the medicine cabinet"},
 };
 
 RoomPlan plan() {

@@ -19,7 +19,8 @@ using namespace room;
 
 // answer, where the room shows it, what a player sees there
 const Clues clues = {
-    {matchingAnswer(), alwaysOnScreen({20, 290, 10, 360}), "the old things on the THEN board and the new on the NOW board"},
+    {matchingAnswer(), alwaysOnScreen({20, 290, 10, 360}),
+     "the old things on the THEN board and the new on the NOW board"},
 };
 
 RoomPlan plan() {

@@ -19,7 +19,8 @@ using namespace room;
 
 // answer, where the room shows it, what a player sees there
 const Clues clues = {
-    {matchingAnswer(), alwaysOnScreen({20, 290, 10, 360}), "the things of the East and of the West on the two boards"},
+    {matchingAnswer(), alwaysOnScreen({20, 290, 10, 360}),
+     "the things of the East and of the West on the two boards"},
 };
 
 RoomPlan plan() {

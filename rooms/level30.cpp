@@ -22,7 +22,8 @@ const Zones zones = {0, 140, 200, 300, 150, 300, 225, 350};
 
 // answer, where the room shows it, what a player sees there
 const Clues clues = {
-    {sortingAnswer(), alwaysOnScreen({10, 320, 150, 320}), "the STORE corner and the gap in the bookcase"},
+    {sortingAnswer(), alwaysOnScreen({10, 320, 150, 320}),
+     "the STORE corner and the gap in the bookcase"},
 };
 
 RoomPlan plan() {

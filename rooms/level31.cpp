@@ -47,7 +47,8 @@ const ItemReactions reactions = {
 
 // answer, where the room shows it, what a player sees there
 const Clues clues = {
-    {panelAnswer(), inState(3, {220, 310, 70, 166}), "the board, seen through the glasses, reads 13 - 1"},
+    {panelAnswer(), inState(3, {220, 310, 70, 166}),
+     "the board, seen through the glasses, reads 13 - 1"},
 };
 
 RoomPlan plan() {

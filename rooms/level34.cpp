@@ -57,9 +57,12 @@ const Steps steps = {
 
 // answer, where the room shows it, what a player sees there
 const Clues clues = {
-    {fieldAnswer(0), inState(3, {156, 262, 230, 312}), "pumping right, the green water comes out rust"},
-    {fieldAnswer(1), inState(4, {156, 262, 230, 312}), "pumping left, the black water comes out blue"},
-    {fieldAnswer(2), inState(4, {156, 262, 230, 312}), "pumping left, the black water comes out blue"},
+    {fieldAnswer(0), inState(3, {156, 262, 230, 312}),
+     "pumping right, the green water comes out rust"},
+    {fieldAnswer(1), inState(4, {156, 262, 230, 312}),
+     "pumping left, the black water comes out blue"},
+    {fieldAnswer(2), inState(4, {156, 262, 230, 312}),
+     "pumping left, the black water comes out blue"},
 };
 
 // A pad is built, but nothing in this room slides it in.

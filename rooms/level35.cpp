@@ -39,7 +39,8 @@ const Steps steps = {
 
 // answer, where the room shows it, what a player sees there
 const Clues clues = {
-    {panelAnswer(), inState(1, {18, 92, 24, 104}), "the picture above the flag: the red balloon rises, the blue raindrop falls"},
+    {panelAnswer(), inState(1, {18, 92, 24, 104}),
+     "the picture above the flag: the red balloon rises, the blue raindrop falls"},
 };
 
 RoomPlan plan() {

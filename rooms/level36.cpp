@@ -72,8 +72,10 @@ const Effect toggleCloseUp =
 
 // answer, where the room shows it, what a player sees there
 const Clues clues = {
-    {panelAnswer(), alwaysOnScreen({230, 270, 60, 215}), "the ring on the pole stops at the top, the bottom, the middle"},
-    {panelAnswer(), inCloseUp("pictureCloseUp"), "the small picture: the dog at the top, the cat in the middle, the bird at the bottom"},
+    {panelAnswer(), alwaysOnScreen({230, 270, 60, 215}),
+     "the ring on the pole stops at the top, the bottom, the middle"},
+    {panelAnswer(), inCloseUp("pictureCloseUp"),
+     "the small picture: the dog at the top, the cat in the middle, the bird at the bottom"},
 };
 
 // A pad is built, but nothing in this room slides it in.

@@ -25,7 +25,8 @@ const Steps steps = {
 
 // answer, where the room shows it, what a player sees there
 const Clues clues = {
-    {padCodeAnswer(), alwaysOnScreen({200, 320, 110, 280}), "the tower of multiples: 7, 14, 21 and a gap"},
+    {padCodeAnswer(), alwaysOnScreen({200, 320, 110, 280}),
+     "the tower of multiples: 7, 14, 21 and a gap"},
 };
 
 RoomPlan plan() {

@@ -41,7 +41,8 @@ const Steps steps = {
 // The room gives no order for the four letters: the tags hang from left to right.
 // answer, where the room shows it, what a player sees there
 const Clues clues = {
-    {panelAnswer(), alwaysOnScreen({30, 310, 60, 300}), "the yellow letter tags, read from left to right"},
+    {panelAnswer(), alwaysOnScreen({30, 310, 60, 300}),
+     "the yellow letter tags, read from left to right"},
 };
 
 RoomPlan plan() {

@@ -51,7 +51,8 @@ const ItemReactions reactions = {closeUpWhileSelected("poster", "posterZoom")};
 
 // answer, where the room shows it, what a player sees there
 const Clues clues = {
-    {panelAnswer(), inItemCloseUp("posterZoom"), "the station clock on the poster, at ten past two"},
+    {panelAnswer(), inItemCloseUp("posterZoom"),
+     "the station clock on the poster, at ten past two"},
 };
 
 RoomPlan plan() {

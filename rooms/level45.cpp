@@ -43,7 +43,8 @@ const Steps steps = {
 
 // answer, where the room shows it, what a player sees there
 const Clues clues = {
-    {panelAnswer(), inState(3, {110, 190, 38, 94}), "the flag on the score board: green, a yellow diamond, a blue globe"},
+    {panelAnswer(), inState(3, {110, 190, 38, 94}),
+     "the flag on the score board: green, a yellow diamond, a blue globe"},
 };
 
 RoomPlan plan() {

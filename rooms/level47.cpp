@@ -150,7 +150,8 @@ const ItemReactions reactions = {closeUpWhileSelected("card", "cardZoom")};
 
 // answer, where the room shows it, what a player sees there
 const Clues clues = {
-    {panelAnswer(0), inCloseUp("paintingZoom"), "the painting's clock: the green hand on 12, the pink hand on 7"},
+    {panelAnswer(0), inCloseUp("paintingZoom"),
+     "the painting's clock: the green hand on 12, the pink hand on 7"},
     {panelAnswer(1), inItemCloseUp("cardZoom"), "the card's Name: line reads 07"},
 };
 
@@ -163,7 +164,6 @@ RoomPlan plan() {
         .steps = steps,
         .reactions = reactions,
         .panels = {{.getPuzzle = level47art::getClockPuzzle,
-                    .labels = {"set the long pink hand to 7", "keep the short green hand on 12"},
                     .flag = &Globals::level47puzzleCompleted,
                     .onSolved = toNumberPanel(),
                     .name = "clock"},

@@ -32,7 +32,8 @@ const Steps steps = {
 
 // answer, where the room shows it, what a player sees there
 const Clues clues = {
-    {panelAnswer(), alwaysOnScreen({198, 316, 102, 128}), "the blocks run A, C, E, G and then a blank"},
+    {panelAnswer(), alwaysOnScreen({198, 316, 102, 128}),
+     "the blocks run A, C, E, G and then a blank"},
 };
 
 RoomPlan plan() {

@@ -33,7 +33,8 @@ const Steps steps = {
 
 // answer, where the room shows it, what a player sees there
 const Clues clues = {
-    {panelAnswer(), alwaysOnScreen({15, 205, 16, 94}), "the one digit on the board that is not white"},
+    {panelAnswer(), alwaysOnScreen({15, 205, 16, 94}),
+     "the one digit on the board that is not white"},
 };
 
 RoomPlan plan() {

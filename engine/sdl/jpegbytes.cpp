@@ -23,10 +23,9 @@ bool encodeJpeg(const SDL_Surface& surface, int quality, std::string& out) {
     }
     unsigned char* jpeg = nullptr;
     unsigned long size = 0;
-    const int failed =
-        tjCompress2(tj.get(), static_cast<const unsigned char*>(pixels->pixels), pixels->w,
-                    pixels->pitch, pixels->h, TJPF_BGRA, &jpeg, &size, TJSAMP_420, quality,
-                    TJFLAG_PROGRESSIVE);
+    const int failed = tjCompress2(tj.get(), static_cast<const unsigned char*>(pixels->pixels),
+                                   pixels->w, pixels->pitch, pixels->h, TJPF_BGRA, &jpeg, &size,
+                                   TJSAMP_420, quality, TJFLAG_PROGRESSIVE);
     if (failed) {
         out = std::string("cannot encode the JPEG: ") + tjGetErrorStr2(tj.get());
         if (jpeg) tjFree(jpeg);

@@ -46,9 +46,7 @@ struct CluePlace {
     // outline; the whole object when not given.
     std::optional<HitRect> at;
 };
-inline CluePlace inState(int state, HitRect at) {
-    return {CluePlace::Kind::State, state, {}, at};
-}
+inline CluePlace inState(int state, HitRect at) { return {CluePlace::Kind::State, state, {}, at}; }
 inline CluePlace inCloseUp(const std::string& name, std::optional<HitRect> at = {}) {
     return {CluePlace::Kind::CloseUp, 0, name, at};
 }
@@ -61,9 +59,7 @@ inline CluePlace inItemCloseUp(const std::string& closeUpName) {
 inline CluePlace onPanel(const std::string& panelName, std::optional<HitRect> at = {}) {
     return {CluePlace::Kind::PanelPicture, 0, panelName, at};
 }
-inline CluePlace alwaysOnScreen(HitRect at) {
-    return {CluePlace::Kind::AlwaysOnScreen, 0, {}, at};
-}
+inline CluePlace alwaysOnScreen(HitRect at) { return {CluePlace::Kind::AlwaysOnScreen, 0, {}, at}; }
 inline CluePlace notInRoom() { return {CluePlace::Kind::NotInRoom, 0, {}, {}}; }
 
 // One answer's clue: what it gives away, where, and what a player sees there, in a few

@@ -101,7 +101,8 @@ Surface drawRinged(solver::RoomPlay& play, engine::sdl::Offscreen& offscreen,
 // "Where to look": each clue as it first comes on screen, ringed where it lies.
 class Clues {
   public:
-    Clues(PictureWriter& pictures, std::string base) : pictures_(pictures), base_(std::move(base)) {}
+    Clues(PictureWriter& pictures, std::string base)
+        : pictures_(pictures), base_(std::move(base)) {}
 
     void look(solver::RoomPlay& play, engine::sdl::Offscreen& offscreen,
               std::vector<guide::Picture>& out) {
@@ -116,7 +117,8 @@ class Clues {
             if (auto at = solver::clueBounds(*r, clues[i])) places.push_back(*at);
             Surface frame = drawRinged(play, offscreen, places);
             out.push_back(pictures_.write(*frame, base_ + "-look" + std::to_string(out.size() + 1),
-                                          frameWidth, frameHeight, guide::sentence(clues[i].label)));
+                                          frameWidth, frameHeight,
+                                          guide::sentence(clues[i].label)));
         }
     }
 

@@ -122,12 +122,13 @@ std::string roomPage(const std::vector<RoomPage>& rooms, size_t at) {
         page += "<figure>" + image(p, "frame") + "<figcaption>" + escapeHtml(p.alt) +
                 "</figcaption></figure>";
     }
-    if (room.whereToLook.empty()) page += "<p>No code or answer to find in this room: its things are all you need.</p>";
+    if (room.whereToLook.empty())
+        page += "<p>No code or answer to find in this room: its things are all you need.</p>";
     page += "</div>\n</details>\n";
     page += "<details class=\"solution\"><summary>The whole solution</summary>\n<ol>\n";
     for (const Step& step : room.steps) {
-        page +=
-            "<li><p>" + escapeHtml(step.sentence) + "</p>" + image(step.before, "frame") + "</li>\n";
+        page += "<li><p>" + escapeHtml(step.sentence) + "</p>" + image(step.before, "frame") +
+                "</li>\n";
     }
     page += "</ol>\n</details>\n";
     return page + navigation(rooms, at) + tail;

@@ -92,9 +92,8 @@ Action fieldAction(const room::PlannedRoom& r, const room::Panel& panel, size_t 
     const std::optional<size_t> answer = panel.answerOf(checked);
     const std::string label = labelAt(plan.labels, answer.value_or(checked));
     const DisplayObject* field = panel.checkedFields()[checked].first;
-    Action a{Kind::PanelField, field,
-             label.empty() ? "Set field " + std::to_string(checked + 1) + " of the panel."
-                           : sentence(label)};
+    // Without a label the step is told by its taps alone ("Tap the clock 7 times.").
+    Action a{Kind::PanelField, field, sentence(label)};
     a.place = placeOf(tapped);
     a.answer = answer ? room::fieldAnswer(static_cast<int>(*answer), p) : room::panelAnswer(p);
     return a;
@@ -248,7 +247,8 @@ bool cluesAnswer(const room::Answer& clue, const room::Answer& answer) {
     using A = room::Answer::Kind;
     if (answer.kind == A::PanelField) {
         return clue.panel == answer.panel &&
-               (clue.kind == A::Panel || (clue.kind == A::PanelField && clue.field == answer.field));
+               (clue.kind == A::Panel ||
+                (clue.kind == A::PanelField && clue.field == answer.field));
     }
     if (answer.kind == A::Panel) {
         return (clue.kind == A::Panel || clue.kind == A::PanelField) && clue.panel == answer.panel;
@@ -274,8 +274,8 @@ std::string answerSource(const room::PlannedRoom& r, const room::Answer& answer,
     }
     if (labels.empty()) return "";
     std::string from = sentence(joined(labels, "; "));
-    const bool panel = answer.kind == room::Answer::Kind::Panel ||
-                       answer.kind == room::Answer::Kind::PanelField;
+    const bool panel =
+        answer.kind == room::Answer::Kind::Panel || answer.kind == room::Answer::Kind::PanelField;
     if (wholePanel && panel) {
         const auto& answers = r.plan().panels.at(static_cast<size_t>(answer.panel)).answers;
         if (!answers.empty()) from += " The answer is " + joined(answers, ", ") + ".";
@@ -304,8 +304,7 @@ Action actionOf(solver::RoomPlay& play, const std::string& command) {
     }
     if (w[0] == "tap" && w.size() == 3) return tapAction(play, std::stod(w[1]), std::stod(w[2]));
     if (w[0] == "drag" && w.size() >= 5) {
-        return dragAction(play, std::stod(w[1]), std::stod(w[2]), std::stod(w[3]),
-                          std::stod(w[4]));
+        return dragAction(play, std::stod(w[1]), std::stod(w[2]), std::stod(w[3]), std::stod(w[4]));
     }
     return {};
 }
@@ -348,7 +347,9 @@ std::string actionTold(const SolutionStep& step) {
     const int commands = step.commands;
     std::string act = action.sentence;
     if (action.kind == Kind::PanelField) {
-        act = withoutStop(act) + ": tap " + action.tapped + " " + countOf(commands) + ".";
+        act = act.empty()
+                  ? sentence("tap " + action.tapped + " " + countOf(commands))
+                  : withoutStop(act) + ": tap " + action.tapped + " " + countOf(commands) + ".";
     } else if (action.kind == Kind::Panel) {
         act = withoutStop(act) + " " + countOf(commands) + ".";
     }
@@ -480,9 +481,11 @@ std::vector<SolutionStep> playSteps(solver::RoomPlay& play,
                     return x >= a.x1 && x <= a.x2 && y >= a.y1 && y <= a.y2;
                 };
                 const bool same = place && (inside(*place, own) || inside(own, *place));
-                if (!same) {
+                if (!same || action.sentence.empty()) {
                     const std::string& name =
-                        r->plan().panels.at(static_cast<size_t>(solver::panelIndex(*r, *panel))).name;
+                        r->plan()
+                            .panels.at(static_cast<size_t>(solver::panelIndex(*r, *panel)))
+                            .name;
                     action.tapped = "the " + (name.empty() ? std::string("panel") : spoken(name));
                 }
                 break;

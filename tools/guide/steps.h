@@ -46,15 +46,15 @@ std::string sentence(const std::string& label);
 // beyond its action.
 struct SolutionStep {
     Action action;
-    int commands = 0;         // taps, drags and alert buttons
-    size_t first = 0;         // its first command in the solution
-    size_t end = 0;           // one past its last, waits after it included
+    int commands = 0;                   // taps, drags and alert buttons
+    size_t first = 0;                   // its first command in the solution
+    size_t end = 0;                     // one past its last, waits after it included
     std::vector<room::HitRect> places;  // where to touch, on the room before it
-    std::string from;         // where the answer it enters comes from, before it
-    std::string also;         // the panel's further fields, set in the same step
-    std::string then;         // what follows at once: the row an item is used on, the door
+    std::string from;                   // where the answer it enters comes from, before it
+    std::string also;                   // the panel's further fields, set in the same step
+    std::string then;             // what follows at once: the row an item is used on, the door
     std::vector<size_t> reveals;  // the plan's clues it brings on screen
-    std::string looked;       // what those clues show, after it
+    std::string looked;           // what those clues show, after it
     // The whole sentence: where the answer comes from, the action with its count of taps,
     // what comes into view.
     std::string told() const;

@@ -21,8 +21,9 @@ const engine::DisplayObject& clueObject(const room::PlannedRoom& room, const roo
     try {
         return room.object(clue.place.object);
     } catch (const std::exception&) {
-        throw std::runtime_error("room " + std::to_string(room.number()) + ", clue \"" + clue.label +
-                                 "\": the room has no object named " + clue.place.object +
+        throw std::runtime_error("room " + std::to_string(room.number()) + ", clue \"" +
+                                 clue.label + "\": the room has no object named " +
+                                 clue.place.object +
                                  "; name it in the plan's layers or fix the clue");
     }
 }
@@ -57,7 +58,8 @@ bool gives(const room::Answer& clue, const room::Answer& answer) {
 ClueSet cluesOnScreen(const room::PlannedRoom& room) {
     const room::Clues& clues = room.plan().clues;
     if (clues.size() > 64) {
-        throw std::runtime_error("room " + std::to_string(room.number()) + ": more than 64 clues; merge some");
+        throw std::runtime_error("room " + std::to_string(room.number()) +
+                                 ": more than 64 clues; merge some");
     }
     ClueSet seen = 0;
     for (size_t i = 0; i < clues.size(); ++i) {

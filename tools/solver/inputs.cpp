@@ -267,7 +267,9 @@ InputFinder::Found InputFinder::collect(RoomPlay& play) {
         }
         if (!allSet) {
             found.inputs.push_back(
-                {Input::Kind::PanelFields, {}, path,
+                {Input::Kind::PanelFields,
+                 {},
+                 path,
                  planned ? std::optional(room::panelAnswer(panelIndex(*planned, *panel)))
                          : std::nullopt});
         }

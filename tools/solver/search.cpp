@@ -40,7 +40,7 @@ const room::PlannedRoom* plannedRoom(RoomPlay& play) {
 struct Node {
     std::vector<std::string> commands;  // the cheapest way here found so far
     std::set<Input::Kind> kinds;
-    ClueSet seen = 0;   // the clues on screen on that way, so far
+    ClueSet seen = 0;      // the clues on screen on that way, so far
     bool covered = false;  // a close-up over the room is on screen here
     int cost = 0;
     bool expanded = false;
@@ -57,14 +57,14 @@ struct Graph {
     bool complete = true;
     bool countersCut = false;
     std::set<int> statePictures;
-    ClueSet everSeen = 0;     // clues on screen in some state found
-    ClueSet enteredBlind = 0; // clues missing when an answer was entered
+    ClueSet everSeen = 0;      // clues on screen in some state found
+    ClueSet enteredBlind = 0;  // clues missing when an answer was entered
 };
 
 // With clues: what a state adds to the clues seen, and whether an input may be given.
 struct ClueRules {
     room::Clues clues;
-    ClueSet all = 0;       // every clue the room can show: the door needs all of them seen
+    ClueSet all = 0;  // every clue the room can show: the door needs all of them seen
     std::vector<std::string> closeUps;  // closed before an answer is entered
 };
 
@@ -109,8 +109,8 @@ Graph search(RoomPlay& play, InputFinder& finder, const SearchOptions& options,
             g.statePictures.insert(statePictureNumber(play.engine()));
             g.everSeen |= seen;
             if (options.trace) {
-                *options.trace << "room " << play.room() << (rules ? " discovery" : "")
-                               << " state " << it->second << ":";
+                *options.trace << "room " << play.room() << (rules ? " discovery" : "") << " state "
+                               << it->second << ":";
                 for (const std::string& c : g.nodes.back().commands) *options.trace << " | " << c;
                 *options.trace << "\n";
             }
@@ -252,8 +252,8 @@ std::vector<std::string> blindAnswers(const room::PlannedRoom& r, const Graph& g
     for (size_t i = 0; i < clues.size(); ++i) {
         const ClueSet bit = ClueSet{1} << i;
         if ((all & bit) && !(g.everSeen & bit)) {
-            out.push_back(answerName(clues[i].answer) + ": its clue \"" + clues[i].label +
-                          "\" (" + placeName(clues[i].place) + ") is never on screen");
+            out.push_back(answerName(clues[i].answer) + ": its clue \"" + clues[i].label + "\" (" +
+                          placeName(clues[i].place) + ") is never on screen");
         }
     }
     if (g.enteredBlind == ~ClueSet{0} || (g.enteredBlind & ~all)) {
