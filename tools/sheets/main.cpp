@@ -2,7 +2,7 @@
 // screenshots. The first row shows each state picture and the open door on its own, with
 // the keys and the bar, and the rectangles of its rows outlined (bright where the row
 // acts at entry, faint where it waits for a condition); the rows below follow the room's
-// shortest solution and show what the state pictures cannot: close-ups, panels, the
+// discovery path and show what the state pictures cannot: close-ups, panels, the
 // number pad, the sorted and matched pictures, and the room as it stands when the door
 // opens.
 //
