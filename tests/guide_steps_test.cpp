@@ -40,7 +40,7 @@ TEST(GuideSteps, EachStepIsToldByThePlansLabelsAndClues) {
         {7,
          {"Open the closet.", "Take the three books.",
           "Select the book 1 in the bar. Look: the book with the same flag reads UAE.",
-          "Tap the book 1 in the bar again to put it down.", "Open the panel.",
+          "Tap the book 1 in the bar again to put it down. Open the panel.",
           "The flag on the screen; the book with the same flag reads UAE. The answer is U, A, "
           "E. Set the first letter to U: tap it 21 times. Set the second letter to A: tap it "
           "once. Set the third letter to E: tap it 5 times.",

@@ -44,7 +44,7 @@ using engine::sdl::Surface;
 constexpr int frameWidth = 160, frameHeight = 240;
 constexpr int thumbWidth = 80, thumbHeight = 120;
 constexpr double drawScale = 2.0 * frameWidth / 320;
-constexpr int jpegQuality = 50;
+constexpr int jpegQuality = 46;
 
 class PictureWriter {
   public:

@@ -387,11 +387,13 @@ std::vector<SolutionStep> fieldsTogether(std::vector<SolutionStep> steps) {
     return out;
 }
 
-// An item selected and then used on a row, OK and the door it opens: one step each, on
-// one picture.
+// An item selected and then used on a row, an item put down and what follows, OK and the
+// door it opens: two actions told in one step, on one picture.
 bool goTogether(const SolutionStep& a, const SolutionStep& b) {
     const bool selects = a.action.kind == Kind::Item && a.action.sentence.rfind("Select", 0) == 0;
-    return (selects && b.action.kind == Kind::Row) ||
+    const bool putsDown =
+        a.action.kind == Kind::Item && a.action.sentence.find("put it down") != std::string::npos;
+    return (selects && b.action.kind == Kind::Row) || (putsDown && b.action.kind != Kind::Item) ||
            (a.action.kind == Kind::Ok && b.action.kind == Kind::Door);
 }
 
