@@ -140,8 +140,17 @@ Action tapAction(solver::RoomPlay& play, double x, double y) {
         if (room::Panel* panel = room::panelAbove(*got.object))
             return panelAction(*r, *panel, *got.object);
     }
-    for (const engine::Receiver& got :
-         engine::receiversAt(root, x, y, engine::HandlerKind::Touch)) {
+    const std::vector<engine::Receiver> underFinger =
+        engine::receiversAt(root, x, y, engine::HandlerKind::Touch);
+    // A touch goes on through what lies above the open door: going through it is the step.
+    for (const engine::Receiver& got : underFinger) {
+        if (got.object == r->doorOpen()) {
+            Action a{Kind::Door, got.object, "Go through the open door."};
+            a.place = placeOf(*got.object);
+            return a;
+        }
+    }
+    for (const engine::Receiver& got : underFinger) {
         const DisplayObject& o = *got.object;
         Action a{Kind::Other, &o, ""};
         a.place = placeOf(o);
