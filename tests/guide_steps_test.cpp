@@ -77,13 +77,20 @@ TEST(GuideSteps, EveryStepNamesAndRingsItsPlace) {
     }
 }
 
-// A place tapped again and again that is no field of its own is told by its count of taps
-// and the panel's name, after the clue that gives the count.
-TEST(GuideSteps, TapsOnAPanelAreCounted) {
+// A place tapped again and again is one step told by its count of taps: a place on a panel
+// that is no field of its own by the panel's name, after the clue that gives the count; a
+// row by its label, with what each tap brings into view.
+TEST(GuideSteps, RunsOfTapsAreCounted) {
+    const std::vector<std::string> lamps = toldSteps(38);
+    ASSERT_FALSE(lamps.empty());
+    EXPECT_EQ(lamps.front(),
+              "Light the next lamp 5 times. Look: the first dot lights by red lamp 1; the second "
+              "by blue lamp 2; the third by green lamp 3; the fourth by red lamp 1; the fifth by "
+              "green lamp 3.");
     const std::vector<std::string> told = toldSteps(47);
     EXPECT_NE(std::find(told.begin(), told.end(),
                         "The painting's clock: the green hand on 12, the pink hand on 7. Tap the "
-                        "clock 7 times."),
+                        "clock 7 times to set it the same way."),
               told.end());
 }
 

@@ -324,6 +324,11 @@ bool continues(const Action& step, int commandsInStep, const Action& next) {
         case Kind::PanelField:
         case Kind::Panel:
             return step.kind == next.kind && step.what == next.what;
+        case Kind::Row:
+            // The same place tapped again for the same thing (the next lamp, and the next).
+            return step.kind == Kind::Row && step.sentence == next.sentence &&
+                   step.rect.x1 == next.rect.x1 && step.rect.x2 == next.rect.x2 &&
+                   step.rect.y1 == next.rect.y1 && step.rect.y2 == next.rect.y2;
         case Kind::Matching:
             return step.kind == Kind::Matching && commandsInStep == 1 &&
                    (step.matchingRow <= 4) != (next.matchingRow <= 4);
@@ -357,9 +362,10 @@ std::string actionTold(const SolutionStep& step) {
     std::string act = action.sentence;
     if (action.kind == Kind::PanelField) {
         act = act.empty()
-                  ? sentence("tap " + action.tapped + " " + countOf(commands))
+                  ? sentence("tap " + action.tapped + " " + countOf(commands) +
+                             (step.from.empty() ? "" : " to set it the same way"))
                   : withoutStop(act) + ": tap " + action.tapped + " " + countOf(commands) + ".";
-    } else if (action.kind == Kind::Panel) {
+    } else if (action.kind == Kind::Panel || (action.kind == Kind::Row && commands > 1)) {
         act = withoutStop(act) + " " + countOf(commands) + ".";
     }
     return act;
@@ -437,21 +443,19 @@ std::vector<SolutionStep> playSteps(solver::RoomPlay& play,
         const room::PlannedRoom* r = plannedRoom(play);
         return r ? solver::cluesOnScreen(*r) : 0;
     };
-    // What the last step brought into view.
     const room::PlannedRoom* entered = plannedRoom(play);
     const room::Clues planClues = entered ? entered->plan().clues : room::Clues{};
-    const auto finish = [&](SolutionStep& step, solver::ClueSet now) {
-        std::vector<std::string> labels;
+    // The clues the last command brought into view, for the step it belongs to.
+    const auto revealed = [&]() {
+        std::vector<size_t> out;
+        if (play.where() != solver::Where::InRoom) return out;
+        const solver::ClueSet now = clues();
         for (size_t i = 0; i < planClues.size(); ++i) {
             const solver::ClueSet bit = solver::ClueSet{1} << i;
-            if ((now & bit) && !(seen & bit)) {
-                step.reveals.push_back(i);
-                if (std::find(labels.begin(), labels.end(), planClues[i].label) == labels.end())
-                    labels.push_back(planClues[i].label);
-            }
+            if ((now & bit) && !(seen & bit)) out.push_back(i);
         }
         seen |= now;
-        if (!labels.empty()) step.looked = "Look: " + joined(labels, "; ") + ".";
+        return out;
     };
     seen = clues();
 
@@ -459,10 +463,13 @@ std::vector<SolutionStep> playSteps(solver::RoomPlay& play,
         const std::string& command = commands[i];
         if (solver::isWait(command)) {
             play.run(command);
-            if (!steps.empty()) steps.back().end = i + 1;
+            const std::vector<size_t> shown = revealed();
+            if (!steps.empty()) {
+                steps.back().end = i + 1;
+                for (size_t c : shown) steps.back().reveals.push_back(c);
+            }
             continue;
         }
-        const solver::ClueSet shownBefore = clues();
         Action action = actionOf(play, command);
         // A tap on a panel that is no field of its own: the field it moves is its step.
         room::Panel* panel = nullptr;
@@ -473,6 +480,7 @@ std::vector<SolutionStep> playSteps(solver::RoomPlay& play,
         }
         const room::PlannedRoom* r = plannedRoom(play);
         play.run(command);
+        const std::vector<size_t> shown = revealed();
         if (action.kind == Kind::Other && action.what && r && plannedRoom(play) == r &&
             !static_cast<const DisplayObject*>(action.what)->isVisible) {
             action.sentence = withoutStop(action.sentence) + " to close it.";
@@ -512,7 +520,6 @@ std::vector<SolutionStep> playSteps(solver::RoomPlay& play,
             ++step.commands;
             if (action.place) step.places.push_back(*action.place);
         } else {
-            if (!steps.empty()) finish(steps.back(), shownBefore);
             SolutionStep step{action, 1, i, i + 1, {}, {}, {}, {}};
             if (action.place) step.places.push_back(*action.place);
             if (action.kind == Kind::Drag && action.rect.x2 > action.rect.x1)
@@ -521,8 +528,17 @@ std::vector<SolutionStep> playSteps(solver::RoomPlay& play,
             steps.push_back(std::move(step));
         }
         steps.back().end = i + 1;
+        for (size_t c : shown) steps.back().reveals.push_back(c);
     }
-    if (!steps.empty() && play.where() == solver::Where::InRoom) finish(steps.back(), clues());
+    // What each step brings into view, each thing once.
+    for (SolutionStep& step : steps) {
+        std::vector<std::string> labels;
+        for (size_t c : step.reveals) {
+            if (std::find(labels.begin(), labels.end(), planClues[c].label) == labels.end())
+                labels.push_back(planClues[c].label);
+        }
+        if (!labels.empty()) step.looked = "Look: " + joined(labels, "; ") + ".";
+    }
     return joinedSteps(fieldsTogether(std::move(steps)));
 }
 

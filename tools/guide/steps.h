@@ -33,7 +33,8 @@ struct Action {
 Action actionOf(solver::RoomPlay& play, const std::string& command);
 
 // Whether a command of `next` belongs to the step that `step` started: more taps on the
-// same pad, field or place; the second picture of a pair.
+// same pad, field or place (a row tapped again for the same thing); the second picture of
+// a pair.
 bool continues(const Action& step, int commandsInStep, const Action& next);
 
 // The sentence of a matching pair, from the rows of its two pictures (1 to 8).
