@@ -256,11 +256,41 @@ std::vector<std::string> blindAnswers(const room::PlannedRoom& r, const Graph& g
                           placeName(clues[i].place) + ") is never on screen");
         }
     }
-    if (g.enteredBlind == ~ClueSet{0} || (g.enteredBlind & ~all)) {
+    if (g.enteredBlind & ~all) {  // bits of no clue: an answer the plan gives none
         out.push_back("an answer has no clue in the plan: add one to the plan's clues");
     }
     if (out.empty()) out.push_back("no way out shows every clue before its answer");
     return out;
+}
+
+// Fairness, for a room built from a plan: the discovery path becomes the solution, or the
+// report says what keeps the room from having one.
+void searchDiscoveryPath(RoomPlay& play, InputFinder& finder, const SearchOptions& options,
+                         RoomReport& report) {
+    play.replay({});
+    const room::PlannedRoom* planned = plannedRoom(play);
+    if (!planned) return;
+    report.fairnessChecked = true;
+    ClueRules rules{planned->plan().clues, 0, closeUpNames(planned->plan())};
+    report.clues = rules.clues.size();
+    for (size_t i = 0; i < rules.clues.size(); ++i) {
+        const room::Clue& c = rules.clues[i];
+        if (c.place.kind == room::CluePlace::Kind::NotInRoom)
+            report.unclued.push_back(answerName(c.answer) + ": " + c.label);
+        else
+            rules.all |= ClueSet{1} << i;
+    }
+    const Graph discovery = search(play, finder, options, &rules);
+    report.fair = discovery.solved;
+    if (discovery.solved) {
+        checkReplays(play, discovery.solution, "discovery");
+        report.solution = discovery.solution;
+        report.kinds = discovery.kinds;
+        return;
+    }
+    play.replay({});
+    if (const room::PlannedRoom* r = plannedRoom(play))
+        report.blind = blindAnswers(*r, discovery, rules.all);
 }
 
 }  // namespace
@@ -290,33 +320,7 @@ RoomReport solveRoom(int room, const SearchOptions& options) {
     if (report.solved) checkReplays(play, shortest.solution, "shortest");
     report.shortestInputs = report.solved ? countInputs(shortest.solution) : 0;
 
-    // Fairness: a room built from a plan shows each answer's clue before it is entered.
-    play.replay({});
-    if (const room::PlannedRoom* planned = plannedRoom(play); planned && report.solved) {
-        report.fairnessChecked = true;
-        ClueRules rules{planned->plan().clues, 0, closeUpNames(planned->plan())};
-        report.clues = rules.clues.size();
-        for (size_t i = 0; i < rules.clues.size(); ++i) {
-            const room::Clue& c = rules.clues[i];
-            if (c.place.kind == room::CluePlace::Kind::NotInRoom)
-                report.unclued.push_back(answerName(c.answer) + ": " + c.label);
-            else
-                rules.all |= ClueSet{1} << i;
-        }
-        const ClueSet all = rules.all;
-        const Graph discovery = search(play, finder, options, &rules);
-        report.fair = discovery.solved;
-        if (discovery.solved) {
-            checkReplays(play, discovery.solution, "discovery");
-            report.solution = discovery.solution;
-            report.kinds = discovery.kinds;
-        } else {
-            play.replay({});
-            if (const room::PlannedRoom* r = plannedRoom(play))
-                report.blind = blindAnswers(*r, discovery, all);
-        }
-    }
-
+    if (report.solved) searchDiscoveryPath(play, finder, options, report);
     report.inputs = report.solved ? countInputs(report.solution) : 0;
     report.entries = play.entries();
     report.seconds =
