@@ -23,6 +23,11 @@ const Steps steps = {
     {1, {25, 75, 100, 170}, always, keypad(), "open the keypad"},  // the keypad drawn at the left
 };
 
+// answer, where the room shows it, what a player sees there
+const Clues clues = {
+    {padCodeAnswer(), alwaysOnScreen({20, 300, 20, 100}), "three of the five bulbs are lit"},
+};
+
 RoomPlan plan() {
     return {
         .art = {level1art::getMainRoom, level1art::getDoorOpen, level1art::getBriefcase},
@@ -30,6 +35,7 @@ RoomPlan plan() {
         .steps = steps,
         .padCode = answer,
         .padLabel = "type 3, the lit bulbs",
+        .clues = clues,
     };
 }
 }  // namespace level1

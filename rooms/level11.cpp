@@ -50,6 +50,11 @@ const Steps steps = {
 // The paper shows its close-up while it is selected.
 const ItemReactions reactions = {closeUpWhileSelected("paper", "paperCloseUp")};
 
+// answer, where the room shows it, what a player sees there
+const Clues clues = {
+    {panelAnswer(), inItemCloseUp("paperCloseUp"), "the paper's four squares"},
+};
+
 RoomPlan plan() {
     return {
         .art = {level11art::getMainRoom, level11art::getDoorOpen, level11art::getBriefcase},
@@ -64,6 +69,7 @@ RoomPlan plan() {
                                "set the third cell to red", "set the fourth cell to red"},
                     .flag = &Globals::level11puzzle1Completed,
                     .onSolved = hideState(1) + showDoor()}},
+        .clues = clues,
     };
 }
 }  // namespace level11

@@ -46,6 +46,11 @@ const Steps steps = {
     {2, panelSpot, always, openPanel(), "open the panel"},  // the switch does not turn back
 };
 
+// answer, where the room shows it, what a player sees there
+const Clues clues = {
+    {panelAnswer(), inState(2, {120, 200, 20, 100}), "the wheel above the door, lit by the switch"},
+};
+
 RoomPlan plan() {
     return {
         .art = {level12art::getMainRoom, level12art::getDoorOpen, level12art::getBriefcase},
@@ -58,6 +63,7 @@ RoomPlan plan() {
                     .flag = &Globals::level12puzzle1Completed,
                     .onSolved = hideState(1) + showDoor()}},
         .cancelsBeforeLeaving = true,
+        .clues = clues,
     };
 }
 }  // namespace level12

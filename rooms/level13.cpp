@@ -45,6 +45,12 @@ const Steps steps = {
 // A touch ending on a visible map; it goes on to the room view as well.
 const Effect closeMaps = hide("europeMap") + hide("asiaMap");
 
+// answer, where the room shows it, what a player sees there
+const Clues clues = {
+    {sortingAnswer(), inCloseUp("europeMap"), "the map of Europe"},
+    {sortingAnswer(), inCloseUp("asiaMap"), "the map of Asia"},
+};
+
 RoomPlan plan() {
     return {
         .art = {level13art::getMainRoom, level13art::getDoorOpen, level13art::getBriefcase},
@@ -67,6 +73,7 @@ RoomPlan plan() {
                            "the United Kingdom to Europe"},
             },
         .cancelsBeforeLeaving = true,
+        .clues = clues,
     };
 }
 }  // namespace level13

@@ -20,6 +20,11 @@ using namespace room;
 // left zone (x1, x2, y1, y2), right zone (x1, x2, y1, y2)
 const Zones zones = {0, 100, 170, 300, 230, 320, 170, 300};
 
+// answer, where the room shows it, what a player sees there
+const Clues clues = {
+    {sortingAnswer(), alwaysOnScreen({10, 315, 40, 200}), "the posters of East Asia and Arabia"},
+};
+
 RoomPlan plan() {
     return {
         .art = {level14art::getMainRoom, level14art::getDoorOpen, level14art::getBriefcase},
@@ -38,6 +43,7 @@ RoomPlan plan() {
                            "Thailand to the left"},
             },
         .cancelsBeforeLeaving = true,
+        .clues = clues,
     };
 }
 }  // namespace level14

@@ -21,6 +21,11 @@ using namespace room;
 // left zone (x1, x2, y1, y2), right zone (x1, x2, y1, y2)
 const Zones zones = {0, 100, 150, 250, 230, 320, 150, 250};
 
+// answer, where the room shows it, what a player sees there
+const Clues clues = {
+    {sortingAnswer(), alwaysOnScreen({15, 310, 190, 300}), "the metal and the plastic bins"},
+};
+
 RoomPlan plan() {
     return {
         .art = {level15art::getMainRoom, level15art::getDoorOpen, level15art::getBriefcase},
@@ -38,6 +43,7 @@ RoomPlan plan() {
                 .labels = {"the bottle to the right", "the door knob to the left",
                            "the gun to the right", "the plastic sheet to the right"},
             },
+        .clues = clues,
     };
 }
 }  // namespace level15

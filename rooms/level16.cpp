@@ -42,6 +42,12 @@ const Steps steps = {
 // A touch on either page closes both; it goes on to the room beneath.
 const Effect closePages = sound() + hide("page1") + hide("page2");
 
+// answer, where the room shows it, what a player sees there
+const Clues clues = {
+    {fieldAnswer(0), inCloseUp("page1"), "the die on page 1"},
+    {fieldAnswer(1), inCloseUp("page2"), "the die on page 2"},
+};
+
 RoomPlan plan() {
     return {
         .art = {level16art::getMainRoom, level16art::getDoorOpen, level16art::getBriefcase},
@@ -54,6 +60,7 @@ RoomPlan plan() {
                     .labels = {"set the first digit to 6", "set the second digit to 4"},
                     .flag = &Globals::level16puzzle1Completed,
                     .onSolved = hideState(1) + showDoor()}},
+        .clues = clues,
     };
 }
 }  // namespace level16

@@ -44,6 +44,13 @@ const ItemReactions reactions = {
     closeUpWhileSelected("paper", "paperCloseUp"),
 };
 
+// answer, where the room shows it, what a player sees there
+const Clues clues = {
+    {padCodeAnswer(), inCloseUp("picture1CloseUp"), "three balloons in the first picture"},
+    {padCodeAnswer(), inCloseUp("picture2CloseUp"), "three fish in the second picture"},
+    {padCodeAnswer(), inItemCloseUp("paperCloseUp"), "the paper asks what the two share"},
+};
+
 RoomPlan plan() {
     return {
         .art = {level17art::getMainRoom, level17art::getDoorOpen, level17art::getBriefcase},
@@ -54,6 +61,7 @@ RoomPlan plan() {
         .touches = {{"picture1CloseUp", closePictures}, {"picture2CloseUp", closePictures}},
         .padCode = "3",
         .padLabel = "type 3, the pictures' shared number",
+        .clues = clues,
     };
 }
 }  // namespace level17

@@ -23,6 +23,12 @@ const Steps steps = {
     {1, {25, 90, 120, 190}, always, keypad(), "open the keypad"},  // the keypad drawn at the left
 };
 
+// answer, where the room shows it, what a player sees there
+const Clues clues = {
+    {padCodeAnswer(), alwaysOnScreen({214, 316, 72, 130}),
+     "the board reads 2, 3, 5, 7 and a question mark: the next prime"},
+};
+
 RoomPlan plan() {
     return {
         .art = {level19art::getMainRoom, level19art::getDoorOpen, level19art::getBriefcase},
@@ -30,6 +36,7 @@ RoomPlan plan() {
         .steps = steps,
         .padCode = answer,
         .padLabel = "type the prime that completes the row",
+        .clues = clues,
     };
 }
 }  // namespace level19

@@ -23,6 +23,12 @@ const Steps steps = {
     {1, {25, 90, 120, 190}, always, keypad(), "open the keypad"},  // the keypad drawn at the left
 };
 
+// answer, where the room shows it, what a player sees there
+const Clues clues = {
+    {padCodeAnswer(), alwaysOnScreen({10, 320, 15, 300}),
+     "ten pictures hang or stand about the room"},
+};
+
 RoomPlan plan() {
     return {
         .art = {level2art::getMainRoom, level2art::getDoorOpen, level2art::getBriefcase},
@@ -30,6 +36,7 @@ RoomPlan plan() {
         .steps = steps,
         .padCode = answer,
         .padLabel = "type 10, the pictures in the room",
+        .clues = clues,
     };
 }
 }  // namespace level2

@@ -44,6 +44,12 @@ const Steps steps = {
     {2, panelSpot, always, openPanel(), "open the panel"},
 };
 
+// answer, where the room shows it, what a player sees there
+const Clues clues = {
+    {panelAnswer(), inState(2, {112, 208, 4, 76}),
+     "the picture above the door, turned the right way up"},
+};
+
 RoomPlan plan() {
     return {
         .art = {level20art::getMainRoom, level20art::getDoorOpen, level20art::getBriefcase},
@@ -55,6 +61,7 @@ RoomPlan plan() {
                                "set the right cell to green", "set the bottom cell to dark orange"},
                     .flag = &Globals::level20puzzle1Completed,
                     .onSolved = hideState(1) + showDoor()}},
+        .clues = clues,
     };
 }
 }  // namespace level20

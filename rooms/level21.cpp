@@ -44,6 +44,11 @@ const ItemReactions reactions = {
     closeUpWhileSelected("wood", "woodCloseUp"),
 };
 
+// answer, where the room shows it, what a player sees there
+const Clues clues = {
+    {padCodeAnswer(), inItemCloseUp("woodCloseUp"), "the code carved into the wood"},
+};
+
 RoomPlan plan() {
     return {
         .art = {level21art::getMainRoom, level21art::getDoorOpen, level21art::getBriefcase},
@@ -53,6 +58,7 @@ RoomPlan plan() {
         .reactions = reactions,
         .padCode = "321",
         .padLabel = "type 321, the code on the wood",
+        .clues = clues,
     };
 }
 }  // namespace level21

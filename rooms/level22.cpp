@@ -45,6 +45,11 @@ const Steps steps = {
     {3, panelSpot, always, openPanel(), "open the panel"},
 };
 
+// answer, where the room shows it, what a player sees there
+const Clues clues = {
+    {panelAnswer(), inState(3, {226, 298, 144, 260}), "the four squares in the mirror"},
+};
+
 RoomPlan plan() {
     return {
         .art = {level22art::getMainRoom, level22art::getDoorOpen, level22art::getBriefcase},
@@ -56,6 +61,7 @@ RoomPlan plan() {
                                "set the third cell to red", "set the fourth cell to green"},
                     .flag = &Globals::level22puzzle1Completed,
                     .onSolved = hideState(3) + showDoor()}},
+        .clues = clues,
     };
 }
 }  // namespace level22

@@ -78,6 +78,13 @@ const Steps steps = {
     {1, wholePicture, always, hide("photo"), "close the photograph"},
 };
 
+// answer, where the room shows it, what a player sees there
+const Clues clues = {
+    {panelAnswer(), inCloseUp("photo"),
+     "the photograph on the wall: the tiles show it whole, its pieces counted 1 to 9 from "
+     "the bottom row up"},
+};
+
 RoomPlan plan() {
     return {
         .art = {level23art::getMainRoom, level23art::getDoorOpen, level23art::getBriefcase},
@@ -99,6 +106,7 @@ RoomPlan plan() {
                     .onSolved = hideState(1) + showDoor(),
                     .name = "panel"}},
         .cancelsBeforeLeaving = true,
+        .clues = clues,
     };
 }
 }  // namespace level23

@@ -20,6 +20,12 @@ using namespace room;
 // left zone (x1, x2, y1, y2), right zone (x1, x2, y1, y2)
 const Zones zones = {50, 120, 175, 300, 200, 260, 175, 300};
 
+// answer, where the room shows it, what a player sees there
+const Clues clues = {
+    {sortingAnswer(), alwaysOnScreen({40, 280, 60, 200}),
+     "the FOOD corner and the DECOR sideboard"},
+};
+
 RoomPlan plan() {
     return {
         .art = {level24art::getMainRoom, level24art::getDoorOpen, level24art::getBriefcase},
@@ -38,6 +44,7 @@ RoomPlan plan() {
                            "the oil to the left", "the painting to the right"},
             },
         .cancelsBeforeLeaving = true,
+        .clues = clues,
     };
 }
 }  // namespace level24

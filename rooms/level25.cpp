@@ -20,6 +20,12 @@ using namespace room;
 // left zone (x1, x2, y1, y2), right zone (x1, x2, y1, y2)
 const Zones zones = {0, 100, 150, 350, 230, 320, 200, 340};
 
+// answer, where the room shows it, what a player sees there
+const Clues clues = {
+    {sortingAnswer(), alwaysOnScreen({0, 320, 140, 240}),
+     "the science corner and the medicine cabinet"},
+};
+
 RoomPlan plan() {
     return {
         .art = {level25art::getMainRoom, level25art::getDoorOpen, level25art::getBriefcase},
@@ -38,6 +44,7 @@ RoomPlan plan() {
                            "the injection to medicine", "the paper plane to physics"},
             },
         .cancelsBeforeLeaving = true,
+        .clues = clues,
     };
 }
 }  // namespace level25

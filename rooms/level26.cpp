@@ -17,6 +17,12 @@ std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "2_door_
 namespace level26 {
 using namespace room;
 
+// answer, where the room shows it, what a player sees there
+const Clues clues = {
+    {matchingAnswer(), alwaysOnScreen({20, 290, 10, 360}),
+     "the old things on the THEN board and the new on the NOW board"},
+};
+
 RoomPlan plan() {
     return {
         .art = {level26art::getMainRoom, level26art::getDoorOpen, level26art::getBriefcase},
@@ -36,6 +42,7 @@ RoomPlan plan() {
                 .labels = {"the hand fan with the fan", "the horse with the car",
                            "the letter with the phone", "the old pen with the laptop"},
             },
+        .clues = clues,
     };
 }
 }  // namespace level26

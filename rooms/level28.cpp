@@ -17,6 +17,12 @@ std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "2_door_
 namespace level28 {
 using namespace room;
 
+// answer, where the room shows it, what a player sees there
+const Clues clues = {
+    {matchingAnswer(), alwaysOnScreen({20, 290, 10, 360}),
+     "the things of the East and of the West on the two boards"},
+};
+
 RoomPlan plan() {
     return {
         .art = {level28art::getMainRoom, level28art::getDoorOpen, level28art::getBriefcase},
@@ -37,6 +43,7 @@ RoomPlan plan() {
                            "the red flag with the European flag", "sushi with pizza"},
             },
         .cancelsBeforeLeaving = true,
+        .clues = clues,
     };
 }
 }  // namespace level28

@@ -20,6 +20,11 @@ using namespace room;
 // left zone (x1, x2, y1, y2), right zone (x1, x2, y1, y2)
 const Zones zones = {0, 100, 100, 300, 230, 320, 100, 300};
 
+// answer, where the room shows it, what a player sees there
+const Clues clues = {
+    {sortingAnswer(), alwaysOnScreen({0, 320, 100, 240}), "the FAST FOOD and the HEALTHY corners"},
+};
+
 RoomPlan plan() {
     return {
         .art = {level29art::getMainRoom, level29art::getDoorOpen, level29art::getBriefcase},
@@ -39,6 +44,7 @@ RoomPlan plan() {
             },
         .cancelsBeforeLeaving = true,
         .door = leaveAfterSponsors,
+        .clues = clues,
     };
 }
 }  // namespace level29

@@ -20,6 +20,12 @@ using namespace room;
 // left zone (x1, x2, y1, y2), right zone (x1, x2, y1, y2)
 const Zones zones = {0, 140, 200, 300, 150, 300, 225, 350};
 
+// answer, where the room shows it, what a player sees there
+const Clues clues = {
+    {sortingAnswer(), alwaysOnScreen({10, 320, 150, 320}),
+     "the STORE corner and the gap in the bookcase"},
+};
+
 RoomPlan plan() {
     return {
         .art = {level30art::getMainRoom, level30art::getDoorOpen, level30art::getBriefcase},
@@ -37,6 +43,7 @@ RoomPlan plan() {
                 .labels = {"the apple and mango to the left", "the coal to the left",
                            "the book to the right", "the leather jacket to the left"},
             },
+        .clues = clues,
     };
 }
 }  // namespace level30

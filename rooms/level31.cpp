@@ -45,6 +45,12 @@ const ItemReactions reactions = {
      hide("glassesOn") + show("glassesOff") + deselect()},
 };
 
+// answer, where the room shows it, what a player sees there
+const Clues clues = {
+    {panelAnswer(), inState(3, {220, 310, 70, 166}),
+     "the board, seen through the glasses, reads 13 - 1"},
+};
+
 RoomPlan plan() {
     return {
         .art = {level31art::getMainRoom, level31art::getDoorOpen, level31art::getBriefcase},
@@ -58,6 +64,7 @@ RoomPlan plan() {
                     .flag = &Globals::level31puzzle1Completed,
                     .onSolved = hideState(3) + hideState(2) + showDoor()}},
         .namedStates = {{"glassesOff", 2}, {"glassesOn", 3}},
+        .clues = clues,
     };
 }
 }  // namespace level31

@@ -48,6 +48,11 @@ const Steps steps = {
     {7, keypadSpot, always, keypad(), "open the keypad"},
 };
 
+// answer, where the room shows it, what a player sees there
+const Clues clues = {
+    {padCodeAnswer(), inState(7, {150, 300, 270, 320}), "the code on the floor under the machine"},
+};
+
 RoomPlan plan() {
     return {
         .art = {level32art::getMainRoom, level32art::getDoorOpen, level32art::getBriefcase},
@@ -55,6 +60,7 @@ RoomPlan plan() {
         .steps = steps,
         .padCode = "3321",
         .padLabel = "type 3321, the code under the machine",
+        .clues = clues,
     };
 }
 }  // namespace level32

@@ -55,6 +55,16 @@ const Steps steps = {
     {4, panelSpot, always, openPanel(false), "open the panel"},
 };
 
+// answer, where the room shows it, what a player sees there
+const Clues clues = {
+    {fieldAnswer(0), inState(3, {156, 262, 230, 312}),
+     "pumping right, the green water comes out rust"},
+    {fieldAnswer(1), inState(4, {156, 262, 230, 312}),
+     "pumping left, the black water comes out blue"},
+    {fieldAnswer(2), inState(4, {156, 262, 230, 312}),
+     "pumping left, the black water comes out blue"},
+};
+
 // A pad is built, but nothing in this room slides it in.
 RoomPlan plan() {
     return {
@@ -68,6 +78,7 @@ RoomPlan plan() {
                     .flag = &Globals::level34puzzle1Completed,
                     .onSolved = hideState(3) + hideState(4) + showDoor()}},
         .padCode = "0",
+        .clues = clues,
     };
 }
 }  // namespace level34

@@ -37,6 +37,12 @@ const Steps steps = {
     {2, {80, 230, 50, 270}, always, openDoorStep(), "open the door"},
 };
 
+// answer, where the room shows it, what a player sees there
+const Clues clues = {
+    {panelAnswer(), inState(1, {18, 92, 24, 104}),
+     "the picture above the flag: the red balloon rises, the blue raindrop falls"},
+};
+
 RoomPlan plan() {
     return {
         .art = {level35art::getMainRoom, level35art::getDoorOpen, level35art::getBriefcase},
@@ -48,6 +54,7 @@ RoomPlan plan() {
                     .labels = {"point the first red arrow up", "point the first blue arrow down",
                                "point the second red arrow up", "point the second blue arrow down"},
                     .flag = &Globals::level35puzzle1Completed}},
+        .clues = clues,
     };
 }
 }  // namespace level35

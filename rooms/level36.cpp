@@ -70,6 +70,14 @@ const Steps steps = {
 const Effect toggleCloseUp =
     branch(shown("pictureCloseUp"), hide("pictureCloseUp"), show("pictureCloseUp"));
 
+// answer, where the room shows it, what a player sees there
+const Clues clues = {
+    {panelAnswer(), alwaysOnScreen({230, 270, 60, 215}),
+     "the ring on the pole stops at the top, the bottom, the middle"},
+    {panelAnswer(), inCloseUp("pictureCloseUp"),
+     "the small picture: the dog at the top, the cat in the middle, the bird at the bottom"},
+};
+
 // A pad is built, but nothing in this room slides it in.
 RoomPlan plan() {
     return {
@@ -88,6 +96,7 @@ RoomPlan plan() {
                     .flag = &Globals::level36puzzle1Completed,
                     .onSolved = hideState(1) + showDoor()}},
         .padCode = "0",
+        .clues = clues,
     };
 }
 }  // namespace level36

@@ -29,6 +29,11 @@ const Steps steps = {
     {4, {35, 85, 125, 185}, always, keypad(), "open the keypad"},
 };
 
+// answer, where the room shows it, what a player sees there
+const Clues clues = {
+    {padCodeAnswer(), inState(4, {236, 318, 138, 222}), "the television counts down 8, 6, 4"},
+};
+
 RoomPlan plan() {
     return {
         .art = {level37art::getMainRoom, level37art::getDoorOpen, level37art::getBriefcase},
@@ -36,6 +41,7 @@ RoomPlan plan() {
         .steps = steps,
         .padCode = "2",
         .padLabel = "type 2, the code on the television",
+        .clues = clues,
     };
 }
 }  // namespace level37

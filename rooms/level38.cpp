@@ -77,6 +77,15 @@ const Steps steps = {
     {4, wholePicture, always, advance, "light the next lamp"},
 };
 
+// answer, where the room shows it, what a player sees there
+const Clues clues = {
+    {padCodeAnswer(), inPicture("dot1"), "the first dot lights by red lamp 1"},
+    {padCodeAnswer(), inPicture("dot2"), "the second by blue lamp 2"},
+    {padCodeAnswer(), inPicture("dot3"), "the third by green lamp 3"},
+    {padCodeAnswer(), inPicture("dot4"), "the fourth by red lamp 1"},
+    {padCodeAnswer(), inPicture("dot5"), "the fifth by green lamp 3"},
+};
+
 RoomPlan plan() {
     return {
         .art = {level38art::getMainRoom, level38art::getDoorOpen, level38art::getBriefcase},
@@ -88,6 +97,7 @@ RoomPlan plan() {
         .steps = steps,
         .padCode = "12313",
         .padLabel = "type 12313, the lamps in order",
+        .clues = clues,
     };
 }
 }  // namespace level38

@@ -23,6 +23,12 @@ const Steps steps = {
     {1, {25, 75, 100, 170}, always, keypad(), "open the keypad"},  // drawn at the left
 };
 
+// answer, where the room shows it, what a player sees there
+const Clues clues = {
+    {padCodeAnswer(), alwaysOnScreen({200, 320, 110, 280}),
+     "the tower of multiples: 7, 14, 21 and a gap"},
+};
+
 RoomPlan plan() {
     return {
         .art = {level39art::getMainRoom, level39art::getDoorOpen, level39art::getBriefcase},
@@ -30,6 +36,7 @@ RoomPlan plan() {
         .steps = steps,
         .padCode = answer,
         .padLabel = "type 28, the missing number",
+        .clues = clues,
     };
 }
 }  // namespace level39

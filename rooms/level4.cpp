@@ -39,6 +39,11 @@ const Steps steps = {
     {3, panelSpot, always, openPanel(), "open the panel"},
 };
 
+// answer, where the room shows it, what a player sees there
+const Clues clues = {
+    {panelAnswer(), inState(3, {243, 307, 98, 162}), "the lion painted on the canvas"},
+};
+
 RoomPlan plan() {
     return {
         .art = {level4art::getMainRoom, level4art::getDoorOpen, level4art::getBriefcase},
@@ -50,6 +55,7 @@ RoomPlan plan() {
                                "set the third letter to O", "set the fourth letter to N"},
                     .flag = &Globals::level4puzzle1Completed,
                     .onSolved = hideState(3) + showDoor()}},
+        .clues = clues,
     };
 }
 }  // namespace level4

@@ -74,6 +74,12 @@ const Steps steps = {
     {2, {30, 90, 100, 150}, always, sound() + openPanelOfTheStage(), "open the panel"},
 };
 
+// answer, where the room shows it, what a player sees there
+const Clues clues = {
+    {panelAnswer(0), inState(2, {226, 296, 174, 240}), "the television: ? + 3 = R & 18"},
+    {panelAnswer(1), alwaysOnScreen({20, 104, 170, 292}), "the browns of the chest's drawers"},
+};
+
 RoomPlan plan() {
     return {
         .art = {level40art::getMainRoom, level40art::getDoorOpen, level40art::getBriefcase},
@@ -92,6 +98,7 @@ RoomPlan plan() {
                     .flag = &Globals::level40puzzle1Completed,
                     .onSolved = hideState(2) + showDoor(),
                     .name = "panel2"}},
+        .clues = clues,
     };
 }
 }  // namespace level40

@@ -17,6 +17,11 @@ std::unique_ptr<engine::Image> getDoorOpen() { return doorPicture(dir + "2_door_
 namespace level42 {
 using namespace room;
 
+// answer, where the room shows it, what a player sees there
+const Clues clues = {
+    {matchingAnswer(), alwaysOnScreen({28, 277, 44, 356}), "the pictures on the two boards"},
+};
+
 RoomPlan plan() {
     return {
         .art = {level42art::getMainRoom, level42art::getDoorOpen, level42art::getBriefcase},
@@ -36,6 +41,7 @@ RoomPlan plan() {
                 .labels = {"27 days with the Moon", "365 days with the Earth",
                            "January with summer", "June with winter"},
             },
+        .clues = clues,
     };
 }
 }  // namespace level42

@@ -38,6 +38,13 @@ const Steps steps = {
     {2, wholePicture, always, plain(1), "switch the lever off"},
 };
 
+// The room gives no order for the four letters: the tags hang from left to right.
+// answer, where the room shows it, what a player sees there
+const Clues clues = {
+    {panelAnswer(), alwaysOnScreen({30, 310, 60, 300}),
+     "the yellow letter tags, read from left to right"},
+};
+
 RoomPlan plan() {
     return {
         .art = {level43art::getMainRoom, level43art::getDoorOpen, level43art::getBriefcase},
@@ -50,6 +57,7 @@ RoomPlan plan() {
                     .flag = &Globals::level43puzzle1Completed,
                     .onSolved = hideState(1) + hideState(2) + showDoor()}},
         .door = leaveAfterSponsors,
+        .clues = clues,
     };
 }
 }  // namespace level43

@@ -49,6 +49,12 @@ const Steps steps = {
 
 const ItemReactions reactions = {closeUpWhileSelected("poster", "posterZoom")};
 
+// answer, where the room shows it, what a player sees there
+const Clues clues = {
+    {panelAnswer(), inItemCloseUp("posterZoom"),
+     "the station clock on the poster, at ten past two"},
+};
+
 RoomPlan plan() {
     return {
         .art = {level44art::getMainRoom, level44art::getDoorOpen, level44art::getBriefcase},
@@ -62,6 +68,7 @@ RoomPlan plan() {
                                "set the third digit to 0"},
                     .flag = &Globals::level44puzzle1Completed,
                     .onSolved = hideState(5) + showDoor()}},
+        .clues = clues,
     };
 }
 }  // namespace level44

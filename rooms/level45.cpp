@@ -41,6 +41,12 @@ const Steps steps = {
     {3, {30, 90, 140, 200}, always, openPanel(), "open the panel"},  // reachable only now
 };
 
+// answer, where the room shows it, what a player sees there
+const Clues clues = {
+    {panelAnswer(), inState(3, {110, 190, 38, 94}),
+     "the flag on the score board: green, a yellow diamond, a blue globe"},
+};
+
 RoomPlan plan() {
     return {
         .art = {level45art::getMainRoom, level45art::getDoorOpen, level45art::getBriefcase},
@@ -53,6 +59,7 @@ RoomPlan plan() {
                                "set the fifth letter to I", "set the sixth letter to L"},
                     .flag = &Globals::level45puzzle1Completed,
                     .onSolved = hideState(3) + showDoor()}},
+        .clues = clues,
     };
 }
 }  // namespace level45

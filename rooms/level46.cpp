@@ -63,6 +63,16 @@ const Steps steps = {
 const ItemReactions reactions = {closeUpWhileSelected("bottle", "bottleZoom"),
                                  closeUpWhileSelected("paper", "paperZoom")};
 
+// answer, where the room shows it, what a player sees there
+const Clues clues = {
+    {fieldAnswer(0), inItemCloseUp("bottleZoom"), "the bottle's label reads H O L I"},
+    {fieldAnswer(1), inItemCloseUp("bottleZoom"), "the bottle's label reads H O L I"},
+    {fieldAnswer(2), inItemCloseUp("bottleZoom"), "the bottle's label reads H O L I"},
+    {fieldAnswer(3), inItemCloseUp("paperZoom"), "the paper in the drawer reads H _ _ _ D A Y"},
+    {fieldAnswer(4), inItemCloseUp("paperZoom"), "the paper in the drawer reads H _ _ _ D A Y"},
+    {fieldAnswer(5), inItemCloseUp("paperZoom"), "the paper in the drawer reads H _ _ _ D A Y"},
+};
+
 RoomPlan plan() {
     return {
         .art = {level46art::getMainRoom, level46art::getDoorOpen, level46art::getBriefcase},
@@ -78,6 +88,7 @@ RoomPlan plan() {
                                "set the fifth letter to A", "set the sixth letter to Y"},
                     .flag = &Globals::level46puzzle1Completed,
                     .onSolved = hideState(10) + showDoor()}},
+        .clues = clues,
     };
 }
 }  // namespace level46

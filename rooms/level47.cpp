@@ -148,6 +148,13 @@ const Steps steps = chain();
 
 const ItemReactions reactions = {closeUpWhileSelected("card", "cardZoom")};
 
+// answer, where the room shows it, what a player sees there
+const Clues clues = {
+    {panelAnswer(0), inCloseUp("paintingZoom"),
+     "the painting's clock: the green hand on 12, the pink hand on 7"},
+    {panelAnswer(1), inItemCloseUp("cardZoom"), "the card's Name: line reads 07"},
+};
+
 RoomPlan plan() {
     return {
         .art = {level47art::getMainRoom, level47art::getDoorOpen, level47art::getBriefcase},
@@ -167,6 +174,7 @@ RoomPlan plan() {
                     .onSolved = hideState(6) + showDoor(),
                     .name = "numbers"}},
         .doorIsExitPicture = false,
+        .clues = clues,
     };
 }
 }  // namespace level47

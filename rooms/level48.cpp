@@ -80,6 +80,12 @@ const Steps steps = {
     {9, hook, selected("rope"), hangRopeFromHere() + use(4, "rope"), "hang the rope"},
 };
 
+// answer, where the room shows it, what a player sees there
+const Clues clues = {
+    {padCodeAnswer(), inCloseUp("textZoom"), "the blind reads 500 + ?"},
+    {padCodeAnswer(), inState(9, {100, 160, 90, 160}), "behind the broken frame: 400"},
+};
+
 RoomPlan plan() {
     return {
         .art = {level48art::getMainRoom, level48art::getDoorOpen, level48art::getBriefcase},
@@ -90,6 +96,7 @@ RoomPlan plan() {
         .padLabel = "type 900, the code behind the frame",
         .counters = {{returnState, 7}},
         .itemsHiddenAtDoor = {"rope"},
+        .clues = clues,
     };
 }
 }  // namespace level48

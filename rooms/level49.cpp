@@ -109,6 +109,12 @@ void askForFeedback(PlannedRoom& room) {
     room.leaveToNextRoom();
 }
 
+// answer, where the room shows it, what a player sees there
+const Clues clues = {
+    {padCodeAnswer(), inCloseUp("paperZoom"), "the popper's paper: a candle, x 3"},
+    {padCodeAnswer(), inCloseUp("cakeZoom"), "the cake has five candles"},
+};
+
 RoomPlan plan() {
     return {
         .art = {level49art::getMainRoom, level49art::getDoorOpen, level49art::getBriefcase},
@@ -124,6 +130,7 @@ RoomPlan plan() {
         .padCode = "15",
         .padLabel = "type 15, the code on the paper",
         .door = askForFeedback,
+        .clues = clues,
     };
 }
 }  // namespace level49

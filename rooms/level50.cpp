@@ -73,6 +73,12 @@ void toTheEndScreen(PlannedRoom& room) {
     engine::Engine::current().scenes().gotoScene("postgameselfpromo");
 }
 
+// answer, where the room shows it, what a player sees there
+const Clues clues = {
+    {padCodeAnswer(), inCloseUp("paintingZoom"), "the painting, wiped clean: A x B + C"},
+    {padCodeAnswer(), inCloseUp("tissueZoom"), "under the tissue box: A = 8, B = 15, C = 12"},
+};
+
 RoomPlan plan() {
     return {
         .art = {level50art::getMainRoom, level50art::getDoorOpen, level50art::getBriefcase},
@@ -88,6 +94,7 @@ RoomPlan plan() {
         .padLabel = "type 132, the painting's answer",
         .door = toTheEndScreen,
         .scenesAhead = {"postgameselfpromo"},
+        .clues = clues,
     };
 }
 }  // namespace level50

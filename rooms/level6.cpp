@@ -30,6 +30,12 @@ const Steps steps = {
     {1, {25, 90, 130, 200}, always, openPanel(), "open the panel"},
 };
 
+// answer, where the room shows it, what a player sees there
+const Clues clues = {
+    {panelAnswer(), alwaysOnScreen({198, 316, 102, 128}),
+     "the blocks run A, C, E, G and then a blank"},
+};
+
 RoomPlan plan() {
     return {
         .art = {level6art::getMainRoom, level6art::getDoorOpen, level6art::getBriefcase},
@@ -40,6 +46,7 @@ RoomPlan plan() {
                     .labels = {"set the letter to I"},
                     .flag = &Globals::level6puzzle1Completed,
                     .onSolved = hideState(1) + showDoor()}},
+        .clues = clues,
     };
 }
 }  // namespace level6

@@ -71,6 +71,12 @@ const ItemReactions reactions = {
     {"book3", readBook("book3"), closeBook("book3")},
 };
 
+// answer, where the room shows it, what a player sees there
+const Clues clues = {
+    {panelAnswer(), inState(1, {116, 220, 86, 150}), "the flag on the screen"},
+    {panelAnswer(), inItemCloseUp("book1CloseUp"), "the book with the same flag reads UAE"},
+};
+
 RoomPlan plan() {
     return {
         .art = {level7art::getMainRoom, level7art::getDoorOpen, level7art::getBriefcase},
@@ -86,6 +92,7 @@ RoomPlan plan() {
                                "set the third letter to E"},
                     .flag = &Globals::level07puzzle1Completed,
                     .onSolved = hideState(3) + showDoor()}},
+        .clues = clues,
     };
 }
 }  // namespace level7

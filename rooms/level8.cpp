@@ -31,6 +31,12 @@ const Steps steps = {
     {1, {225, 310, 140, 210}, always, openPanel(), "open the panel"},
 };
 
+// answer, where the room shows it, what a player sees there
+const Clues clues = {
+    {panelAnswer(), alwaysOnScreen({15, 205, 16, 94}),
+     "the one digit on the board that is not white"},
+};
+
 RoomPlan plan() {
     return {
         .art = {level8art::getMainRoom, level8art::getDoorOpen, level8art::getBriefcase},
@@ -41,6 +47,7 @@ RoomPlan plan() {
                     .labels = {"set the digit to 1"},
                     .flag = &Globals::level8puzzle1Completed,
                     .onSolved = hideState(1) + showDoor()}},
+        .clues = clues,
     };
 }
 }  // namespace level8

@@ -37,6 +37,11 @@ const Steps steps = {
     {5, keypadSpot, always, keypad(), "open the keypad"},
 };
 
+// answer, where the room shows it, what a player sees there
+const Clues clues = {
+    {padCodeAnswer(), inState(5, {245, 315, 92, 178}), "the painting, washed clean, shows X, ten"},
+};
+
 RoomPlan plan() {
     return {
         .art = {level9art::getMainRoom, level9art::getDoorOpen, level9art::getBriefcase},
@@ -44,6 +49,7 @@ RoomPlan plan() {
         .steps = steps,
         .padCode = "10",
         .padLabel = "type 10, the painting's symbol",
+        .clues = clues,
     };
 }
 }  // namespace level9

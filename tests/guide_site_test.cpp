@@ -10,13 +10,15 @@
 namespace {
 
 std::vector<guide::RoomPage> twoRooms() {
-    guide::RoomPage first{.number = 1,
-                          .hint = "Count the <bulbs> & \"read\" them.",
-                          .thumbnail = {"pictures/room01.jpg", "Room 1"},
-                          .whereToLook = {{"pictures/room01-look1.jpg", "The keypad"}},
-                          .steps = {{"Open the keypad.", {"pictures/room01-step1.jpg", "1"}},
-                                    {"Enter the code 3321.", {"pictures/room01-step2.jpg", "2"}}}};
-    guide::RoomPage second{.number = 2, .hint = "Look up.", .thumbnail = {"t2.jpg", "Room 2"}};
+    guide::RoomPage first{
+        .number = 1,
+        .hint = "Count the <bulbs> & \"read\" them.",
+        .thumbnail = {"pictures/room01.jpg", "Room 1", 80, 120},
+        .whereToLook = {{"pictures/room01-look1.jpg", "The lit bulbs", 160, 240}},
+        .steps = {{"Open the keypad.", {"pictures/room01-step1.jpg", "1", 160, 240}},
+                  {"Enter the code 3321.", {"pictures/room01-step2.jpg", "2", 160, 240}}}};
+    guide::RoomPage second{
+        .number = 2, .hint = "Look up.", .thumbnail = {"t2.jpg", "Room 2", 80, 120}};
     return {first, second};
 }
 
@@ -70,6 +72,35 @@ TEST(GuideSite, PagesLinkToTheirNeighboursAndTheIndex) {
         EXPECT_NE(page.find("href=\"index.html\""), std::string::npos);
         EXPECT_NE(page.find("name=\"viewport\""), std::string::npos);
     }
+}
+
+// Every picture says its size, so that the page does not jump as it loads; every page
+// describes itself; a clue's picture is captioned with what it shows.
+TEST(GuideSite, PicturesAreSizedAndPagesDescribed) {
+    const auto rooms = twoRooms();
+    const std::string page = guide::roomPage(rooms, 0), index = guide::indexPage(rooms);
+    EXPECT_NE(page.find("src=\"pictures/room01-step1.jpg\" alt=\"1\" width=\"160\" "
+                        "height=\"240\""),
+              std::string::npos);
+    EXPECT_NE(index.find("src=\"pictures/room01.jpg\" alt=\"Room 1\" width=\"80\" "
+                         "height=\"120\""),
+              std::string::npos);
+    EXPECT_NE(page.find("<figcaption>The lit bulbs</figcaption>"), std::string::npos);
+    for (const std::string& p : {page, index}) {
+        EXPECT_NE(p.find("<meta name=\"description\" content=\""), std::string::npos);
+        size_t images = 0, sized = 0;
+        for (size_t at = p.find("<img"); at != std::string::npos; at = p.find("<img", at + 1)) {
+            ++images;
+            const std::string tag = p.substr(at, p.find('>', at) - at);
+            if (tag.find(" width=\"") != std::string::npos &&
+                tag.find(" height=\"") != std::string::npos)
+                ++sized;
+        }
+        EXPECT_EQ(sized, images);
+    }
+    // The index says what a room's page holds, in the order it holds it.
+    EXPECT_LT(at(index, "Hint"), at(index, "Where to look"));
+    EXPECT_LT(at(index, "Where to look"), at(index, "The whole solution"));
 }
 
 TEST(GuideSite, IndexListsEveryRoomWithItsPicture) {

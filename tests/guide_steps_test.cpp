@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "rooms/rooms.h"
 #include "tools/guide/steps.h"
 #include "tools/solver/roomplay.h"
 #include "tools/solver/search.h"
@@ -23,26 +25,73 @@ std::vector<std::string> toldSteps(int room) {
     return told;
 }
 
-// A code typed key by key is one step, a panel field tapped round its list one step per
-// field, a drag one step, the two pictures of a pair one step.
-TEST(GuideSteps, EachStepIsToldByThePlansLabel) {
+// A code typed key by key is one step, a panel's fields set one after another one step, a
+// drag one step, the two pictures of a pair one step; an answer says where it comes from
+// and is written out, and a step that brings a clue into view says what it shows.
+TEST(GuideSteps, EachStepIsToldByThePlansLabelsAndClues) {
     struct Case {
         int room;
         std::vector<std::string> steps;
     } cases[] = {
-        {1, {"Open the keypad.", "Type 3, the lit bulbs.", "Go through the open door."}},
-        {7,
-         {"Open the panel.", "Set the first letter to U.", "Set the second letter to A.",
-          "Set the third letter to E.", "Press OK.", "Go through the open door."}},
-        {14,
-         {"Drag Thailand to the left.", "Drag Saudi Arabia to the right.",
-          "Drag Oman to the right.", "Drag China to the left.", "Go through the open door."}},
-        {26,
-         {"Match the horse with the car.", "Match the old pen with the laptop.",
-          "Match the hand fan with the fan.", "Match the letter with the phone.",
+        {1,
+         {"Open the keypad.",
+          "Three of the five bulbs are lit. Type 3 on the number pad and press enter.",
           "Go through the open door."}},
+        {7,
+         {"Open the closet.", "Take the three books.",
+          "Select the book 1 in the bar. Look: the book with the same flag reads UAE.",
+          "Tap the book 1 in the bar again to put it down. Open the panel.",
+          "The flag on the screen; the book with the same flag reads UAE. The answer is U, A, "
+          "E. Set the first letter to U: tap it 21 times. Set the second letter to A: tap it "
+          "once. Set the third letter to E: tap it 5 times.",
+          "Press OK. Go through the open door."}},
+        {14,
+         {"The posters of East Asia and Arabia. Drag Thailand to the left.",
+          "Drag Saudi Arabia to the right.", "Drag Oman to the right.", "Drag China to the left.",
+          "Go through the open door."}},
+        {26,
+         {"The old things on the THEN board and the new on the NOW board. Match the horse with "
+          "the car.",
+          "Match the old pen with the laptop.", "Match the hand fan with the fan.",
+          "Match the letter with the phone.", "Go through the open door."}},
     };
     for (const Case& c : cases) EXPECT_EQ(toldSteps(c.room), c.steps) << "room " << c.room;
+}
+
+// No step is told without the place it acts on: every step of every room names it, and a
+// step that taps rings where.
+TEST(GuideSteps, EveryStepNamesAndRingsItsPlace) {
+    for (const rooms::Entry& e : rooms::table()) {
+        const solver::RoomReport report = solver::solveRoom(e.number, {});
+        ASSERT_TRUE(solver::proven(report)) << solver::reportLine(report);
+        solver::RoomPlay play(e.number, {});
+        for (const guide::SolutionStep& step : guide::playSteps(play, report.solution)) {
+            const std::string told = step.told();
+            EXPECT_EQ(told.find("marked"), std::string::npos) << e.number << ": " << told;
+            EXPECT_EQ(told.find("nothing happens"), std::string::npos) << e.number << ": " << told;
+            EXPECT_EQ(told.find("field "), std::string::npos) << e.number << ": " << told;
+            if (step.action.kind != guide::Action::Kind::Alert) {
+                EXPECT_FALSE(step.places.empty()) << e.number << ": " << told;
+            }
+        }
+    }
+}
+
+// A place tapped again and again is one step told by its count of taps: a place on a panel
+// that is no field of its own by the panel's name, after the clue that gives the count; a
+// row by its label, with what each tap brings into view.
+TEST(GuideSteps, RunsOfTapsAreCounted) {
+    const std::vector<std::string> lamps = toldSteps(38);
+    ASSERT_FALSE(lamps.empty());
+    EXPECT_EQ(lamps.front(),
+              "Light the next lamp 5 times. Look: the first dot lights by red lamp 1; the second "
+              "by blue lamp 2; the third by green lamp 3; the fourth by red lamp 1; the fifth by "
+              "green lamp 3.");
+    const std::vector<std::string> told = toldSteps(47);
+    EXPECT_NE(std::find(told.begin(), told.end(),
+                        "The painting's clock: the green hand on 12, the pink hand on 7. Tap the "
+                        "clock 7 times to set it the same way."),
+              told.end());
 }
 
 TEST(GuideSteps, LabelsBecomeSentences) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <stdexcept>
 #include <string>
 
@@ -67,6 +69,48 @@ TEST(RoomPlan, LabelsMatchThePartsTheyName) {
         if (plan.sorting) check(e.number, "drags", plan.sorting->labels, 4);
         if (plan.matching) check(e.number, "pairs", plan.matching->labels, 4);
         if (!plan.padLabel.empty()) EXPECT_TRUE(plan.padCode) << "room " << e.number;
+    }
+}
+
+// Every answer a player enters names where the room shows it: each panel (as a whole or
+// field by field), the sort, the pairs, and every pad that has a code to type; and every
+// clue names an answer the plan has.
+TEST(RoomPlan, EveryAnswerHasItsClue) {
+    using A = Answer::Kind;
+    for (const rooms::Entry& e : rooms::table()) {
+        const RoomPlan plan = e.plan();
+        const auto clued = [&plan](A kind, int panel, int field) {
+            return std::any_of(plan.clues.begin(), plan.clues.end(), [&](const Clue& c) {
+                if (c.answer.kind != kind || c.answer.panel != panel) return false;
+                return kind != A::PanelField || c.answer.field == field;
+            });
+        };
+        const std::string room = "room " + std::to_string(e.number);
+        for (size_t p = 0; p < plan.panels.size(); ++p) {
+            const int panel = static_cast<int>(p);
+            bool everyField = !plan.panels[p].answers.empty();
+            for (size_t f = 0; f < plan.panels[p].answers.size(); ++f)
+                everyField = everyField && clued(A::PanelField, panel, static_cast<int>(f));
+            EXPECT_TRUE(clued(A::Panel, panel, 0) || everyField) << room << ", panel " << p + 1;
+        }
+        if (plan.sorting) EXPECT_TRUE(clued(A::Sorting, 0, 0)) << room << ", the sort";
+        if (plan.matching) EXPECT_TRUE(clued(A::Matching, 0, 0)) << room << ", the pairs";
+        if (!plan.padLabel.empty()) EXPECT_TRUE(clued(A::Pad, 0, 0)) << room << ", the pad";
+        for (const Clue& c : plan.clues) {
+            EXPECT_FALSE(c.label.empty()) << room;
+            const bool panelClue = c.answer.kind == A::Panel || c.answer.kind == A::PanelField;
+            if (panelClue) {
+                ASSERT_LT(static_cast<size_t>(c.answer.panel), plan.panels.size()) << room;
+            }
+            if (c.answer.kind == A::PanelField) {
+                EXPECT_LT(static_cast<size_t>(c.answer.field),
+                          plan.panels[static_cast<size_t>(c.answer.panel)].answers.size())
+                    << room << ", " << c.label;
+            }
+            if (c.answer.kind == A::Pad) EXPECT_TRUE(plan.padCode) << room;
+            if (c.answer.kind == A::Sorting) EXPECT_TRUE(plan.sorting) << room;
+            if (c.answer.kind == A::Matching) EXPECT_TRUE(plan.matching) << room;
+        }
     }
 }
 

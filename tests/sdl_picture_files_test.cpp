@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/display.h"
+#include "engine/sdl/jpegbytes.h"
 #include "engine/sdl/offscreen.h"
 #include "engine/sdl/picturefile.h"
 #include "picture_fixtures.h"
@@ -270,3 +271,26 @@ TEST(SdlPictureFiles, EveryPictureOfTheGameIsWithinTheLimits) {
     EXPECT_TRUE(any) << "no picture under " << assets << ": build the game's assets first";
 }
 #endif
+
+// A picture encoded for the guide's pages reads back as the same picture: its size, and
+// its flat colours within what a JPEG keeps.
+TEST(SdlPictureFiles, GuideJpegsReadBack) {
+    sdltest::Surface picture(
+        SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, SDL_PIXELFORMAT_ARGB8888));
+    ASSERT_TRUE(picture);
+    SDL_FillRect(picture.get(), nullptr, SDL_MapRGB(picture->format, 40, 90, 200));
+    const SDL_Rect half{32, 0, 32, 48};
+    SDL_FillRect(picture.get(), &half, SDL_MapRGB(picture->format, 230, 200, 30));
+    std::string jpeg;
+    ASSERT_TRUE(engine::sdl::encodeJpeg(*picture, 46, jpeg)) << jpeg;
+    const std::span<const unsigned char> bytes = bytesOf(jpeg);
+    const auto size = engine::sdl::readPictureSize(bytes);
+    ASSERT_TRUE(size) << size.error();
+    EXPECT_EQ(size->width, 64);
+    EXPECT_EQ(size->height, 48);
+    const auto back = decodePictureBytes(bytes, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(back) << back.error();
+    const sdltest::Surface decoded(back->surface);
+    EXPECT_TRUE(sdltest::pixel(*decoded, 8, 24).near({40, 90, 200}, 12));
+    EXPECT_TRUE(sdltest::pixel(*decoded, 56, 24).near({230, 200, 30}, 12));
+}

@@ -307,3 +307,34 @@ TEST_F(SdlWindow, OpenedLinksAreHandedOnAndNotKept) {
     EXPECT_EQ(handed.front(), "https://example.org/0");
     EXPECT_EQ(handed.back(), "https://example.org/499");
 }
+
+namespace {
+
+// Offscreen pictures are drawn at the scale asked for (the guide's at twice the size a
+// page shows them), and a scale that cannot be drawn is refused with the reason.
+TEST(SdlOffscreen, DrawsAtItsScale) {
+    engine::Group root;
+    auto square = engine::newRect(300, 20, 20, 20);
+    square->fill = {1, 1, 0, 1};
+    root.insert(std::move(square));
+    const struct Case {
+        double scale;
+        int width, height, x, y;  // a pixel inside the square
+    } cases[] = {{1, 320, 480, 300, 20}, {2, 640, 960, 600, 40}, {1.5, 480, 720, 450, 30}};
+    for (const Case& c : cases) {
+        std::string error;
+        auto offscreen = engine::sdl::Offscreen::create(error, c.scale);
+        ASSERT_TRUE(offscreen) << error;
+        const sdltest::Surface shot = sdltest::argb(offscreen->draw(root));
+        EXPECT_EQ(shot->w, c.width) << c.scale;
+        EXPECT_EQ(shot->h, c.height) << c.scale;
+        EXPECT_TRUE(pixel(*shot, c.x, c.y).near({255, 255, 0})) << c.scale;
+        const int left = c.x - static_cast<int>(12 * c.scale);  // beyond its left edge
+        EXPECT_FALSE(pixel(*shot, left, c.y).near({255, 255, 0})) << c.scale;
+    }
+    std::string error;
+    EXPECT_FALSE(engine::sdl::Offscreen::create(error, 0));
+    EXPECT_NE(error.find("cannot draw at"), std::string::npos) << error;
+}
+
+}  // namespace

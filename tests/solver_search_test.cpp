@@ -284,4 +284,71 @@ TEST(SolverSearch, FindsTheButtonThatOnlyClosesTheDoorsAlert) {
     }
 }
 
+// A planned room standing in for room 1: a panel of one letter (B) opened at the corner,
+// a note shown by a tap at the top right and closed by a tap on it, and the plan's clues.
+RoomPlan noteRoom(Clues clues, bool noteCanBeShown = true) {
+    Steps steps = {{1, corner, always, openPanel(), "open the panel"}};
+    if (noteCanBeShown) steps.push_back({1, {200, 300, 0, 100}, always, show("note"), "read"});
+    return {
+        .art = {[] { return statePictures("fixture/", {"1.png"}); },
+                [] { return doorPicture("fixture/door.png"); }, [] { return inventory(); }},
+        .layers = {States, closeUp("note", [] { return closeUp("fixture/note.png", 200, 200); }),
+                   panelLayer(), Door},
+        .steps = steps,
+        .touches = {{"note", hide("note")}},
+        .panels = {{.getPuzzle =
+                        [] {
+                            return buildPanel(
+                                {.width = 320,
+                                 .height = 188,
+                                 .y = 260,
+                                 .ok = {160, 320},
+                                 .parts = {TextField{"text1", 160, 260, TextList::Letters}}});
+                        },
+                    .answers = {"B"},
+                    .flag = &Globals::level6puzzle1Completed,
+                    .onSolved = hideState(1) + showDoor()}},
+        .clues = std::move(clues)};
+}
+
+// The solution a room gives is its discovery path: each answer's clue on screen before the
+// answer is entered, close-ups closed first; a room whose clue never shows, or whose
+// answer has none, is not proven.
+TEST(SolverSearch, AnswersWaitForTheirClues) {
+    const Clue note{panelAnswer(), inCloseUp("note"), "the note reads B"};
+    const struct Case {
+        const char* name;
+        RoomPlan plan;
+        bool fair;
+        int inputs;        // of the solution given
+        std::string line;  // a part of the report line
+    } cases[] = {
+        // the note, the note closed, the corner, B in two taps, OK, the door
+        {"the clue is read first", noteRoom({note}), true, 7,
+         "every clue seen before its answer (the shortest way out takes 5)"},
+        {"a clue always on screen costs nothing",
+         noteRoom({{panelAnswer(), alwaysOnScreen(corner), "the letter on the wall"}}), true, 5,
+         "every clue seen before its answer"},
+        {"a clue that never shows", noteRoom({note}, false), false, 5,
+         "NOT FAIR, an answer can only be entered blind:\n  panel 1: its clue \"the note "
+         "reads B\" (the close-up note) is never on screen"},
+        {"an answer without a clue", noteRoom({}), false, 5, "has no clue in the plan"},
+    };
+    for (const Case& c : cases) {
+        const RoomPlan plan = c.plan;
+        const engine::SceneRegistry scenes =
+            withRoom1([plan] { return std::make_unique<PlannedRoom>(1, plan); });
+        solver::SearchOptions options;
+        options.play.scenes = &scenes;
+        const solver::RoomReport report = solver::solveRoom(1, options);
+        const std::string line = solver::reportLine(report);
+        EXPECT_TRUE(report.solved) << c.name << ": " << line;
+        EXPECT_EQ(report.fair, c.fair) << c.name << ": " << line;
+        EXPECT_EQ(solver::proven(report), c.fair) << c.name << ": " << line;
+        EXPECT_EQ(report.inputs, c.inputs) << c.name << ": " << line;
+        EXPECT_NE(line.find(c.line), std::string::npos) << c.name << ": " << line;
+        EXPECT_EQ(play(scenes, report.solution), "level2") << c.name;
+    }
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <cmath>
+
 #include "engine/assets.h"
 #include "engine/files.h"
 #include "engine/quote.h"
@@ -10,10 +12,14 @@
 
 namespace engine::sdl {
 
-std::unique_ptr<Offscreen> Offscreen::create(std::string& error) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(contentWidth),
-                                                          static_cast<int>(contentHeight), 32,
-                                                          SDL_PIXELFORMAT_ARGB8888);
+std::unique_ptr<Offscreen> Offscreen::create(std::string& error, double scale) {
+    if (!(scale > 0 && scale <= 8)) {
+        error = "cannot draw at " + std::to_string(scale) + " pixels a unit: 0 to 8 can be drawn";
+        return nullptr;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
+        0, static_cast<int>(std::lround(contentWidth * scale)),
+        static_cast<int>(std::lround(contentHeight * scale)), 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
         error = std::string("cannot make a surface to draw on: ") + SDL_GetError();
         return nullptr;
@@ -24,11 +30,12 @@ std::unique_ptr<Offscreen> Offscreen::create(std::string& error) {
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    return std::unique_ptr<Offscreen>(new Offscreen(surface, renderer));
+    return std::unique_ptr<Offscreen>(new Offscreen(surface, renderer, scale));
 }
 
-Offscreen::Offscreen(SDL_Surface* surface, SDL_Renderer* renderer)
+Offscreen::Offscreen(SDL_Surface* surface, SDL_Renderer* renderer, double scale)
     : surface_(surface),
+      scale_(scale),
       renderer_(renderer),
       painter_(std::make_unique<Renderer>(renderer, systemFont(), assetRoots())) {}
 
@@ -39,7 +46,7 @@ Offscreen::~Offscreen() {
 }
 
 const SDL_Surface& Offscreen::draw(const Group& root) {
-    painter_->draw(root, Viewport{});
+    painter_->draw(root, Viewport{scale_});
     SDL_RenderPresent(renderer_);
     return *surface_;
 }

@@ -70,6 +70,13 @@ std::vector<std::string> Panel::answerFields() const {
     return names;
 }
 
+std::optional<size_t> Panel::answerOf(size_t checked) const {
+    for (size_t i = 0; i < answered_.size(); ++i) {
+        if (answered_[i].checked == checked) return i;
+    }
+    return std::nullopt;
+}
+
 void Panel::setAnswers(const std::vector<std::string>& answers) {
     if (answers.size() != answered_.size()) {
         throw std::invalid_argument("answers wanted: " + std::to_string(answered_.size()) +

@@ -109,6 +109,9 @@ class Panel : public engine::Group {
     void answerField(engine::DisplayObject* field, std::string fieldName, AnswerPosition position);
     // The names of the fields that take an answer, in order.
     std::vector<std::string> answerFields() const;
+    // Which answer, in the answers' order, a checked field (in checkedFields) takes;
+    // nothing for one checked without an answer of the plan's (a preset cell).
+    std::optional<size_t> answerOf(size_t checked) const;
     // Gives the answer fields their targets, one answer each in order. Throws
     // std::invalid_argument naming the field when an answer cannot be entered there, or
     // when there are not as many answers as such fields.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/display.h"
+#include "rooms/framework/clues.h"
 #include "rooms/framework/matching.h"
 #include "rooms/framework/panel.h"
 #include "rooms/framework/sorting.h"
@@ -164,6 +165,8 @@ struct RoomPlan {
     DoorAction door;  // empty: on to the next room
     // Where the door leads, when it is not the next room.
     std::vector<std::string> scenesAhead;
+    // Where the room shows each of its answers.
+    Clues clues;
 };
 
 // The door actions the framework knows: on to the next room, after the sponsors' alert

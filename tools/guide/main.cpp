@@ -1,80 +1,81 @@
-// nimbleroot-guide: the walkthrough guide, written from every room's proven shortest
-// solution. Each room is solved as the solver proves it, then played step by step; each
-// step is told by the label the room's plan gives what it acts on, and shown by the frame
-// after it, drawn by the renderer of the driver's screenshots.
+// nimbleroot-guide: the walkthrough guide, written from every room's discovery path (the
+// shortest solution on which each answer's clue is seen before it is entered). Each room
+// is solved as the solver proves it, then played step by step; each step is told by the
+// labels and clues of the room's plan, and shown by the room before it with the place to
+// touch ringed, drawn by the renderer of the driver's screenshots.
 //
 //   nimbleroot-guide OUTDIR
 //
 // Exits 1 when a room's solution no longer plays, 2 when the guide cannot be written.
 
 #include <SDL.h>
-#include <SDL_image.h>
-
+#include <cerrno>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <iostream>
-#include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/engine.h"
+#include "engine/files.h"
+#include "engine/sdl/jpegbytes.h"
 #include "engine/sdl/offscreen.h"
+#include "engine/sdl/surface.h"
 #include "engine/sdl/window.h"
 #include "rooms/framework/hint.h"
+#include "rooms/framework/hotspots.h"
+#include "rooms/framework/roomplan.h"
 #include "rooms/rooms.h"
 #include "tools/guide/site.h"
 #include "tools/guide/steps.h"
+#include "tools/solver/clues.h"
 #include "tools/solver/roomplay.h"
 #include "tools/solver/search.h"
 
 namespace {
 
-constexpr int frameWidth = 240, frameHeight = 360;
-constexpr int thumbWidth = 120, thumbHeight = 180;
-constexpr int jpegQuality = 80;
+using engine::sdl::Surface;
 
-struct SurfaceFree {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
-
-Surface copyOf(const SDL_Surface& s) {
-    return Surface(SDL_DuplicateSurface(const_cast<SDL_Surface*>(&s)));
-}
-
-// The rectangles that matter, outlined on a frame of the room at one pixel a unit.
-void outline(SDL_Surface& frame, const room::HitRect& r) {
-    constexpr int edge = 3;
-    const Uint32 colour = SDL_MapRGB(frame.format, 255, 214, 10);
-    const int x1 = static_cast<int>(r.x1), x2 = static_cast<int>(r.x2);
-    const int y1 = static_cast<int>(r.y1), y2 = static_cast<int>(r.y2);
-    const SDL_Rect sides[] = {{x1, y1, x2 - x1, edge},
-                              {x1, y2 - edge, x2 - x1, edge},
-                              {x1, y1, edge, y2 - y1},
-                              {x2 - edge, y1, edge, y2 - y1}};
-    for (const SDL_Rect& side : sides) SDL_FillRect(&frame, &side, colour);
-}
+// Pictures are drawn at twice the size a page shows them, sharp on a phone's screen.
+constexpr int frameWidth = 160, frameHeight = 240;
+constexpr int thumbWidth = 80, thumbHeight = 120;
+constexpr double drawScale = 2.0 * frameWidth / 320;
+constexpr int jpegQuality = 46;
 
 class PictureWriter {
   public:
     explicit PictureWriter(std::filesystem::path siteDir) : dir_(std::move(siteDir)) {
         std::filesystem::create_directories(dir_ / "pictures");
     }
-    // Writes the frame, made smaller, as pictures/NAME.jpg; returns its path in the site.
-    std::string write(const SDL_Surface& frame, const std::string& name, int w, int h) {
-        Surface small(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, frame.format->format));
-        if (!small)
-            throw std::runtime_error(std::string("cannot make a picture: ") + SDL_GetError());
-        SDL_Rect to{0, 0, w, h};
-        SDL_BlitScaled(const_cast<SDL_Surface*>(&frame), nullptr, small.get(), &to);
+    // Writes the frame at twice the size shown (width by height) as pictures/NAME.jpg.
+    guide::Picture write(const SDL_Surface& frame, const std::string& name, int width, int height,
+                         const std::string& alt) {
+        const int w = 2 * width, h = 2 * height;
+        Surface small;
+        const SDL_Surface* out = &frame;
+        if (frame.w != w || frame.h != h) {
+            small.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, frame.format->format));
+            if (!small)
+                throw std::runtime_error(std::string("cannot make a picture: ") + SDL_GetError());
+            SDL_Rect to{0, 0, w, h};
+            SDL_BlitScaled(const_cast<SDL_Surface*>(&frame), nullptr, small.get(), &to);
+            out = small.get();
+        }
         const std::string file = "pictures/" + name + ".jpg";
         const std::filesystem::path path = dir_ / file;
-        if (IMG_SaveJPG(small.get(), path.c_str(), jpegQuality) != 0) {
-            throw std::runtime_error("cannot write " + path.string() + ": " + SDL_GetError());
+        std::string jpeg;
+        if (!engine::sdl::encodeJpeg(*out, jpegQuality, jpeg)) {
+            throw std::runtime_error("cannot make " + path.string() + ": " + jpeg);
         }
-        return file;
+        if (!engine::files::writeFile(path.string(), jpeg)) {
+            throw std::runtime_error("cannot write " + path.string() + ": " +
+                                     engine::files::errorText(errno));
+        }
+        return {file, alt, width, height};
     }
 
   private:
@@ -87,65 +88,83 @@ std::string roomName(int room) {
     return name;
 }
 
-// Where to look: each state picture the solution acts on, as it stood when first acted on,
-// with the rectangles of every row the solution uses there.
-struct LookAt {
-    Surface frame;
-    std::vector<room::HitRect> rects;
+// The room as it stands, with the places given ringed.
+Surface drawRinged(solver::RoomPlay& play, engine::sdl::Offscreen& offscreen,
+                   const std::vector<room::HitRect>& places) {
+    engine::DisplayObject* marks =
+        places.empty() ? nullptr : play.engine().stage().insert(room::placeMarks(places));
+    Surface frame = engine::sdl::copyOf(offscreen.draw(play.engine().stage()));
+    if (marks) marks->removeSelf();
+    return frame;
+}
+
+// "Where to look": each clue as it first comes on screen, ringed where it lies.
+class Clues {
+  public:
+    Clues(PictureWriter& pictures, std::string base)
+        : pictures_(pictures), base_(std::move(base)) {}
+
+    void look(solver::RoomPlay& play, engine::sdl::Offscreen& offscreen,
+              std::vector<guide::Picture>& out) {
+        const auto* r = dynamic_cast<const room::PlannedRoom*>(play.roomScene());
+        if (!r) return;
+        const solver::ClueSet now = solver::cluesOnScreen(*r);
+        const room::Clues& clues = r->plan().clues;
+        for (size_t i = 0; i < clues.size(); ++i) {
+            if (!(now & (solver::ClueSet{1} << i)) || told_.count(clues[i].label)) continue;
+            told_.insert(clues[i].label);
+            std::vector<room::HitRect> places;
+            if (auto at = solver::clueBounds(*r, clues[i])) places.push_back(*at);
+            Surface frame = drawRinged(play, offscreen, places);
+            out.push_back(pictures_.write(*frame, base_ + "-look" + std::to_string(out.size() + 1),
+                                          frameWidth, frameHeight,
+                                          guide::sentence(clues[i].label)));
+        }
+    }
+
+  private:
+    PictureWriter& pictures_;
+    std::string base_;
+    std::set<std::string> told_;
 };
 
 guide::RoomPage roomPage(int number, engine::sdl::Offscreen& offscreen, PictureWriter& pictures) {
     const solver::RoomReport report = solver::solveRoom(number, {});
-    if (!report.solved) {
+    if (!solver::proven(report)) {
         throw std::runtime_error("room " + std::to_string(number) +
-                                 " is not solved: " + solver::reportLine(report));
+                                 " is not proven: " + solver::reportLine(report));
     }
     const std::string base = roomName(number);
+    const std::string where = "room " + std::to_string(number);
     solver::RoomPlay play(number, {});
-    guide::RoomPage page{.number = number, .hint = hint::forRoom(number)};
-    page.thumbnail = {
-        pictures.write(offscreen.draw(play.engine().stage()), base, thumbWidth, thumbHeight),
-        "Room " + std::to_string(number)};
-
-    std::map<int, LookAt> lookAt;        // by state picture
-    std::vector<Surface> before, after;  // the room before and after each step
-    const auto shown = [&](size_t step, bool isBefore) {
-        Surface frame = copyOf(offscreen.draw(play.engine().stage()));
-        if (isBefore) {
-            before.push_back(std::move(frame));
-            after.emplace_back();
-        } else {
-            after[step] = std::move(frame);
-        }
-    };
-    const std::vector<guide::SolutionStep> steps = guide::playSteps(play, report.solution, shown);
-    for (size_t i = 0; i < steps.size(); ++i) {
-        const guide::Action& action = steps[i].action;
-        if (action.kind != guide::Action::Kind::Row) continue;
-        auto [at, added] = lookAt.try_emplace(action.state);
-        if (added) at->second.frame = copyOf(*before[i]);
-        at->second.rects.push_back(action.rect);
-    }
+    const std::vector<guide::SolutionStep> steps = guide::playSteps(play, report.solution);
     if (play.where() != solver::Where::NextRoom) {
-        throw std::runtime_error("room " + std::to_string(number) +
-                                 ": its solution no longer leads to the next room");
+        throw std::runtime_error(where + ": its solution no longer leads to the next room");
     }
 
-    int n = 0;
-    for (auto& [state, look] : lookAt) {
-        for (const room::HitRect& r : look.rects) outline(*look.frame, r);
-        page.whereToLook.push_back(
-            {pictures.write(*look.frame, base + "-look" + std::to_string(++n), frameWidth,
-                            frameHeight),
-             "Where to look in room " + std::to_string(number)});
+    // Played again, to draw the room before each step and each clue as it shows.
+    play.replay({});
+    guide::RoomPage page{.number = number, .hint = hint::forRoom(number)};
+    page.thumbnail = pictures.write(offscreen.draw(play.engine().stage()), base, thumbWidth,
+                                    thumbHeight, "Room " + std::to_string(number));
+    Clues clues(pictures, base);
+    clues.look(play, offscreen, page.whereToLook);
+    size_t next = 0;
+    for (size_t i = 0; i < report.solution.size(); ++i) {
+        if (next < steps.size() && steps[next].first == i) {
+            Surface frame = drawRinged(play, offscreen, steps[next].places);
+            const std::string n = std::to_string(next + 1);
+            page.steps.push_back({steps[next].told(),
+                                  pictures.write(*frame, base + "-step" + n, frameWidth,
+                                                 frameHeight, "Step " + n + ": where to touch")});
+            ++next;
+        }
+        play.run(report.solution[i]);
+        if (play.where() != solver::Where::InRoom) break;
+        clues.look(play, offscreen, page.whereToLook);
     }
-    for (size_t i = 0; i < steps.size(); ++i) {
-        // The last step leaves the room: it is shown by the room it leaves.
-        const SDL_Surface& frame = after[i] ? *after[i] : *before[i];
-        page.steps.push_back({steps[i].told(),
-                              {pictures.write(frame, base + "-step" + std::to_string(i + 1),
-                                              frameWidth, frameHeight),
-                               "Step " + std::to_string(i + 1)}});
+    if (play.where() != solver::Where::NextRoom || next != steps.size()) {
+        throw std::runtime_error(where + ": its solution plays differently the second time");
     }
     return page;
 }
@@ -155,7 +174,7 @@ guide::RoomPage roomPage(int number, engine::sdl::Offscreen& offscreen, PictureW
 int main(int argc, char** argv) {
     if (argc != 2 || std::string(argv[1]) == "--help") {
         std::cerr << "usage: nimbleroot-guide OUTDIR\n"
-                     "  writes the walkthrough guide of the 50 rooms into OUTDIR\n";
+                     "  writes the walkthrough guide of the game's rooms into OUTDIR\n";
         return argc == 2 ? 0 : 2;
     }
     const std::filesystem::path outDir = argv[1];
@@ -163,7 +182,7 @@ int main(int argc, char** argv) {
         std::cerr << "nimbleroot-guide: " << line << "\n";
     }
     std::string error;
-    auto offscreen = engine::sdl::Offscreen::create(error);
+    auto offscreen = engine::sdl::Offscreen::create(error, drawScale);
     if (!offscreen) {
         std::cerr << "nimbleroot-guide: " << error << "\n";
         return 2;

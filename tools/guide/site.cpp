@@ -7,11 +7,11 @@
 namespace guide {
 namespace {
 
-std::string head(const std::string& title) {
+std::string head(const std::string& title, const std::string& description) {
     return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-           "<title>" +
-           escapeHtml(title) +
+           "<meta name=\"description\" content=\"" +
+           escapeHtml(description) + "\">\n<title>" + escapeHtml(title) +
            "</title>\n<link rel=\"stylesheet\" href=\"style.css\">\n"
            // The game's icon, beside the guide wherever the game is (build, install, site).
            "<link rel=\"icon\" href=\"../assets/icon.png\" type=\"image/png\">\n"
@@ -21,8 +21,13 @@ std::string head(const std::string& title) {
 const std::string tail = "</body>\n</html>\n";
 
 std::string image(const Picture& p, const char* cssClass) {
+    std::string size;
+    if (p.width > 0 && p.height > 0) {
+        size = " width=\"" + std::to_string(p.width) + "\" height=\"" + std::to_string(p.height) +
+               "\"";
+    }
     return "<img class=\"" + std::string(cssClass) + "\" src=\"" + escapeHtml(p.file) +
-           "\" alt=\"" + escapeHtml(p.alt) + "\" loading=\"lazy\">";
+           "\" alt=\"" + escapeHtml(p.alt) + "\"" + size + " loading=\"lazy\">";
 }
 
 std::string roomTitle(int room) { return "Room " + std::to_string(room); }
@@ -84,11 +89,18 @@ std::string pageName(int room) {
 }
 
 std::string indexPage(const std::vector<RoomPage>& rooms) {
-    std::string page = head("Nimbleroot: the guide");
+    std::string page = head("Nimbleroot: the guide",
+                            "A walkthrough of every room of Nimbleroot: for each, a hint, where "
+                            "to look, and the whole way out, step by step.");
     page +=
         "<h1>Nimbleroot: the guide</h1>\n"
-        "<p>Stuck in a room? Open its page: first its hint, then where to look, then the "
-        "whole way out, each only when you ask for it.</p>\n<ol class=\"rooms\">\n";
+        "<p>Stuck in a room? Open its page. It holds three things, one after the other:</p>\n"
+        "<ol class=\"holds\"><li><strong>Hint</strong>: a nudge, shown at once.</li>"
+        "<li><strong>Where to look</strong>: pictures of the room with each place that gives "
+        "an answer ringed, shown only when you open it.</li>"
+        "<li><strong>The whole solution</strong>: every step, each with a picture of the room "
+        "and the place to touch ringed, shown only when you open it.</li></ol>\n"
+        "<ol class=\"rooms\">\n";
     for (const RoomPage& room : rooms) {
         page += "<li><a href=\"" + pageName(room.number) + "\">" +
                 image(room.thumbnail, "thumbnail") + "<span>" + roomTitle(room.number) +
@@ -99,17 +111,24 @@ std::string indexPage(const std::vector<RoomPage>& rooms) {
 
 std::string roomPage(const std::vector<RoomPage>& rooms, size_t at) {
     const RoomPage& room = rooms.at(at);
-    std::string page = head("Nimbleroot: " + roomTitle(room.number));
+    std::string page = head("Nimbleroot: " + roomTitle(room.number),
+                            "Nimbleroot's " + roomTitle(room.number) +
+                                ": a hint, where to look, and the whole way out, step by step.");
     page += navigation(rooms, at);
     page += "<h1>" + roomTitle(room.number) + "</h1>\n";
     page += "<section class=\"hint\"><h2>Hint</h2><p>" + escapeHtml(room.hint) + "</p></section>\n";
     page += "<details class=\"look\"><summary>Where to look</summary>\n<div class=\"pictures\">";
-    for (const Picture& p : room.whereToLook) page += image(p, "frame");
+    for (const Picture& p : room.whereToLook) {
+        page += "<figure>" + image(p, "frame") + "<figcaption>" + escapeHtml(p.alt) +
+                "</figcaption></figure>";
+    }
+    if (room.whereToLook.empty())
+        page += "<p>No code or answer to find in this room: its things are all you need.</p>";
     page += "</div>\n</details>\n";
     page += "<details class=\"solution\"><summary>The whole solution</summary>\n<ol>\n";
     for (const Step& step : room.steps) {
-        page +=
-            "<li><p>" + escapeHtml(step.sentence) + "</p>" + image(step.after, "frame") + "</li>\n";
+        page += "<li><p>" + escapeHtml(step.sentence) + "</p>" + image(step.before, "frame") +
+                "</li>\n";
     }
     page += "</ol>\n</details>\n";
     return page + navigation(rooms, at) + tail;
@@ -130,7 +149,10 @@ nav { display: flex; justify-content: space-between; gap: 1em; margin: 0.8em 0; 
 details { margin: 1em 0; background: #2a3038; border-radius: 8px; padding: 0.6em 1em; }
 summary { cursor: pointer; font-weight: bold; padding: 0.3em 0; }
 .pictures { display: flex; flex-wrap: wrap; gap: 0.6em; }
-.frame { width: 100%; max-width: 240px; height: auto; border-radius: 6px; }
+figure { margin: 0; max-width: 160px; }
+figcaption { font-size: 0.85em; margin-top: 0.2em; }
+.frame { display: block; width: 100%; max-width: 160px; height: auto; border-radius: 6px; }
+.holds li { margin: 0.3em 0; }
 .solution li { margin: 0.8em 0; }
 .solution p { margin: 0 0 0.4em; }
 )";

@@ -11,23 +11,27 @@
 
 namespace guide {
 
-// A picture of the site, by its path below the site's folder.
+// A picture of the site, by its path below the site's folder, and the size a page shows
+// it at (its file holds twice as many pixels each way).
 struct Picture {
     std::string file;
     std::string alt;
+    int width = 0, height = 0;
 };
 
-// One step of a solution: what the player does, and the room after it.
+// One step of a solution: what the player does, and the room before it with the place
+// to touch ringed.
 struct Step {
     std::string sentence;
-    Picture after;
+    Picture before;
 };
 
 struct RoomPage {
     int number = 0;
     std::string hint;
     Picture thumbnail;
-    // The room's pictures with the places that matter outlined.
+    // The room's clues, each as it first comes on screen, ringed where it lies; the alt
+    // text is what it shows.
     std::vector<Picture> whereToLook;
     std::vector<Step> steps;
 };

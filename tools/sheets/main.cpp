@@ -2,7 +2,7 @@
 // screenshots. The first row shows each state picture and the open door on its own, with
 // the keys and the bar, and the rectangles of its rows outlined (bright where the row
 // acts at entry, faint where it waits for a condition); the rows below follow the room's
-// shortest solution and show what the state pictures cannot: close-ups, panels, the
+// discovery path and show what the state pictures cannot: close-ups, panels, the
 // number pad, the sorted and matched pictures, and the room as it stands when the door
 // opens.
 //
@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -25,6 +24,7 @@
 
 #include "engine/drawlist.h"
 #include "engine/sdl/offscreen.h"
+#include "engine/sdl/surface.h"
 #include "engine/sdl/window.h"
 #include "rooms/framework/hotspots.h"
 #include "rooms/framework/roomscene.h"
@@ -41,19 +41,9 @@ const char* usage =
     "usage: nimbleroot-sheets OUTDIR [ROOM...]\n"
     "  writes OUTDIR/roomNN.png for each room named, all 50 when none is\n";
 
-struct SurfaceFree {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
-
-Surface copyOf(const SDL_Surface& s) {
-    return Surface(SDL_DuplicateSurface(const_cast<SDL_Surface*>(&s)));
-}
-
-bool samePixels(const SDL_Surface& a, const SDL_Surface& b) {
-    if (a.w != b.w || a.h != b.h || a.pitch != b.pitch) return false;
-    return std::memcmp(a.pixels, b.pixels, static_cast<size_t>(a.pitch) * a.h) == 0;
-}
+using engine::sdl::copyOf;
+using engine::sdl::samePixels;
+using engine::sdl::Surface;
 
 struct Shot {
     Surface picture;

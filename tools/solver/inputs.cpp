@@ -5,11 +5,13 @@
 #include <set>
 
 #include "app/gamefields.h"
+#include "engine/input.h"
 #include "rooms/framework/numpad.h"
 #include "rooms/framework/panel.h"
 #include "rooms/framework/roomplan.h"
 #include "rooms/framework/sorting.h"
 #include "rooms/framework/stateroom.h"
+#include "tools/solver/clues.h"
 
 namespace solver {
 namespace {
@@ -131,7 +133,7 @@ std::optional<Input> typeCode(const numpad::Pad& pad) {
         }
         return std::nullopt;
     };
-    Input in{Input::Kind::Code, {}, {}};
+    Input in{Input::Kind::Code, {}, {}, {}};
     for (char digit : pad.code()) {
         const auto at = keyCentre("number", std::string(1, digit));
         if (!at) return std::nullopt;
@@ -167,7 +169,7 @@ InputFinder::Found InputFinder::collect(RoomPlay& play) {
         // An open alert takes every touch: its buttons are all there is.
         const auto& buttons = e.native().alerts().back().buttons;
         for (size_t b = 1; b <= buttons.size(); ++b) {
-            found.inputs.push_back({Input::Kind::Alert, {"alert " + std::to_string(b)}, {}});
+            found.inputs.push_back({Input::Kind::Alert, {"alert " + std::to_string(b)}, {}, {}});
         }
         return found;
     }
@@ -182,8 +184,16 @@ InputFinder::Found InputFinder::collect(RoomPlay& play) {
     bool padSeen = false;
     std::set<room::Panel*> panelsWithFields;
 
-    const auto tap = [&found](Point p) {
-        found.inputs.push_back({Input::Kind::Tap, {tapCommand(p.x, p.y)}, {}});
+    // A tap enters part of an answer when anything under it takes one (a panel's field
+    // beneath a row of the room, too).
+    const auto tap = [&](Point p) {
+        std::optional<room::Answer> enters;
+        for (auto kind : {engine::HandlerKind::Tap, engine::HandlerKind::Touch}) {
+            for (const engine::Receiver& got : engine::receiversAt(root, p.x, p.y, kind)) {
+                if (!enters && planned) enters = answerAt(*planned, *got.object);
+            }
+        }
+        found.inputs.push_back({Input::Kind::Tap, {tapCommand(p.x, p.y)}, {}, enters});
     };
     // Topmost first, as a touch is offered.
     const auto visit = [&](const auto& self, const DisplayObject& o) -> void {
@@ -208,8 +218,10 @@ InputFinder::Found InputFinder::collect(RoomPlay& play) {
                 const double distance = std::hypot(to.x - middle.x, to.y - middle.y);
                 // Short steps, so that the picture stays under the finger all the way.
                 const int moves = std::max(1, static_cast<int>(std::ceil(distance / 10)));
-                found.inputs.push_back(
-                    {Input::Kind::Drag, {dragCommand(middle.x, middle.y, to.x, to.y, moves)}, {}});
+                found.inputs.push_back({Input::Kind::Drag,
+                                        {dragCommand(middle.x, middle.y, to.x, to.y, moves)},
+                                        {},
+                                        room::sortingAnswer()});
             }
             return;
         }
@@ -240,7 +252,10 @@ InputFinder::Found InputFinder::collect(RoomPlay& play) {
     visit(visit, root);
 
     if (padSeen) {
-        if (auto code = typeCode(*roomPad)) found.inputs.push_back(*code);
+        if (auto code = typeCode(*roomPad)) {
+            code->enters = room::padCodeAnswer();
+            found.inputs.push_back(*code);
+        }
     }
     for (room::Panel* panel : panelsWithFields) {
         const Path path = pathOf(*panel, root);
@@ -250,7 +265,14 @@ InputFinder::Found InputFinder::collect(RoomPlay& play) {
             const auto& [field, target] = panel->checkedFields()[probe.field];
             allSet = allSet && gameFields(*field).listPos == target;
         }
-        if (!allSet) found.inputs.push_back({Input::Kind::PanelFields, {}, path});
+        if (!allSet) {
+            found.inputs.push_back(
+                {Input::Kind::PanelFields,
+                 {},
+                 path,
+                 planned ? std::optional(room::panelAnswer(panelIndex(*planned, *panel)))
+                         : std::nullopt});
+        }
     }
 
     // The same commands twice are one input.

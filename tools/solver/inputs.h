@@ -5,11 +5,13 @@
 // code, the panels' fields and targets, the buttons of an open alert.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "engine/display.h"
+#include "rooms/framework/clues.h"
 #include "tools/solver/roomplay.h"
 
 namespace solver {
@@ -29,6 +31,8 @@ struct Input {
     // The driver commands; a PanelFields input finds its own as it runs.
     std::vector<std::string> commands;
     Path panel;  // PanelFields: the panel
+    // The answer the input goes to enter (the code, a panel, the sort, the pairs), if any.
+    std::optional<room::Answer> enters;
 };
 
 class InputFinder {

@@ -1,5 +1,6 @@
 // nimbleroot-solve: proves that rooms can be escaped, by searching every state a player
-// can reach in each, and writes the shortest solutions as driver scripts.
+// can reach in each, that each answer's clue can be seen before the answer is entered, and
+// writes each room's discovery path (the shortest solution that does so) as a driver script.
 //
 //   nimbleroot-solve [ROOM...] [--script DIR] [--whole-game FILE] [--platform android|ios]
 //                    [--max-states N] [--counter-bound N] [--trace]
@@ -27,7 +28,7 @@ const char* usage =
     "                        [--platform android|ios] [--max-states N] [--counter-bound N]\n"
     "                        [--trace]\n"
     "  ROOM               a room number, 1 to 50; all 50 when none is named\n"
-    "  --script DIR       writes each solved room's shortest solution to DIR/roomNN.txt\n"
+    "  --script DIR       writes each solved room's discovery path to DIR/roomNN.txt\n"
     "  --whole-game FILE  writes the driver script that plays the whole game (all 50 rooms)\n"
     "  --platform NAME    what the platform query answers (default android)\n"
     "  --max-states N     gives up on a room after N states (default 20000)\n"
@@ -149,7 +150,7 @@ int main(int argc, char** argv) {
         for (int room : args.rooms) {
             solver::RoomReport report = solver::solveRoom(room, args.search);
             std::cout << solver::reportLine(report) << std::endl;
-            allSolved = allSolved && report.solved;
+            allSolved = allSolved && solver::proven(report);
             if (report.solved && !args.scriptDir.empty()) {
                 written =
                     writeFile(args.scriptDir / scriptName(room), solver::roomScript(report)) &&

@@ -23,7 +23,9 @@ std::string roomScript(const RoomReport& report) {
     std::ostringstream s;
     s << "# Room " << report.room
       << " from the moment it is entered to the tap on its open door: " << report.inputs
-      << " inputs, the fewest that open it.\n";
+      << " inputs, the fewest that open it"
+      << (report.fairnessChecked && report.clues > 0 ? " with every answer's clue seen first" : "")
+      << ".\n";
     for (const std::string& c : report.solution) s << c << "\n";
     return s.str();
 }
@@ -108,7 +110,8 @@ std::string wholeGameScript(const std::vector<RoomReport>& reports,
     std::ostringstream s;
     s << "# The whole game as a new player plays it: from a first start on an empty data\n"
          "# directory through the menu and the level select into room 1, every room by its\n"
-         "# shortest solution (each door leads straight to the next room), the end screen,\n"
+         "# discovery path (the shortest way out on which each answer's clue is seen before\n"
+         "# the answer is entered; each door leads straight to the next room), the end screen,\n"
          "# and back to the menu. Made by `nimbleroot-solve --whole-game`; make it again when\n"
          "# a room changes.\n";
     s << expect.str() << "\n" << play.str();

@@ -42,16 +42,29 @@ struct RoomReport {
     // The state pictures the search reached (0: the open door), and how many there are.
     std::set<int> statePictures;
     int statePictureCount = 0;
-    long entries = 0;  // times the room was entered
+    // Fairness, for a room built from a plan: the solution above is then the shortest on
+    // which every answer's clue is on screen before the answer is entered.
+    bool fairnessChecked = false;
+    bool fair = false;
+    size_t clues = 0;                  // in the room's plan
+    std::vector<std::string> blind;    // what keeps the room from being fair
+    std::vector<std::string> unclued;  // answers the plan says the room shows nowhere
+    int shortestInputs = 0;            // the shortest way out, clues or not
+    long entries = 0;                  // times the room was entered
     double seconds = 0;
 };
 
-// Throws std::runtime_error when the room cannot be searched: it is not the same when
-// entered twice, or its solution does not replay.
+// Proves the room can be escaped, counts its dead ends, and for a room built from a plan
+// searches its discovery path. Throws std::runtime_error when the room cannot be searched:
+// it is not the same when entered twice, a solution does not replay, or a clue names an
+// object the room does not have.
 RoomReport solveRoom(int room, const SearchOptions& options);
 
 // The report's line: "room N: solved in K inputs, S states, D dead ends" with what the
 // search did beyond single inputs, or "room N: unsolvable: ..." with what it reached.
 std::string reportLine(const RoomReport& report);
+
+// Solved, and fair where fairness is checked: what CI asks of every room.
+bool proven(const RoomReport& report);
 
 }  // namespace solver
