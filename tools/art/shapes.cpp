@@ -59,7 +59,8 @@ std::vector<ShapeSpec> makeShapes() {
         {"rug", "rug x1 x2 y1 y2", G::Box, 4, 4, 1, {}, 0, 0, {}, drawRug},
         {"chalkboard", "chalkboard x1 x2 y1 y2", G::Box, 4, 4, 1, {}, 0, 0, {}, drawChalkboard},
         // devices
-        {"keypad", "keypad x1 x2 y1 y2", G::Box, 4, 4, 1, {}, 0, 0, {}, drawKeypad},
+        {"keypad", "keypad x1 x2 y1 y2 [digits=N]", G::Box, 4, 4, 1, {}, 0, 0,
+         {{"digits", O::Number}}, drawKeypad},
         {"terminal", "terminal x1 x2 y1 y2 [slots=N] [cells=N]", G::Box, 4, 4, 1, {}, 0, 0,
          {{"slots", O::Number}, {"cells", O::Number}}, drawTerminal},
         {"bulb", "bulb cx cy [r] [lit] [cord=Y]", G::Point, 2, 3, 1, {"lit"}, 0, 0, {{"cord", O::Number}}, drawBulb},
