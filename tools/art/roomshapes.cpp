@@ -128,6 +128,8 @@ void drawKeypad(Painter& p, const Element& e) {
     key(left + 2 * keyW, left + 4 * keyW, 3, pal("green"));
 }
 
+// `dash=K` puts a fixed "-" at place K among the letters, as on a panel with a sign
+// between its fields; `triangle` sets three cells as the panel does, one above two.
 void drawTerminal(Painter& p, const Element& e) {
     cairo_t* cr = p.cr();
     Box b = box(e).inset(2);
@@ -138,16 +140,30 @@ void drawTerminal(Painter& p, const Element& e) {
     p.fillStroke(pal("screen"), pal("black"), 1);
     int slots = static_cast<int>(number(e, "slots", 0));
     int cells = static_cast<int>(number(e, "cells", 0));
-    int count = slots + cells;
+    int dash = static_cast<int>(number(e, "dash", 0));
+    int count = slots + cells + (dash > 0 ? 1 : 0);
     if (count == 0) {
         label(cr, "_", s.x(0.3), s.cy(), s.h() * 0.5, true, Color{0.6, 0.9, 0.7, 1});
         return;
     }
+    if (e.has("triangle") && cells == 3 && slots == 0) {
+        const double size = std::min(s.w() * 0.3, s.h() * 0.36);
+        const double places[3][2] = {
+            {s.x(0.22), s.y(0.7)}, {s.cx(), s.y(0.3)}, {s.x(0.78), s.y(0.7)}};
+        for (const auto& c : places) {
+            rectPath(cr, {c[0] - size / 2, c[0] + size / 2, c[1] - size / 2, c[1] + size / 2},
+                     size * 0.2);
+            p.fillStroke(Color{0.3, 0.3, 0.3, 1}, pal("lightgrey"), 1);
+        }
+        return;
+    }
     double step = s.w() / count;
     double size = std::min(step * 0.8, s.h() * 0.6);
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0, field = 0; i < count; ++i) {
         double cx = s.x1 + step * (i + 0.5);
-        if (i < slots) {
+        if (i + 1 == dash) {
+            label(cr, "-", cx, s.cy(), size, true, pal("white"));
+        } else if (field++ < slots) {
             label(cr, "*", cx, s.cy(), size, true, pal("white"));
         } else {
             rectPath(cr, {cx - size / 2, cx + size / 2, s.cy() - size / 2, s.cy() + size / 2},

@@ -61,8 +61,9 @@ std::vector<ShapeSpec> makeShapes() {
         // devices
         {"keypad", "keypad x1 x2 y1 y2 [digits=N]", G::Box, 4, 4, 1, {}, 0, 0,
          {{"digits", O::Number}}, drawKeypad},
-        {"terminal", "terminal x1 x2 y1 y2 [slots=N] [cells=N]", G::Box, 4, 4, 1, {}, 0, 0,
-         {{"slots", O::Number}, {"cells", O::Number}}, drawTerminal},
+        {"terminal", "terminal x1 x2 y1 y2 [slots=N] [cells=N] [dash=K] [triangle]", G::Box, 4, 4,
+         1, {"triangle"}, 0, 0, {{"slots", O::Number}, {"cells", O::Number}, {"dash", O::Number}},
+         drawTerminal},
         {"bulb", "bulb cx cy [r] [lit] [cord=Y]", G::Point, 2, 3, 1, {"lit"}, 0, 0, {{"cord", O::Number}}, drawBulb},
         {"leverbase", "leverbase x1 x2 y1 y2 [up|down] (neither: the lever is missing)", G::Box, 4, 4, 1,
          {"up", "down"}, 0, 0, {}, drawLeverBase},
