@@ -133,9 +133,10 @@ engine::Image* pictureOf(const room::StateRoom& scene, int state) {
     return state == room::door ? scene.doorOpen() : scene.statePicture(state);
 }
 
-// The faults of one room's rows, a line each.
-std::string rowFaults(int n) {
-    std::ostringstream faults;
+// Calls `visit(scene, row, i)` for each row of room n that acts in a state picture, each
+// on the room entered afresh: effects change more than the pictures.
+template <typename Visit>
+void forEachRow(int n, const Visit& visit) {
     const size_t rowCount = [&] {
         play::Player player("art-hotspots");
         player.enterRoom(n);
@@ -143,21 +144,28 @@ std::string rowFaults(int n) {
         return scene ? room::hotspotRows(*scene).size() : 0;
     }();
     for (size_t i = 0; i < rowCount; ++i) {
-        // A fresh room for each row: effects change more than the pictures.
         play::Player player("art-hotspots");
         player.enterRoom(n);
         auto& scene = dynamic_cast<room::StateRoom&>(*player.engine().scenes().current());
         const room::Step& row = room::hotspotRows(scene)[i];
         if (row.state == room::door || !row.effect) continue;
+        visit(scene, row, i);
+    }
+}
+
+// The faults of one room's rows, a line each.
+std::string rowFaults(int n) {
+    std::ostringstream faults;
+    forEachRow(n, [&](room::StateRoom& scene, const room::Step& row, size_t i) {
         const int target = targetOf(scene, row);
-        if (target == row.state) continue;
+        if (target == row.state) return;
         const engine::Image* from = pictureOf(scene, row.state);
         const engine::Image* to = pictureOf(scene, target);
-        if (!from || !to) continue;
+        if (!from || !to) return;
         const auto a = pictureFile(*from), b = pictureFile(*to);
         if (!a || !b) {
             faults << "  cannot read " << from->path << " or " << to->path << "\n";
-            continue;
+            return;
         }
         const std::vector<Patch> patches = patchesAt(*a, *b, areaOf(*from), row.rect);
         const std::string what = "  row " + std::to_string(i + 1) + " of state " +
@@ -171,7 +179,7 @@ std::string rowFaults(int n) {
             faults << what << ": " << inside << " of the " << pixels
                    << " changed pixels that reach the rectangle lie inside it\n";
         }
-    }
+    });
     return faults.str();
 }
 
@@ -392,21 +400,6 @@ double washedShare(const SDL_Surface& picture) {
     return coloured ? static_cast<double>(washed) / coloured : 0;
 }
 
-class ArtSelectedItems : public ::testing::TestWithParam<int> {};
-
-// A selected item stays recognisable: at most a third of its colour washes out to white.
-TEST_P(ArtSelectedItems, KeepTheirColours) {
-    play::Player player("art-selected-items");
-    player.enterRoom(GetParam());
-    const auto* scene = dynamic_cast<room::StateRoom*>(player.engine().scenes().current());
-    if (!scene) return;
-    for (const engine::Image* item : scene->items()) {
-        const auto picture = pictureFile(*item);
-        ASSERT_TRUE(picture) << "cannot read " << item->path;
-        EXPECT_LE(washedShare(*picture), 1.0 / 3) << item->path << " washes out when selected";
-    }
-}
-
 // How much of the band along an item's edge the bar's brightening turns a bright gold.
 double goldenEdge(const SDL_Surface& picture) {
     const double brighten = std::pow(2.0, room::selectedExposure);
@@ -424,10 +417,12 @@ double goldenEdge(const SDL_Surface& picture) {
     return edge ? static_cast<double>(gold) / edge : 0;
 }
 
-// A selected item stands out from the rest: an icon that is only an item (its file is
-// drawn at its size in the bar, not also a close-up) has a frame that the brightening
-// lights gold, along most of its edge.
-TEST_P(ArtSelectedItems, LightAFrame) {
+class ArtSelectedItems : public ::testing::TestWithParam<int> {};
+
+// A selected item stays recognisable: at most a third of its colour washes out to white.
+// And it stands out from the rest: an icon that is only an item (its file is drawn at its
+// size in the bar, not also a close-up) has a frame that the brightening lights gold.
+TEST_P(ArtSelectedItems, KeepTheirColoursAndLightAFrame) {
     play::Player player("art-selected-items");
     player.enterRoom(GetParam());
     const auto* scene = dynamic_cast<room::StateRoom*>(player.engine().scenes().current());
@@ -435,8 +430,10 @@ TEST_P(ArtSelectedItems, LightAFrame) {
     for (const engine::Image* item : scene->items()) {
         const auto picture = pictureFile(*item);
         ASSERT_TRUE(picture) << "cannot read " << item->path;
+        EXPECT_LE(washedShare(*picture), 1.0 / 3) << item->path << " washes out when selected";
+        // A close-up too: selecting it shows the close-up.
         if (picture->w != std::lround(item->width) || picture->h != std::lround(item->height))
-            continue;  // a close-up too: selecting shows the close-up
+            continue;
         EXPECT_GE(goldenEdge(*picture), 0.3) << item->path << " lights no frame when selected";
     }
 }
@@ -602,20 +599,9 @@ std::vector<Area> doorAreas(const art::Picture& picture) {
 // to the open door; none when a panel, the pad or the matching opens it.
 std::vector<std::pair<int, room::HitRect>> doorRows(int n) {
     std::vector<std::pair<int, room::HitRect>> out;
-    const size_t rowCount = [&] {
-        play::Player player("art-open-doors");
-        player.enterRoom(n);
-        auto* scene = dynamic_cast<room::StateRoom*>(player.engine().scenes().current());
-        return scene ? room::hotspotRows(*scene).size() : 0;
-    }();
-    for (size_t i = 0; i < rowCount; ++i) {
-        play::Player player("art-open-doors");
-        player.enterRoom(n);
-        auto& scene = dynamic_cast<room::StateRoom&>(*player.engine().scenes().current());
-        const room::Step& row = room::hotspotRows(scene)[i];
-        if (row.state == room::door || !row.effect) continue;
+    forEachRow(n, [&](room::StateRoom& scene, const room::Step& row, size_t) {
         if (targetOf(scene, row) == room::door) out.emplace_back(row.state, row.rect);
-    }
+    });
     return out;
 }
 

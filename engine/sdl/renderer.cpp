@@ -154,22 +154,19 @@ const Renderer::TextLine* Renderer::textLine(const std::string& text, int pixelS
 }
 
 void Renderer::sweepTexts() {
-    for (auto it = lines_.begin(); it != lines_.end();) {
-        if (drawn_ - it->second.lastDrawn <= textKeptFrames) {
-            ++it;
-            continue;
+    // Drops the textures not drawn for a while.
+    const auto sweep = [&](auto& drawnAtFrame) {
+        for (auto it = drawnAtFrame.begin(); it != drawnAtFrame.end();) {
+            if (drawn_ - it->second.lastDrawn <= textKeptFrames) {
+                ++it;
+                continue;
+            }
+            SDL_DestroyTexture(it->second.texture);
+            it = drawnAtFrame.erase(it);
         }
-        SDL_DestroyTexture(it->second.texture);
-        it = lines_.erase(it);
-    }
-    for (auto it = strokes_.begin(); it != strokes_.end();) {
-        if (drawn_ - it->second.lastDrawn <= textKeptFrames) {
-            ++it;
-            continue;
-        }
-        SDL_DestroyTexture(it->second.texture);
-        it = strokes_.erase(it);
-    }
+    };
+    sweep(lines_);
+    sweep(strokes_);
 }
 
 void Renderer::draw(const Group& root, const Viewport& viewport) {
