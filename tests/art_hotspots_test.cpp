@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/sdl/offscreen.h"
 #include "play.h"
 #include "rooms/framework/hotspots.h"
 #include "rooms/framework/inventory.h"
@@ -791,5 +792,38 @@ TEST_P(ArtOpenDoors, ShowTheRoomAsItsLastStateLeftIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRoom, ArtOpenDoors, ::testing::Range(1, roomCount + 1), roomName);
+
+}  // namespace
+
+namespace {
+
+// Room 28's matching lines are 2 units wide across their direction on the screen, on a
+// diagonal as much as level: what a pixel column crossing the line from the gown to the
+// tie loses to it, times the line's slant, is its width.
+TEST(ArtMatchingLines, HaveTheirWidthOnADiagonal) {
+    std::string error;
+    const auto offscreen = engine::sdl::Offscreen::create(error);
+    ASSERT_TRUE(offscreen) << error;
+    play::Player player("art-matching-lines");
+    player.enterRoom(28);
+    player.wait(2000);  // the pictures slide in
+    const auto shot = [&] { return sdltest::argb(offscreen->draw(player.engine().stage())); };
+    const auto before = shot();
+    player.tap(50, 80);    // the gown, left row 1
+    player.tap(245, 320);  // the tie, right row 4: the line from (85, 80) to (220, 320)
+    const auto after = shot();
+    ASSERT_TRUE(before && after);
+    const double dx = 220 - 85, dy = 320 - 80;
+    const int x = 100;  // on the wall between the board and the door
+    // The line's own shade is where it covers a pixel whole: the darkest.
+    double core = 255;
+    for (int y = 80; y < 140; ++y) core = std::min<double>(core, sdltest::pixel(*after, x, y).r);
+    double covered = 0;
+    for (int y = 80; y < 140; ++y) {
+        const double wall = sdltest::pixel(*before, x, y).r, now = sdltest::pixel(*after, x, y).r;
+        if (wall > core) covered += std::max(0.0, wall - now) / (wall - core);
+    }
+    EXPECT_NEAR(covered * dx / std::hypot(dx, dy), 2, 0.3);
+}
 
 }  // namespace
