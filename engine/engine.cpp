@@ -41,7 +41,7 @@ Engine& Engine::current() {
 
 void Engine::touchDown(double x, double y) {
     if (finger_.down) touchUp(x, y);  // a lost lift: end the old touch first
-    finger_ = {true, x, y, 0, scenes_->currentName(), nullptr, {}, nullptr, {}};
+    finger_ = {true, x, y, 0, scenes_->currentName(), nullptr, {}, nullptr, {}, x, y};
     if (!overlays_.topmost()) {
         if (const DisplayObject* control = controlAt(*sceneLayer_, x, y)) {
             finger_.pressed = control;
@@ -55,6 +55,8 @@ void Engine::touchMove(double x, double y) {
     if (!finger_.down) return;
     finger_.maxShift =
         std::max({finger_.maxShift, std::abs(x - finger_.xStart), std::abs(y - finger_.yStart)});
+    finger_.x = x;
+    finger_.y = y;
     touch(Phase::Moved, x, y);
 }
 
@@ -91,8 +93,9 @@ void Engine::touch(Phase phase, double x, double y) {
 }
 
 const DisplayObject* Engine::pressed() const {
-    if (!finger_.down || finger_.pressedAlive.expired()) return nullptr;
-    return finger_.pressed;
+    if (!finger_.down || !finger_.pressed || finger_.pressedAlive.expired()) return nullptr;
+    const bool onIt = finger_.pressed->contentBounds().contains(finger_.x, finger_.y);
+    return onIt ? finger_.pressed : nullptr;
 }
 
 void Engine::setFocus(DisplayObject* owner) {

@@ -53,7 +53,8 @@ class Engine {
     bool fingerDown() const { return finger_.down; }
     // The control the finger holds down, to be drawn pressed: the topmost object of a
     // control's size with a touch handler (else a tap handler) where the finger went down,
-    // until it is lifted or a scroll area takes the touch over. Null when there is none.
+    // while the finger stays on it, until it is lifted or a scroll area takes the touch
+    // over. Null when there is none, or the finger has moved off it.
     const DisplayObject* pressed() const;
     // The rest of the current touch goes to this object alone (nullptr: as usual again).
     void setFocus(DisplayObject* owner);
@@ -89,6 +90,7 @@ class Engine {
         std::weak_ptr<void> focusAlive;
         const DisplayObject* pressed = nullptr;
         std::weak_ptr<void> pressedAlive;
+        double x = 0, y = 0;  // where the finger is now
     };
     void touch(Phase phase, double x, double y);
     void deliverKey(const std::string& keyName, bool down);

@@ -205,7 +205,7 @@ TEST_F(ArtTool, MalformedDescriptionsNameTheirFileAndLine) {
         {"dir assets\nimage a.png 4 4 shade=2\n",
          "bad.txt:2: shade needs a number above 0 and at most 1, got \"2\""},
         {"dir assets\nimage a.png 4 4 dark\n",
-         "bad.txt:2: after the size only \"from FILE\" and \"shade=F\" may follow"},
+         "bad.txt:2: after the size only \"from FILE\", \"shade=F\" and \"item\" may follow"},
         {"room 1\npicture a.jpg\npicture a.jpg\n",
          "bad.txt:3: a.jpg is described twice (first at line 2)"},
         {"rect 1 2 3 4\n", "bad.txt:1: rect outside a picture"},

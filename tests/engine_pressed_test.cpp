@@ -43,7 +43,8 @@ struct Controls {
 }  // namespace
 
 // The topmost control under the finger is pressed from the moment it goes down until it
-// is lifted; a room picture, bare pictures and the empty screen press nothing.
+// is lifted, while the finger stays on it; a room picture, bare pictures and the empty
+// screen press nothing.
 TEST(Pressed, TheControlUnderTheFinger) {
     struct Case {
         double x, y;
@@ -63,11 +64,28 @@ TEST(Pressed, TheControlUnderTheFinger) {
         EXPECT_EQ(e.pressed(), nullptr);
         e.touchDown(c.x, c.y);
         EXPECT_EQ(e.pressed(), expected) << c.x << "," << c.y;
-        e.touchMove(c.x + 20, c.y + 20);  // off the control, still held
+        e.touchMove(c.x + 2, c.y + 2);  // still on it
         EXPECT_EQ(e.pressed(), expected) << c.x << "," << c.y;
-        e.touchUp(c.x + 20, c.y + 20);
+        e.touchUp(c.x + 2, c.y + 2);
         EXPECT_EQ(e.pressed(), nullptr) << c.x << "," << c.y;
     }
+}
+
+// The press belongs to the control the finger went down on: moved off it, nothing is
+// pressed, not even another control under the finger; back on it, it is pressed again.
+TEST(Pressed, OnlyWhileTheFingerStaysOnTheControl) {
+    Controls s;
+    Engine& e = s.board.engine();
+    e.touchDown(60, 100);
+    ASSERT_EQ(e.pressed(), s.key);
+    e.touchMove(160, 250);  // the room picture
+    EXPECT_EQ(e.pressed(), nullptr);
+    e.touchMove(200, 100);  // the field, another control
+    EXPECT_EQ(e.pressed(), nullptr);
+    e.touchMove(70, 110);  // back on the key
+    EXPECT_EQ(e.pressed(), s.key);
+    e.touchUp(70, 110);
+    EXPECT_EQ(e.pressed(), nullptr);
 }
 
 // What goes, or comes over it, stops the press: a scroll area taking the touch over, the

@@ -6,7 +6,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <numbers>
 #include <sstream>
 
 #include "engine/engine.h"
@@ -199,6 +201,40 @@ TEST(SdlRenderer, LinesAndOutlines) {
     for (const Case& c : cases) {
         EXPECT_TRUE(canvas.at(c.x, c.y).near(c.colour))
             << c.x << "," << c.y << " is " << canvas.at(c.x, c.y) << ", not " << c.colour;
+    }
+}
+
+// A line is as wide across its direction at every angle, and smooth: how much of a
+// pixel column (a row, for steep lines) a white line covers on black, times the cosine
+// of its slant, is its width; and its edges have shades between black and white.
+TEST(SdlRenderer, LinesHaveTheirWidthAtEveryAngle) {
+    const double pi = std::numbers::pi;
+    for (const double width : {2.0, 5.0}) {
+        for (const double degrees : {0.0, 20.0, 35.0, 45.0, 60.0, 80.0, 90.0}) {
+            Canvas canvas(320, 480, {});
+            engine::Group root;
+            const double turn = degrees * pi / 180, dx = std::cos(turn), dy = std::sin(turn);
+            auto* line = root.insert(
+                engine::newLine(160 - 120 * dx, 240 - 120 * dy, 160 + 120 * dx, 240 + 120 * dy));
+            line->strokeColor = {1, 1, 1, 1};
+            line->strokeWidth = width;
+            canvas.draw(root);
+            const bool steep = degrees > 45;
+            double covered = 0;
+            int shaded = 0;
+            for (int i = 0; i < 480; ++i) {
+                const int x = steep ? std::min(i, 319) : 180, y = steep ? 260 : i;
+                if (steep && i >= 320) break;
+                const Rgb c = canvas.at(x, y);
+                covered += c.r / 255.0;
+                if (c.r > 25 && c.r < 230) ++shaded;
+            }
+            const double across = covered * (steep ? std::sin(turn) : std::cos(turn));
+            EXPECT_NEAR(across, width, width * 0.15) << width << " wide at " << degrees << "°";
+            if (degrees != 0 && degrees != 90) {
+                EXPECT_GE(shaded, 1) << width << " wide at " << degrees << "° has hard edges";
+            }
+        }
     }
 }
 

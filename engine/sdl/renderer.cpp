@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "engine/sdl/linecoverage.h"
 #include "engine/textmetrics.h"
 
 namespace engine::sdl {
@@ -100,6 +101,7 @@ Renderer::Renderer(SDL_Renderer* renderer, SystemFont* font,
 
 Renderer::~Renderer() {
     for (auto& [key, l] : lines_) SDL_DestroyTexture(l.texture);
+    for (auto& [key, l] : strokes_) SDL_DestroyTexture(l.texture);
 }
 
 std::vector<std::string> Renderer::heldImages() const { return pictures_.held(); }
@@ -152,14 +154,19 @@ const Renderer::TextLine* Renderer::textLine(const std::string& text, int pixelS
 }
 
 void Renderer::sweepTexts() {
-    for (auto it = lines_.begin(); it != lines_.end();) {
-        if (drawn_ - it->second.lastDrawn <= textKeptFrames) {
-            ++it;
-            continue;
+    // Drops the textures not drawn for a while.
+    const auto sweep = [&](auto& drawnAtFrame) {
+        for (auto it = drawnAtFrame.begin(); it != drawnAtFrame.end();) {
+            if (drawn_ - it->second.lastDrawn <= textKeptFrames) {
+                ++it;
+                continue;
+            }
+            SDL_DestroyTexture(it->second.texture);
+            it = drawnAtFrame.erase(it);
         }
-        SDL_DestroyTexture(it->second.texture);
-        it = lines_.erase(it);
-    }
+    };
+    sweep(lines_);
+    sweep(strokes_);
 }
 
 void Renderer::draw(const Group& root, const Viewport& viewport) {
@@ -404,15 +411,50 @@ void Renderer::drawCircle(const Circle& c, const DrawItem& item) {
     }
 }
 
+void Renderer::strokePath(const std::vector<Point>& path, double width, bool closed,
+                          const Color& color, double alpha, Blend blend) {
+    if (width <= 0 || color.a * alpha <= 0 || path.size() < 2) return;
+    std::vector<Point> pixels;
+    std::string key = closed ? "closed" : "open";
+    // A 64th of a pixel apart is the same line.
+    const auto step = [](double v) { return std::to_string(std::lround(v * 64)); };
+    const double w = width * pixelScale_;
+    key += " " + step(w);
+    for (const Point& p : path) {
+        pixels.push_back(toPixels_.apply(p));
+        key += " " + step(pixels.back().x) + "," + step(pixels.back().y);
+    }
+    auto it = strokes_.find(key);
+    if (it == strokes_.end()) {
+        const Coverage c = lineCoverage(pixels, w, closed);
+        if (c.width <= 0 || c.height <= 0) return;
+        SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                                 SDL_TEXTUREACCESS_STATIC, c.width, c.height);
+        if (!texture) return;
+        std::vector<Uint32> argb(c.share.size());
+        for (size_t i = 0; i < argb.size(); ++i) {
+            argb[i] = (static_cast<Uint32>(channel(c.share[i])) << 24) | 0xffffffu;
+        }
+        SDL_UpdateTexture(texture, nullptr, argb.data(), c.width * 4);
+        it = strokes_.emplace(key, StrokeTexture{texture, {c.x, c.y, c.width, c.height}, 0}).first;
+    }
+    StrokeTexture& s = it->second;
+    s.lastDrawn = drawn_;
+    SDL_SetTextureColorMod(s.texture, channel(color.r), channel(color.g), channel(color.b));
+    SDL_SetTextureAlphaMod(s.texture, channel(color.a * alpha));
+    SDL_SetTextureBlendMode(s.texture,
+                            blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(renderer_, s.texture, nullptr, &s.place);
+}
+
 void Renderer::drawLine(const Line& line, const DrawItem& item) {
-    fill(stroke(line.points, line.strokeWidth, false), line.strokeColor, item.alpha,
-         line.blendMode);
+    strokePath(line.points, line.strokeWidth, false, line.strokeColor, item.alpha, line.blendMode);
 }
 
 void Renderer::drawPolygon(const Polygon& p, const DrawItem& item) {
     if (p.fill.a > 0) fill(triangulate(p.vertices), p.fill, item.alpha, p.blendMode);
     if (p.strokeWidth > 0 && p.strokeColor.a > 0) {
-        fill(stroke(p.vertices, p.strokeWidth, true), p.strokeColor, item.alpha, p.blendMode);
+        strokePath(p.vertices, p.strokeWidth, true, p.strokeColor, item.alpha, p.blendMode);
     }
 }
 

@@ -79,6 +79,16 @@ class Renderer {
     const TextLine* textLine(const std::string& text, int pixelSize, bool bold);
     void sweepTexts();
 
+    // A line's coverage as a white picture, placed on the output's pixels.
+    struct StrokeTexture {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect place{};
+        uint64_t lastDrawn = 0;
+    };
+    // Draws the path (object coordinates) as a line of the width, smooth.
+    void strokePath(const std::vector<Point>& path, double width, bool closed, const Color& color,
+                    double alpha, Blend blend);
+
     void drawImage(const Image& image, const DrawItem& item);
     void drawText(const Text& text, const DrawItem& item);
     void drawRect(const Rect& rect, const DrawItem& item);
@@ -98,6 +108,7 @@ class Renderer {
     SystemFont* font_;
     PictureStore pictures_;
     std::map<std::tuple<std::string, int, bool>, TextLine> lines_;
+    std::map<std::string, StrokeTexture> strokes_;  // by the path in pixels and the width
     uint64_t drawn_ = 0;
     int decodesLastFrame_ = 0;
     std::vector<std::string> filesLastFrame_;

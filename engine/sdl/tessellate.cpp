@@ -29,12 +29,6 @@ std::vector<Point> withoutRepeats(const std::vector<Point>& path, bool closed) {
     return out;
 }
 
-Point unitNormal(Point a, Point b) {
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double len = std::hypot(dx, dy);
-    return {-dy / len, dx / len};
-}
-
 }  // namespace
 
 std::vector<Point> roundedBox(const Bounds& box, double radius, int pointsPerCorner) {
@@ -139,41 +133,6 @@ Mesh triangulate(const std::vector<Point>& polygon) {
     }
     for (size_t k = 1; k + 1 < left.size(); ++k) {
         m.indices.insert(m.indices.end(), {left[0], left[k], left[k + 1]});
-    }
-    return m;
-}
-
-Mesh stroke(const std::vector<Point>& path, double width, bool closed) {
-    Mesh m;
-    const std::vector<Point> p = withoutRepeats(path, closed);
-    const int n = static_cast<int>(p.size());
-    if (n < 2 || width <= 0) return m;
-    const double half = width / 2;
-    auto pt = [&](int i) { return p[static_cast<size_t>((i + n) % n)]; };
-    for (int i = 0; i < n; ++i) {
-        const bool hasPrev = closed || i > 0;
-        const bool hasNext = closed || i < n - 1;
-        const Point before = hasPrev ? unitNormal(pt(i - 1), pt(i)) : unitNormal(pt(i), pt(i + 1));
-        const Point after = hasNext ? unitNormal(pt(i), pt(i + 1)) : before;
-        Point mid{before.x + after.x, before.y + after.y};
-        double len = std::hypot(mid.x, mid.y);
-        double reach = half;
-        if (len < 1e-9) {
-            mid = before;  // the path turns right back
-        } else {
-            mid = {mid.x / len, mid.y / len};
-            const double cosHalf = mid.x * before.x + mid.y * before.y;
-            // Very sharp corners get a shortened mitre rather than a long spike.
-            reach = half / std::max(cosHalf, 0.25);
-        }
-        const Point c = pt(i);
-        m.points.push_back({c.x + mid.x * reach, c.y + mid.y * reach});
-        m.points.push_back({c.x - mid.x * reach, c.y - mid.y * reach});
-    }
-    const int segments = closed ? n : n - 1;
-    for (int i = 0; i < segments; ++i) {
-        const int a = 2 * i, b = 2 * ((i + 1) % n);
-        m.indices.insert(m.indices.end(), {a, a + 1, b, a + 1, b + 1, b});
     }
     return m;
 }

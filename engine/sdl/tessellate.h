@@ -25,7 +25,5 @@ Mesh fan(const std::vector<Point>& convex);
 Mesh ring(const std::vector<Point>& outer, const std::vector<Point>& inner);
 // Any simple polygon, convex or not, in either winding.
 Mesh triangulate(const std::vector<Point>& polygon);
-// A band of the given width centred on a path, with mitred joins and square-cut ends.
-Mesh stroke(const std::vector<Point>& path, double width, bool closed);
 
 }  // namespace engine::sdl

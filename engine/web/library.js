@@ -778,7 +778,8 @@ mergeInto(LibraryManager.library, {
     if (sw > 0 && sa > 0) {
       ctx.strokeStyle = NR.colour(sr, sg, sb, sa);
       ctx.lineWidth = sw;
-      ctx.lineJoin = 'miter';
+      // Round corners and square-cut ends, as the window draws lines.
+      ctx.lineJoin = 'round';
       ctx.lineCap = 'butt';
       ctx.stroke();
     }

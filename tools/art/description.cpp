@@ -326,7 +326,7 @@ class Parser {
             throw DescriptionError(where, t[0].text + " needs a file name ending in .png or .jpg" +
                                               (room ? " (picture FILE [from FILE])"
                                                     : " (image FILE WIDTH HEIGHT [from FILE] "
-                                                      "[shade=F])"));
+                                                      "[shade=F] [item])"));
         std::string name = t[i++].text;
         if (room) {
             if (!haveRoom_) throw DescriptionError(where, "picture needs a room line above it");
@@ -342,11 +342,15 @@ class Parser {
                 p.width > 4096 || p.height > 4096)
                 throw DescriptionError(where,
                                        "image needs its width and height in units (image FILE "
-                                       "WIDTH HEIGHT [from FILE] [shade=F])");
+                                       "WIDTH HEIGHT [from FILE] [shade=F] [item])");
             i = 4;
         }
         for (; i < t.size(); ++i) {
             const std::string& word = t[i].text;
+            if (!room && word == "item") {
+                p.item = true;
+                continue;
+            }
             if (!room && word.rfind("shade=", 0) == 0) {
                 if (!parseNumber(word.substr(6), p.shade) || p.shade <= 0 || p.shade > 1)
                     throw DescriptionError(where,
@@ -357,8 +361,8 @@ class Parser {
             }
             if (word != "from" || i + 1 >= t.size())
                 throw DescriptionError(where, room ? "after the file only \"from FILE\" may follow"
-                                                   : "after the size only \"from FILE\" and "
-                                                     "\"shade=F\" may follow");
+                                                   : "after the size only \"from FILE\", "
+                                                     "\"shade=F\" and \"item\" may follow");
             const std::string from = dir_ + "/" + t[++i].text;
             auto it = std::find_if(description_.pictures.begin(), description_.pictures.end(),
                                    [&](const Picture& q) { return q.path == from; });

@@ -52,6 +52,9 @@ struct Picture {
     // Every colour drawn is multiplied by this: an item's icon drawn in shade comes out
     // in its true colours when the bar brightens the selected item.
     double shade = 1;
+    // An item's icon: a frame round its edge, dark in the bar, that the bar's brightening
+    // of the selected item lights up gold (drawn after the shade).
+    bool item = false;
     std::vector<Element> elements;
     Location where;
 };

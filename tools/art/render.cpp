@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <numbers>
 #include <system_error>
 
 #include "tools/art/shapes.h"
@@ -92,6 +93,27 @@ void shadeColours(cairo_surface_t* surface, double shade) {
     cairo_surface_mark_dirty(surface);
 }
 
+// The selection frame of an item's icon: its colour times the bar's brightening of the
+// selected item (2.3) is a bright gold; its width is kept to what shows once the picture
+// is shrunk to its slot.
+void drawItemFrame(cairo_t* cr, const Picture& picture) {
+    const double side = std::min(picture.width, picture.height);
+    const double width = std::max(2.4, side * 0.03);
+    const double inset = width / 2 + side * 0.01;
+    const double x1 = inset, y1 = inset;
+    const double x2 = picture.width - inset, y2 = picture.height - inset;
+    const double r = side * 0.12;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x2 - r, y1 + r, r, -std::numbers::pi / 2, 0);
+    cairo_arc(cr, x2 - r, y2 - r, r, 0, std::numbers::pi / 2);
+    cairo_arc(cr, x1 + r, y2 - r, r, std::numbers::pi / 2, std::numbers::pi);
+    cairo_arc(cr, x1 + r, y1 + r, r, std::numbers::pi, 3 * std::numbers::pi / 2);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, 0x6f / 255.0, 0x57 / 255.0, 0x10 / 255.0);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
 }  // namespace
 
 Surface renderPicture(const Description& description, const Picture& picture, double scale,
@@ -114,11 +136,16 @@ Surface renderPicture(const Description& description, const Picture& picture, do
         cairo_set_line_width(cr, 1);
         cairo_stroke(cr);
     }
+    if (picture.shade < 1) shadeColours(surface.get(), picture.shade);
+    if (picture.item) {
+        cairo_identity_matrix(cr);
+        cairo_scale(cr, width / picture.width, height / picture.height);
+        drawItemFrame(cr, picture);
+    }
     cairo_status_t status = cairo_status(cr);
     cairo_destroy(cr);
     if (status != CAIRO_STATUS_SUCCESS)
         throw OutputError(picture.path + ": drawing failed: " + cairo_status_to_string(status));
-    if (picture.shade < 1) shadeColours(surface.get(), picture.shade);
     return surface;
 }
 

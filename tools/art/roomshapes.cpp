@@ -87,26 +87,49 @@ void drawWindow(Painter& p, const Element& e) {
     p.fillStroke(pal("white"), pal("steel"), 1);
 }
 
+// The keys lie as on the number pad it opens: 1 to 4, 5 to 8, 9 and 0, then the red
+// clear key and the green enter key. `digits=N` shows N places on the display.
 void drawKeypad(Painter& p, const Element& e) {
     cairo_t* cr = p.cr();
     Box b = box(e).inset(3);
     rectPath(cr, b, 4);
     p.fillStroke(p.fill(e, pal("steel")), pal("steel").darker(), 1.5);
-    Box display = b.part(0.12, 0.88, 0.08, 0.24);
+    const Color lcd{0.55, 0.75, 0.55, 1};
+    const int digits = static_cast<int>(number(e, "digits", 0));
+    Box display = b.part(0.12, 0.88, 0.07, 0.22);
+    if (digits > 0) {
+        // Just as wide as its digits, a place for each.
+        const double place = std::min(display.h() * 0.8, display.w() / digits);
+        const double w = place * digits + display.h() * 0.3;
+        display = {b.cx() - w / 2, b.cx() + w / 2, display.y1, display.y2};
+    }
     rectPath(cr, display, 2);
-    p.fillStroke(Color{0.55, 0.75, 0.55, 1}, pal("ink"), 1);
-    double kw = b.w() * 0.76 / 3, kh = b.h() * 0.66 / 4;
-    for (int row = 0; row < 4; ++row)
-        for (int col = 0; col < 3; ++col) {
-            Box k{b.x(0.12) + col * kw + kw * 0.12, b.x(0.12) + (col + 1) * kw - kw * 0.12,
-                  b.y(0.3) + row * kh + kh * 0.14, b.y(0.3) + (row + 1) * kh - kh * 0.14};
-            rectPath(cr, k, 1.5);
-            p.fillStroke(
-                row == 3 && col != 1 ? (col == 0 ? pal("red") : pal("green")) : pal("lightgrey"),
-                pal("ink"), 0.8);
-        }
+    p.fillStroke(lcd, pal("ink"), 1);
+    for (int i = 0; i < digits; ++i) {
+        const double place = (display.w() - display.h() * 0.3) / digits;
+        const double x = display.x1 + display.h() * 0.15 + place * i;
+        segment(p, x + place * 0.2, display.y(0.78), x + place * 0.8, display.y(0.78), pal("ink"),
+                1.2);
+    }
+    const double top = b.y(0.28), rowH = b.h() * 0.62 / 4;
+    const double left = b.x(0.08), keyW = b.w() * 0.84 / 4;
+    auto key = [&](double x1, double x2, int row, Color c) {
+        Box k{x1 + keyW * 0.1, x2 - keyW * 0.1, top + row * rowH + rowH * 0.14,
+              top + (row + 1) * rowH - rowH * 0.14};
+        rectPath(cr, k, 1.5);
+        p.fillStroke(c, pal("ink"), 0.8);
+    };
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 4; ++col)
+            key(left + col * keyW, left + (col + 1) * keyW, row, pal("lightgrey"));
+    for (int col = 1; col < 3; ++col)
+        key(left + col * keyW, left + (col + 1) * keyW, 2, pal("lightgrey"));
+    key(left, left + 2 * keyW, 3, pal("red"));
+    key(left + 2 * keyW, left + 4 * keyW, 3, pal("green"));
 }
 
+// `dash=K` puts a fixed "-" at place K among the letters, as on a panel with a sign
+// between its fields; `triangle` sets three cells as the panel does, one above two.
 void drawTerminal(Painter& p, const Element& e) {
     cairo_t* cr = p.cr();
     Box b = box(e).inset(2);
@@ -117,16 +140,30 @@ void drawTerminal(Painter& p, const Element& e) {
     p.fillStroke(pal("screen"), pal("black"), 1);
     int slots = static_cast<int>(number(e, "slots", 0));
     int cells = static_cast<int>(number(e, "cells", 0));
-    int count = slots + cells;
+    int dash = static_cast<int>(number(e, "dash", 0));
+    int count = slots + cells + (dash > 0 ? 1 : 0);
     if (count == 0) {
         label(cr, "_", s.x(0.3), s.cy(), s.h() * 0.5, true, Color{0.6, 0.9, 0.7, 1});
         return;
     }
+    if (e.has("triangle") && cells == 3 && slots == 0) {
+        const double size = std::min(s.w() * 0.3, s.h() * 0.36);
+        const double places[3][2] = {
+            {s.x(0.22), s.y(0.7)}, {s.cx(), s.y(0.3)}, {s.x(0.78), s.y(0.7)}};
+        for (const auto& c : places) {
+            rectPath(cr, {c[0] - size / 2, c[0] + size / 2, c[1] - size / 2, c[1] + size / 2},
+                     size * 0.2);
+            p.fillStroke(Color{0.3, 0.3, 0.3, 1}, pal("lightgrey"), 1);
+        }
+        return;
+    }
     double step = s.w() / count;
     double size = std::min(step * 0.8, s.h() * 0.6);
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0, field = 0; i < count; ++i) {
         double cx = s.x1 + step * (i + 0.5);
-        if (i < slots) {
+        if (i + 1 == dash) {
+            label(cr, "-", cx, s.cy(), size, true, pal("white"));
+        } else if (field++ < slots) {
             label(cr, "*", cx, s.cy(), size, true, pal("white"));
         } else {
             rectPath(cr, {cx - size / 2, cx + size / 2, s.cy() - size / 2, s.cy() + size / 2},
