@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "app/gamerooms.h"
 #include "engine/quote.h"
 #include "engine/store.h"
 
@@ -62,8 +63,8 @@ GameSettings GameSettings::fromJson(const nlohmann::json& object) {
     copyIf(object, "latesthighlight", s.latesthighlight);
     copyIf(object, "ratedUsOnAppStore", s.ratedUsOnAppStore);
     copyIf(object, "ratedUsCount", s.ratedUsCount);
-    // Only rooms 1 to 50 exist; a value outside them would lock every room or none.
-    s.lastLevelOpened = std::clamp(s.lastLevelOpened, 1, 50);
+    // Only rooms 1 to the last exist; a value outside them would lock every room or none.
+    s.lastLevelOpened = std::clamp(s.lastLevelOpened, 1, std::max(1, roomCount()));
     for (auto it = object.begin(); it != object.end(); ++it) {
         bool known = false;
         for (const char* k : knownMembers) known = known || it.key() == k;

@@ -25,6 +25,7 @@ const Steps steps = {
 
 RoomPlan plan() {
     return {
+        .hint = "Count the bulbs that are lit, then tap the keypad on the left wall and type what you counted.",
         .art = {level1art::getMainRoom, level1art::getDoorOpen, level1art::getBriefcase},
         .layers = {States, Keys, InventoryBar, Pad, Door},
         .steps = steps,

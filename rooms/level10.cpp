@@ -35,6 +35,7 @@ const Steps steps = {
 // A pad is built, but nothing in this room slides it in.
 RoomPlan plan() {
     return {
+        .hint = "The fridge is too heavy to move on an empty stomach. Find something to cook.",
         .art = {level10art::getMainRoom, level10art::getDoorOpen, level10art::getBriefcase},
         .layers = {States, Keys, InventoryBar, Pad, Door},
         .steps = steps,

@@ -48,14 +48,16 @@ const Steps steps = {
 
 RoomPlan plan() {
     return {
+        .hint = "Try the switch and watch the wheel above the door. Its colours belong in the triangle of the panel.",
         .art = {level12art::getMainRoom, level12art::getDoorOpen, level12art::getBriefcase},
+        .flags = {"level12puzzle1Completed"},
         .layers = {States, Keys, InventoryBar, panelLayer(), Door},
         .steps = steps,
         .panels = {{.getPuzzle = level12art::getPuzzle,
                     .answers = {"blue", "orange", "green"},
                     .labels = {"set the lower left cell to blue", "set the top cell to orange",
                                "set the lower right cell to green"},
-                    .flag = &Globals::level12puzzle1Completed,
+                    .flag = "level12puzzle1Completed",
                     .onSolved = hideState(1) + showDoor()}},
         .cancelsBeforeLeaving = true,
     };

@@ -23,6 +23,7 @@ const Zones zones = {0, 100, 150, 250, 230, 320, 150, 250};
 
 RoomPlan plan() {
     return {
+        .hint = "Sort the things by what they are made of: each bin takes its own material.",
         .art = {level15art::getMainRoom, level15art::getDoorOpen, level15art::getBriefcase},
         .layers = {States, KeysHintFirst, InventoryBar, SortingPictures, Door},
         // picture 1 to 4 of the room's folder with its zone, falling to y 110

@@ -39,6 +39,7 @@ const ItemReactions reactions = {
 
 RoomPlan plan() {
     return {
+        .hint = "The lock is rusted. Oil it before you try the key.",
         .art = {level18art::getMainRoom, level18art::getDoorOpen, level18art::getBriefcase},
         .layers = {States, closeUp("oilCloseUp", level18art::getOilZoom), Keys, InventoryBar, Door},
         .steps = steps,

@@ -25,6 +25,7 @@ const Steps steps = {
 
 RoomPlan plan() {
     return {
+        .hint = "The numbers on the wall are prime numbers in order. Which prime comes next?",
         .art = {level19art::getMainRoom, level19art::getDoorOpen, level19art::getBriefcase},
         .layers = {States, Keys, InventoryBar, Pad, Door},
         .steps = steps,

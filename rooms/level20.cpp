@@ -46,14 +46,16 @@ const Steps steps = {
 
 RoomPlan plan() {
     return {
+        .hint = "The picture above the door hangs the wrong way up. Turn it, then copy its colours into the cross of cells.",
         .art = {level20art::getMainRoom, level20art::getDoorOpen, level20art::getBriefcase},
+        .flags = {"level20puzzle1Completed"},
         .layers = {States, Keys, InventoryBar, panelLayer(), Door},
         .steps = steps,
         .panels = {{.getPuzzle = level20art::getPuzzle,
                     .answers = {"blue", "red", "green", "dark orange"},
                     .labels = {"set the left cell to blue", "set the top cell to red",
                                "set the right cell to green", "set the bottom cell to dark orange"},
-                    .flag = &Globals::level20puzzle1Completed,
+                    .flag = "level20puzzle1Completed",
                     .onSolved = hideState(1) + showDoor()}},
     };
 }

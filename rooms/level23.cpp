@@ -80,7 +80,9 @@ const Steps steps = {
 
 RoomPlan plan() {
     return {
+        .hint = "Look at the photograph on the wall, then tap the tiles until the nine pieces put it back together.",
         .art = {level23art::getMainRoom, level23art::getDoorOpen, level23art::getBriefcase},
+        .flags = {"level23puzzle1Completed"},
         .layers = {States, Keys, InventoryBar, panelLayer(),
                    picture("photo", level23art::getPicZoom), Door},
         .steps = steps,
@@ -95,7 +97,7 @@ RoomPlan plan() {
                                "set the bottom left tile to picture 1",
                                "set the bottom middle tile to picture 2",
                                "set the bottom right tile to picture 3"},
-                    .flag = &Globals::level23puzzle1Completed,
+                    .flag = "level23puzzle1Completed",
                     .onSolved = hideState(1) + showDoor(),
                     .name = "panel"}},
         .cancelsBeforeLeaving = true,

@@ -60,6 +60,7 @@ const Effect closeBiscuits = sound() + hide("creamCloseUp") + hide("biscuitClose
 
 RoomPlan plan() {
     return {
+        .hint = "The parrot wants a biscuit, but not one with cream. Open the pack and take the cream off first.",
         .art = {level27art::getMainRoom, level27art::getDoorOpen, level27art::getBriefcase},
         .layers = {States, closeUps(level27art::getBiscuits, {"creamCloseUp", "biscuitCloseUp"}),
                    Keys, InventoryBar, Door},

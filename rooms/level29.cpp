@@ -22,6 +22,7 @@ const Zones zones = {0, 100, 100, 300, 230, 320, 100, 300};
 
 RoomPlan plan() {
     return {
+        .hint = "Junk food goes to one side of the room, healthy food to the other.",
         .art = {level29art::getMainRoom, level29art::getDoorOpen, level29art::getBriefcase},
         .layers = {States, KeysHintFirst, InventoryBar, SortingPictures, Door},
         // picture 1 to 4 of the room's folder with its zone, falling to y 70

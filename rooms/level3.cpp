@@ -32,6 +32,7 @@ const Steps steps = {
 // A pad is built, but nothing in this room slides it in.
 RoomPlan plan() {
     return {
+        .hint = "The lever that opens the door has broken off. Perhaps the cupboard keeps something to take its place.",
         .art = {level3art::getMainRoom, level3art::getDoorOpen, level3art::getBriefcase},
         .layers = {States, Keys, InventoryBar, Pad, Door},
         .steps = steps,

@@ -50,6 +50,7 @@ const Steps steps = {
 
 RoomPlan plan() {
     return {
+        .hint = "The code lies under the heavy machine. The tools in the bag can lift it.",
         .art = {level32art::getMainRoom, level32art::getDoorOpen, level32art::getBriefcase},
         .layers = {States, Keys, InventoryBar, Pad, Door},
         .steps = steps,

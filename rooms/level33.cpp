@@ -103,6 +103,7 @@ void askToShare(PlannedRoom& room) {
 
 RoomPlan plan() {
     return {
+        .hint = "The key is broken in two. Open the glue with one of the key parts, then glue the two parts together.",
         .art = {level33art::getMainRoom, level33art::getDoorOpen, level33art::getBriefcase},
         // Built as every room with a code is, but nothing here slides the pad in.
         .layers = {States,

@@ -58,14 +58,16 @@ const Steps steps = {
 // A pad is built, but nothing in this room slides it in.
 RoomPlan plan() {
     return {
+        .hint = "Give the motor its place and switch it on and off: watch how the water changes colour. The arrows on the panel follow that change.",
         .art = {level34art::getMainRoom, level34art::getDoorOpen, level34art::getBriefcase},
+        .flags = {"level34puzzle1Completed"},
         .layers = {States, panelLayer(), Keys, InventoryBar, Pad, Door},
         .steps = steps,
         .panels = {{.getPuzzle = level34art::getPuzzle,
                     .answers = {"rust", "blue", "black"},
                     .labels = {"set the second cell to rust", "set the third cell to blue",
                                "set the fourth cell to black"},
-                    .flag = &Globals::level34puzzle1Completed,
+                    .flag = "level34puzzle1Completed",
                     .onSolved = hideState(3) + hideState(4) + showDoor()}},
         .padCode = "0",
     };

@@ -31,6 +31,7 @@ const Steps steps = {
 
 RoomPlan plan() {
     return {
+        .hint = "The television would show the clue, if its wire were not broken. Mend it and switch it on.",
         .art = {level37art::getMainRoom, level37art::getDoorOpen, level37art::getBriefcase},
         .layers = {States, Keys, InventoryBar, Pad, Door},
         .steps = steps,

@@ -76,20 +76,22 @@ const Steps steps = {
 
 RoomPlan plan() {
     return {
+        .hint = "Switch on the television first. Its spot then opens a riddle, and after that a column of colours to complete.",
         .art = {level40art::getMainRoom, level40art::getDoorOpen, level40art::getBriefcase},
+        .flags = {"level40puzzleCompleted", "level40puzzle1Completed"},
         .layers = {States, Keys, panelLayer(0), panelLayer(1), InventoryBar, Door},
         .steps = steps,
         .panels = {{.getPuzzle = level40art::getPuzzle,
                     .answers = {"O", "1", "5"},
                     .labels = {"set the letter to O", "set the first digit to 1",
                                "set the second digit to 5"},
-                    .flag = &Globals::level40puzzleCompleted,
+                    .flag = "level40puzzleCompleted",
                     .onSolved = toSecondPanel(),
                     .name = "panel1"},
                    {.getPuzzle = level40art::getColorPuzzle,
                     .answers = {"olive brown", "brown"},
                     .labels = {"set the second cell to olive brown", "set the third cell to brown"},
-                    .flag = &Globals::level40puzzle1Completed,
+                    .flag = "level40puzzle1Completed",
                     .onSolved = hideState(2) + showDoor(),
                     .name = "panel2"}},
     };

@@ -53,6 +53,7 @@ const ItemReactions reactions = {
 
 RoomPlan plan() {
     return {
+        .hint = "The box above the cupboard is out of reach. Tie the two pieces of rope together and try again.",
         .art = {level41art::getMainRoom, level41art::getDoorOpen, level41art::getBriefcase},
         .layers = {States, Keys, InventoryBar, Door},
         .steps = steps,

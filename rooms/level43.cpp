@@ -40,14 +40,16 @@ const Steps steps = {
 
 RoomPlan plan() {
     return {
+        .hint = "The lever flips with every touch but does not change the answer. Look around the room for the four letters.",
         .art = {level43art::getMainRoom, level43art::getDoorOpen, level43art::getBriefcase},
+        .flags = {"level43puzzle1Completed"},
         .layers = {States, Keys, panelLayer(), InventoryBar, Door},
         .steps = steps,
         .panels = {{.getPuzzle = level43art::getPuzzle,
                     .answers = {"E", "G", "O", "Z"},
                     .labels = {"set the first letter to E", "set the second letter to G",
                                "set the third letter to O", "set the fourth letter to Z"},
-                    .flag = &Globals::level43puzzle1Completed,
+                    .flag = "level43puzzle1Completed",
                     .onSolved = hideState(1) + hideState(2) + showDoor()}},
         .door = leaveAfterSponsors,
     };

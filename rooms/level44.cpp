@@ -51,7 +51,9 @@ const ItemReactions reactions = {closeUpWhileSelected("poster", "posterZoom")};
 
 RoomPlan plan() {
     return {
+        .hint = "Something lies under the bed cover, and the cupboard hides a poster. The poster tells you the time to enter.",
         .art = {level44art::getMainRoom, level44art::getDoorOpen, level44art::getBriefcase},
+        .flags = {"level44puzzle1Completed"},
         .layers = {States, picture("posterZoom", level44art::getPosterZoom), Keys, InventoryBar,
                    panelLayer(), Door},
         .steps = steps,
@@ -60,7 +62,7 @@ RoomPlan plan() {
                     .answers = {"2", "1", "0"},
                     .labels = {"set the first digit to 2", "set the second digit to 1",
                                "set the third digit to 0"},
-                    .flag = &Globals::level44puzzle1Completed,
+                    .flag = "level44puzzle1Completed",
                     .onSolved = hideState(5) + showDoor()}},
     };
 }

@@ -65,7 +65,9 @@ const ItemReactions reactions = {closeUpWhileSelected("bottle", "bottleZoom"),
 
 RoomPlan plan() {
     return {
+        .hint = "Search the whole room: the bottle and the paper you find are clues. Together they complete the word that starts with H.",
         .art = {level46art::getMainRoom, level46art::getDoorOpen, level46art::getBriefcase},
+        .flags = {"level46puzzle1Completed"},
         .layers = {States, panelLayer(),
                    pictures(level46art::getZoomIns, {{"paperZoom"}, {"bottleZoom"}}), Keys,
                    InventoryBar, Door},
@@ -76,7 +78,7 @@ RoomPlan plan() {
                     .labels = {"set the first letter to O", "set the second letter to L",
                                "set the third letter to I", "set the fourth letter to D",
                                "set the fifth letter to A", "set the sixth letter to Y"},
-                    .flag = &Globals::level46puzzle1Completed,
+                    .flag = "level46puzzle1Completed",
                     .onSolved = hideState(10) + showDoor()}},
     };
 }

@@ -40,6 +40,15 @@ std::unique_ptr<engine::Line> hand(double length, engine::Color color, double fr
     return line;
 }
 
+// Where a hand points at `value` (first + step per position, from position 1); nothing for
+// a value the hand cannot show.
+std::optional<int> clockPosition(const std::string& value, int first, int step) {
+    for (int position = 1; position <= 12; ++position) {
+        if (value == std::to_string(first + step * (position - 1))) return position;
+    }
+    return std::nullopt;
+}
+
 // One step of a hand: 30 degrees clockwise about the centre, its position wrapping at 12.
 void step(engine::Line& h) {
     h.rotation += 30;
@@ -66,8 +75,14 @@ PuzzleArt getClockPuzzle() {
     }
     engine::Line* hourHand = panel->insert(hand(20, {0, 1, 0, 1}));
     engine::Line* minuteHand = panel->insert(hand(31, {0.8, 0.2, 0.5, 1}, 1));
-    panel->checkField(minuteHand, 8);
-    panel->checkField(hourHand, 1);
+    // The plan's answers are the time set: minutes on the minute hand, the hour on the hour
+    // hand; position 1 points at 12.
+    panel->answerField(minuteHand, "minute hand", [](const std::string& minutes) {
+        return clockPosition(minutes, 0, 5);
+    });
+    panel->answerField(hourHand, "hour hand", [](const std::string& hour) {
+        return clockPosition(hour == "12" ? "0" : hour, 0, 1);
+    });
     Panel* p = panel.get();
     auto taps = std::make_shared<int>(0);  // minute steps since the hour hand last moved
     clockFace->onTap = [p, hourHand, minuteHand, taps](const engine::TapEvent& e) {
@@ -150,20 +165,23 @@ const ItemReactions reactions = {closeUpWhileSelected("card", "cardZoom")};
 
 RoomPlan plan() {
     return {
+        .hint = "The painting shows the time to set on the clock. The card you find tells you the number that follows \"Name:\".",
         .art = {level47art::getMainRoom, level47art::getDoorOpen, level47art::getBriefcase},
+        .flags = {"level47puzzleCompleted", "level47puzzle1Completed"},
         .layers = {States,
                    pictures(level47art::getImageCardZoomIn, {{"paintingZoom"}, {"cardZoom"}}),
                    panelLayer(0), panelLayer(1), Keys, InventoryBar, Door},
         .steps = steps,
         .reactions = reactions,
         .panels = {{.getPuzzle = level47art::getClockPuzzle,
-                    .flag = &Globals::level47puzzleCompleted,
+                    .answers = {"35", "12"},  // twelve thirty-five
+                    .flag = "level47puzzleCompleted",
                     .onSolved = toNumberPanel(),
                     .name = "clock"},
                    {.getPuzzle = level47art::getPuzzle,
                     .answers = {"0", "7"},
                     .labels = {"set the first digit to 0", "set the second digit to 7"},
-                    .flag = &Globals::level47puzzle1Completed,
+                    .flag = "level47puzzle1Completed",
                     .onSolved = hideState(6) + showDoor(),
                     .name = "numbers"}},
         .doorIsExitPicture = false,

@@ -82,6 +82,7 @@ const Steps steps = {
 
 RoomPlan plan() {
     return {
+        .hint = "Hang up the rope to read the text, and find a use for the hammer hidden under the bed. Add the two numbers you find.",
         .art = {level48art::getMainRoom, level48art::getDoorOpen, level48art::getBriefcase},
         .layers = {States, picture("textZoom", level48art::getTextZoom), Keys, Pad, InventoryBar,
                    Door},

@@ -111,6 +111,7 @@ void askForFeedback(PlannedRoom& room) {
 
 RoomPlan plan() {
     return {
+        .hint = "The hammer uncovers a party popper: open it step by step and read the paper inside. Take a look at the cake too.",
         .art = {level49art::getMainRoom, level49art::getDoorOpen, level49art::getBriefcase},
         .layers = {States,
                    pictures(level49art::getZoomIns, {{"paperZoom"},

@@ -36,6 +36,7 @@ const Steps steps = {
 
 RoomPlan plan() {
     return {
+        .hint = "The fish in the dry tank is holding something. Give it some water: an empty bottle and a tap will help.",
         .art = {level5art::getMainRoom, level5art::getDoorOpen, level5art::getBriefcase},
         .layers = {States, Keys, InventoryBar, Door},
         .steps = steps,

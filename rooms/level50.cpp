@@ -1,7 +1,6 @@
-// The last room: spray the cloth from under the cushion, wipe the painting's equation
-// clean, turn the tissue box twice for the letters' values; the door leads out.
+// The tissue box room: spray the cloth from under the cushion, wipe the painting's equation
+// clean, turn the tissue box twice for the letters' values.
 
-#include "app/sfx.h"
 #include "rooms/framework/roomplan.h"
 
 namespace level50art {
@@ -66,15 +65,9 @@ const ItemReactions reactions = {
     {"spray", selectPart("spray"), deselectPart()},
 };
 
-// The way out of the game: to the end screen, with nothing saved.
-void toTheEndScreen(PlannedRoom& room) {
-    sfx::playTouchSound();
-    room.hideRoomPictures();
-    engine::Engine::current().scenes().gotoScene("postgameselfpromo");
-}
-
 RoomPlan plan() {
     return {
+        .hint = "Spray the cloth before you wipe the painting: it hides an equation. Turn the tissue box over to learn what its letters are worth.",
         .art = {level50art::getMainRoom, level50art::getDoorOpen, level50art::getBriefcase},
         .layers = {States,
                    picture("tissueZoom",
@@ -86,8 +79,6 @@ RoomPlan plan() {
         .reactions = reactions,
         .padCode = "132",
         .padLabel = "type 132, the painting's answer",
-        .door = toTheEndScreen,
-        .scenesAhead = {"postgameselfpromo"},
     };
 }
 }  // namespace level50

@@ -73,7 +73,9 @@ const ItemReactions reactions = {
 
 RoomPlan plan() {
     return {
+        .hint = "The screen shows a flag over three empty letters. Open the closet and find the book with the same flag.",
         .art = {level7art::getMainRoom, level7art::getDoorOpen, level7art::getBriefcase},
+        .flags = {"level07puzzle1Completed"},
         .layers = {States, panelLayer(),
                    closeUps(level7art::getBooks,
                             {closeUpOf("book1"), closeUpOf("book2"), closeUpOf("book3")}),
@@ -84,7 +86,7 @@ RoomPlan plan() {
                     .answers = {"U", "A", "E"},
                     .labels = {"set the first letter to U", "set the second letter to A",
                                "set the third letter to E"},
-                    .flag = &Globals::level07puzzle1Completed,
+                    .flag = "level07puzzle1Completed",
                     .onSolved = hideState(3) + showDoor()}},
     };
 }

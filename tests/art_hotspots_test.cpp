@@ -30,6 +30,7 @@
 #include "rooms/framework/hotspots.h"
 #include "rooms/framework/inventory.h"
 #include "rooms/framework/stateroom.h"
+#include "rooms/rooms.h"
 #include "sdl_pixels.h"
 #include "tools/art/description.h"
 #include "tools/art/shapes.h"
@@ -40,7 +41,8 @@ namespace {
 
 const fs::path assetRoot = NIMBLEROOT_ASSET_ROOT;
 const fs::path roomDescriptions = NIMBLEROOT_ROOM_DESCRIPTIONS;
-constexpr int roomCount = 50;
+// Every room of the table.
+const int lastRoom = static_cast<int>(rooms::table().size());
 
 // Channels that differ by more than this count as a change (the pictures are JPEG).
 constexpr int changeTolerance = 48;
@@ -286,7 +288,7 @@ std::string roomName(const ::testing::TestParamInfo<int>& room) {
     return "room" + std::to_string(room.param);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRoom, ArtHotspots, ::testing::Range(1, roomCount + 1), roomName);
+INSTANTIATE_TEST_SUITE_P(EveryRoom, ArtHotspots, ::testing::Range(1, lastRoom + 1), roomName);
 
 }  // namespace
 
@@ -405,6 +407,6 @@ TEST_P(ArtSelectedItems, KeepTheirColours) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRoom, ArtSelectedItems, ::testing::Range(1, roomCount + 1), roomName);
+INSTANTIATE_TEST_SUITE_P(EveryRoom, ArtSelectedItems, ::testing::Range(1, lastRoom + 1), roomName);
 
 }  // namespace

@@ -83,9 +83,9 @@ TEST(PanelAnswers, EachAnswerIsThePositionThatShowsIt) {
 
 // Entering the answer sets the flag; the panel is not solved before.
 TEST(PanelAnswers, EnteringTheAnswerSolvesThePanel) {
-    globals().level4puzzle1Completed.reset();
+    globals().puzzleFlags["level4puzzle1Completed"].reset();
     PuzzleArt art = panelOf(TextField{"text1", 100, 200, TextList::Letters});
-    art.panel->setFlag(&Globals::level4puzzle1Completed);
+    art.panel->setFlag("level4puzzle1Completed");
     art.panel->setAnswers({"C"});
     engine::DisplayObject& field = *art.panel->checkedFields()[0].first;
     const std::vector<bool> afterEachTap = {false, false, true, false};  // A, B, C, D

@@ -119,7 +119,7 @@ std::string play(const engine::SceneRegistry& scenes, const std::vector<std::str
 // A panel whose one tap area steps a cell, and the second cell each time the first comes
 // round, like the hands of a clock: the cells do not step alone. Both must show 2.
 PuzzleArt coupledCells() {
-    auto panel = std::make_unique<Panel>(&Globals::level6puzzle1Completed);
+    auto panel = std::make_unique<Panel>("level6puzzle1Completed");
     panel->insert(engine::newImage("assets/screen.png", 280, 188, 160, 200));
     engine::Rect* a = panel->insert(engine::newRect(110, 220, 50, 50));
     engine::Rect* b = panel->insert(engine::newRect(210, 220, 50, 50));
@@ -180,7 +180,7 @@ TEST(SolverSearch, ReportsWhatEachRoomAllows) {
                                  .ok = {160, 260},
                                  .parts = {TextField{"text1", 110, 200, TextList::Letters},
                                            TextField{"text2", 210, 200, TextList::Digits0to9}}}));
-                 p->setFlag(&Globals::level4puzzle1Completed);
+                 p->setFlag("level4puzzle1Completed");
                  p->setAnswers({"B", "3"});
                  r.useOkButton(*p, hideState(1) + showDoor());
              });

@@ -41,7 +41,7 @@ Panel* panelAbove(const engine::DisplayObject& object) {
     return nullptr;
 }
 
-Panel::Panel(std::optional<bool> Globals::*flag) : flag_(flag) { isVisible = false; }
+Panel::Panel(std::string flag) : flag_(std::move(flag)) { isVisible = false; }
 
 void Panel::open() {
     isVisible = true;
@@ -86,10 +86,10 @@ void Panel::setAnswers(const std::vector<std::string>& answers) {
 }
 
 void Panel::check() {
-    if (!flag_) return;
+    if (flag_.empty()) return;
     bool all = true;
     for (const auto& [field, target] : checked_) all = all && gameFields(*field).listPos == target;
-    globals().*flag_ = all;
+    globals().puzzleFlags[flag_] = all;
 }
 
 void Panel::advance(engine::DisplayObject& field, int length,

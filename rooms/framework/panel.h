@@ -90,16 +90,16 @@ using AnswerPosition = std::function<std::optional<int>(const std::string& answe
 class Panel : public engine::Group {
   public:
     Panel();
-    explicit Panel(std::optional<bool> Globals::*flag);
-    // The puzzle-solved flag the check sets.
-    void setFlag(std::optional<bool> Globals::*flag) { flag_ = flag; }
-    std::optional<bool> Globals::*flag() const { return flag_; }
+    explicit Panel(std::string flag);
+    // The name of the puzzle-solved flag the check sets; empty: none.
+    void setFlag(std::string flag) { flag_ = std::move(flag); }
+    const std::string& flag() const { return flag_; }
 
     void open();
     void close();
     bool isOpen() const { return isVisible; }
     // The flag as the last check left it; unset counts as false.
-    bool solved() const { return flag_ && (globals().*flag_).value_or(false); }
+    bool solved() const { return !flag_.empty() && puzzleFlag(flag_); }
     engine::Image* okButton() const { return ok_; }
     void setOkButton(engine::Image* ok) { ok_ = ok; }
 
@@ -130,7 +130,7 @@ class Panel : public engine::Group {
         std::string name;
         AnswerPosition position;
     };
-    std::optional<bool> Globals::*flag_ = nullptr;
+    std::string flag_;
     engine::Image* ok_ = nullptr;
     std::vector<std::pair<engine::DisplayObject*, int>> checked_;
     std::vector<Answered> answered_;

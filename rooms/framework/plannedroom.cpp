@@ -26,14 +26,82 @@ void PlannedRoom::openDoor() {
         leaveToNextRoom();
 }
 
-void PlannedRoom::checkPadCode() const {
-    const std::string where = sceneName() + ", pad: ";
-    if (!plan_.padCode) throw std::invalid_argument(where + "no code in the plan");
+engine::Failure PlannedRoom::fault(const std::string& field, const std::string& what) const {
+    return {sceneName() + ", " + field + ": " + what};
+}
+
+namespace {
+
+bool declared(const RoomPlan& plan, const std::string& flag) {
+    return std::find(plan.flags.begin(), plan.flags.end(), flag) != plan.flags.end();
+}
+
+}  // namespace
+
+engine::Status PlannedRoom::checkNames(const RoomArt& art) const {
+    const auto hasItem = [&art](const std::string& item) {
+        return std::any_of(art.items.begin(), art.items.end(),
+                           [&item](const auto& i) { return i->name == item; });
+    };
+    const int states = static_cast<int>(art.states.size());
+    for (size_t i = 0; i < plan_.panels.size(); ++i) {
+        const std::string& f = plan_.panels[i].flag;
+        if (!f.empty() && !declared(plan_, f)) {
+            return fault("panel " + std::to_string(i + 1) + ", flag",
+                         "\"" + f + "\" is not declared in the plan; add it to .flags");
+        }
+    }
+    for (size_t i = 0; i < plan_.steps.size(); ++i) {
+        const Step& s = plan_.steps[i];
+        const std::string row = "row " + std::to_string(i + 1);
+        if (s.state < 1 || s.state > states) {
+            return fault("steps", row + " is in state " + std::to_string(s.state) +
+                                      ", and the room has state pictures 1 to " +
+                                      std::to_string(states) +
+                                      "; add its picture to getMainRoom or mend the row");
+        }
+        for (const std::string& f : s.when.flags) {
+            if (!declared(plan_, f)) {
+                return fault("steps", row + " reads the flag \"" + f +
+                                          "\", which is not declared in the plan; add it to "
+                                          ".flags");
+            }
+        }
+    }
+    for (const auto& [name, state] : plan_.namedStates) {
+        if (state < 1 || state > states) {
+            return fault("namedStates", "\"" + name + "\" names state " + std::to_string(state) +
+                                            ", and the room has state pictures 1 to " +
+                                            std::to_string(states) + "; name one of them");
+        }
+    }
+    const auto noItem = [this](const std::string& field, const std::string& item) {
+        return fault(field, "no item \"" + item +
+                                "\" in the briefcase; name one of getBriefcase's items");
+    };
+    for (const ItemReaction& r : plan_.reactions) {
+        if (!hasItem(r.item)) return noItem("reactions", r.item);
+    }
+    for (const std::string& item : plan_.itemsHiddenAtDoor) {
+        if (!hasItem(item)) return noItem("itemsHiddenAtDoor", item);
+    }
+    return {};
+}
+
+engine::Status PlannedRoom::layerPad() {
+    if (!plan_.padCode) {
+        return fault("padCode", "no code in the plan; give the Pad layer a .padCode");
+    }
     const std::string& code = *plan_.padCode;
     const bool digitsOnly = !code.empty() && std::all_of(code.begin(), code.end(), [](char c) {
         return c >= '0' && c <= '9';
     });
-    if (!digitsOnly) throw std::invalid_argument(where + "\"" + code + "\" cannot be entered");
+    if (!digitsOnly) {
+        return fault("padCode",
+                     "\"" + code + "\" cannot be entered; the pad has digit keys alone");
+    }
+    setNumPad(layer(numpad::getNumPad("*", code, mechanismReports())));
+    return {};
 }
 
 Reports PlannedRoom::mechanismReports() {
@@ -44,106 +112,157 @@ Reports PlannedRoom::mechanismReports() {
             .failed = [this] { startOver(); }};
 }
 
-void PlannedRoom::build() {
-    sorting_ = nullptr;
-    RoomArt art = roomArt(plan_.art);
-    keep(art, plan_.doorIsExitPicture);
-    for (const auto& [stateName, state] : plan_.namedStates) name(stateName, statePicture(state));
+void PlannedRoom::layerKeys(Layer::Kind kind) {
+    RoomScene::Keys keys = makeKeys();
+    if (kind == Layer::Kind::KeysHintFirst) {
+        layer(std::move(keys.hint));
+        layer(std::move(keys.home));
+    } else {
+        layer(std::move(keys.home));
+        layer(std::move(keys.hint));
+    }
+}
 
-    std::vector<Panel*> panels(plan_.panels.size(), nullptr);
+engine::Result<Panel*> PlannedRoom::layerPlannedPanel(int index) {
+    const std::string field = "panel " + std::to_string(index + 1);
+    if (index < 0 || static_cast<size_t>(index) >= plan_.panels.size()) {
+        return fault(field, "a panel layer for a panel the plan does not have; add it to .panels");
+    }
+    const PanelPlan& p = plan_.panels[static_cast<size_t>(index)];
+    Panel* panel = layerPanel(p.getPuzzle());
+    panel->setFlag(p.flag);
+    try {
+        panel->setAnswers(p.answers);
+    } catch (const std::invalid_argument& e) {
+        return fault(field, std::string(e.what()) + "; write one answer per field, as the player enters it");
+    }
+    if (!p.name.empty()) name(p.name, panel);
+    return panel;
+}
+
+engine::Status PlannedRoom::layerPictures(const Layer& l) {
+    PictureList made = l.make();
+    if (made.size() != l.names.size()) {
+        return fault("layers", "a pictures layer makes " + std::to_string(made.size()) +
+                                   " pictures for " + std::to_string(l.names.size()) +
+                                   " names; give one name per picture (\"\" for none)");
+    }
+    for (size_t i = 0; i < made.size(); ++i) {
+        engine::DisplayObject* o = layer(std::move(made[i]));
+        if (!l.names[i].name.empty()) name(l.names[i].name, o);
+        if (l.names[i].hiddenAtDoor) hideAtDoor(o);
+    }
+    return {};
+}
+
+engine::Status PlannedRoom::layerSorting() {
+    if (!plan_.sorting) {
+        return fault("sorting",
+                     "no sorting pictures in the plan; give the SortingPictures layer a .sorting");
+    }
+    const SortingPlan& s = *plan_.sorting;
+    SortingArt made = draggableObjects(s.dir, s.pictures, s.zones, s.dropY, mechanismReports());
+    for (auto& o : made.pictures) layer(std::move(o));
+    sorting_ = made.progress;
+    return {};
+}
+
+engine::Status PlannedRoom::layerMatching() {
+    if (!plan_.matching) {
+        return fault(
+            "matching",
+            "no matching pictures in the plan; give the MatchingPictures layer a .matching");
+    }
+    const MatchingPlan& m = *plan_.matching;
+    MatchingArt objects =
+        matchingObjects(m.dir, m.pictures, m.pairs, leftColumn, rightColumn, mechanismReports());
+    for (auto& p : objects.pictures) layer(std::move(p));
+    for (auto& line : objects.lines) layer(std::move(line));
+    return {};
+}
+
+engine::Status PlannedRoom::layerAll(RoomArt& art, std::vector<Panel*>& panels) {
     for (const Layer& l : plan_.layers) {
+        engine::Status done;
         switch (l.kind) {
             case Layer::Kind::States:
                 layerStates(art);
                 break;
             case Layer::Kind::Keys:
-            case Layer::Kind::KeysHintFirst: {
-                Keys keys = makeKeys();
-                if (l.kind == Layer::Kind::KeysHintFirst) {
-                    layer(std::move(keys.hint));
-                    layer(std::move(keys.home));
-                } else {
-                    layer(std::move(keys.home));
-                    layer(std::move(keys.hint));
-                }
+            case Layer::Kind::KeysHintFirst:
+                layerKeys(l.kind);
                 break;
-            }
             case Layer::Kind::Inventory:
                 layer(std::move(art.inventoryGroup));
                 break;
             case Layer::Kind::Pad:
-                checkPadCode();
-                setNumPad(layer(numpad::getNumPad("*", *plan_.padCode, mechanismReports())));
+                done = layerPad();
                 break;
             case Layer::Kind::Panel: {
-                const PanelPlan& p = plan_.panels.at(static_cast<size_t>(l.panel));
-                Panel* panel = layerPanel(p.getPuzzle());
-                panel->setFlag(p.flag);
-                try {
-                    panel->setAnswers(p.answers);
-                } catch (const std::invalid_argument& e) {
-                    throw std::invalid_argument(sceneName() + ", panel " +
-                                                std::to_string(l.panel + 1) + ": " + e.what());
-                }
-                if (!p.name.empty()) name(p.name, panel);
-                panels[static_cast<size_t>(l.panel)] = panel;
+                engine::Result<Panel*> panel = layerPlannedPanel(l.panel);
+                if (!panel) return engine::Failure{panel.error()};
+                panels[static_cast<size_t>(l.panel)] = *panel;
                 break;
             }
-            case Layer::Kind::Pictures: {
-                PictureList made = l.make();
-                if (made.size() != l.names.size()) {
-                    throw std::invalid_argument(sceneName() + ": a pictures layer makes " +
-                                                std::to_string(made.size()) + " pictures for " +
-                                                std::to_string(l.names.size()) + " names");
-                }
-                for (size_t i = 0; i < made.size(); ++i) {
-                    engine::DisplayObject* o = layer(std::move(made[i]));
-                    if (!l.names[i].name.empty()) name(l.names[i].name, o);
-                    if (l.names[i].hiddenAtDoor) hideAtDoor(o);
-                }
+            case Layer::Kind::Pictures:
+                done = layerPictures(l);
                 break;
-            }
-            case Layer::Kind::Sorting: {
-                if (!plan_.sorting) {
-                    throw std::invalid_argument(sceneName() + ": no sorting pictures in the plan");
-                }
-                const SortingPlan& s = *plan_.sorting;
-                SortingArt made =
-                    draggableObjects(s.dir, s.pictures, s.zones, s.dropY, mechanismReports());
-                for (auto& o : made.pictures) layer(std::move(o));
-                sorting_ = made.progress;
+            case Layer::Kind::Sorting:
+                done = layerSorting();
                 break;
-            }
-            case Layer::Kind::Matching: {
-                if (!plan_.matching) {
-                    throw std::invalid_argument(sceneName() + ": no matching pictures in the plan");
-                }
-                const MatchingPlan& m = *plan_.matching;
-                MatchingArt objects = matchingObjects(m.dir, m.pictures, m.pairs, leftColumn,
-                                                      rightColumn, mechanismReports());
-                for (auto& p : objects.pictures) layer(std::move(p));
-                for (auto& line : objects.lines) layer(std::move(line));
+            case Layer::Kind::Matching:
+                done = layerMatching();
                 break;
-            }
             case Layer::Kind::Door:
                 layer(std::move(art.doorOpen));
                 break;
         }
+        if (!done) return done;
     }
+    return {};
+}
 
+engine::Status PlannedRoom::attach(const std::vector<Panel*>& panels) {
+    for (const auto& [object, effect] : plan_.touches) {
+        if (!hasObject(object)) {
+            return fault("touches",
+                         "no object named \"" + object + "\"; name it in one of the layers");
+        }
+    }
+    for (size_t i = 0; i < panels.size(); ++i) {
+        if (!panels[i]) {
+            return fault("panel " + std::to_string(i + 1),
+                         "no layer in the plan; add panelLayer(" + std::to_string(i) +
+                             ") to .layers");
+        }
+    }
     for (const auto& [counterName, value] : plan_.counters) counter(counterName) = value;
     for (const std::string& item : plan_.itemsHiddenAtDoor) hideAtDoor(&itemNamed(item));
     if (!plan_.steps.empty()) useSteps(plan_.steps);
     useItemReactions(plan_.reactions);
     for (const auto& [object, effect] : plan_.touches) useTouches(object, effect);
     for (size_t i = 0; i < panels.size(); ++i) {
-        if (!panels[i]) {
-            throw std::invalid_argument(sceneName() + ", panel " + std::to_string(i + 1) +
-                                        ": no layer in the plan");
-        }
         if (panels[i]->okButton()) useOkButton(*panels[i], plan_.panels[i].onSolved);
     }
     onDeselectAll = plan_.onDeselectAll;
+    return {};
+}
+
+engine::Status PlannedRoom::buildFromPlan() {
+    sorting_ = nullptr;
+    RoomArt art = roomArt(plan_.art);
+    if (engine::Status named = checkNames(art); !named) return named;
+    keep(art, plan_.doorIsExitPicture);
+    for (const auto& [stateName, state] : plan_.namedStates) name(stateName, statePicture(state));
+    std::vector<Panel*> panels(plan_.panels.size(), nullptr);
+    if (engine::Status layered = layerAll(art, panels); !layered) return layered;
+    return attach(panels);
+}
+
+// A plan that cannot be built is the room's own fault, found on its first build: nothing
+// here can mend it, so it stops the program with what to change.
+void PlannedRoom::build() {
+    if (engine::Status built = buildFromPlan(); !built) throw std::invalid_argument(built.error());
 }
 
 }  // namespace room

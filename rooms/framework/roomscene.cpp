@@ -15,6 +15,10 @@ namespace room {
 
 std::string sceneName(int number) { return "level" + std::to_string(number); }
 
+std::string sceneAfter(int number) {
+    return number >= roomCount() ? endScreen : sceneName(number + 1);
+}
+
 void showSponsorsAlertOnAndroid() {
     engine::Native& native = engine::Engine::current().native();
     if (native.platform != "android") return;
@@ -158,7 +162,7 @@ void RoomScene::hideRoomPictures() {
 }
 
 std::vector<std::string> RoomScene::scenesAhead() const {
-    return {room::sceneName(globals().levelInPlay.value_or(number_) + 1)};
+    return {sceneAfter(globals().levelInPlay.value_or(number_))};
 }
 
 void RoomScene::openDoor() { leaveToNextRoom(); }
@@ -167,6 +171,11 @@ void RoomScene::leaveToNextRoom() {
     sfx::playTouchSound();
     hideRoomPictures();
     Globals& g = globals();
+    // Out of the last room to the end screen, with nothing saved.
+    if (g.levelInPlay.value_or(number_) >= roomCount()) {
+        engine::Engine::current().scenes().gotoScene(endScreen);
+        return;
+    }
     g.levelInPlay = g.levelInPlay.value_or(number_) + 1;
     gamesettings().lastLevelOpened = std::max(*g.levelInPlay, gamesettings().lastLevelOpened);
     settingsfile::save();

@@ -9,16 +9,24 @@
 
 namespace room {
 
+namespace {
+std::vector<std::string> bothFlags(const Condition& a, const Condition& b) {
+    std::vector<std::string> out = a.flags;
+    out.insert(out.end(), b.flags.begin(), b.flags.end());
+    return out;
+}
+}  // namespace
+
 Condition operator&&(Condition a, Condition b) {
-    return {[a, b](const StateRoom& r) { return a(r) && b(r); }};
+    return {[a, b](const StateRoom& r) { return a(r) && b(r); }, bothFlags(a, b)};
 }
 
 Condition operator||(Condition a, Condition b) {
-    return {[a, b](const StateRoom& r) { return a(r) || b(r); }};
+    return {[a, b](const StateRoom& r) { return a(r) || b(r); }, bothFlags(a, b)};
 }
 
 Condition operator!(Condition a) {
-    return {[a](const StateRoom& r) { return !a(r); }};
+    return {[a](const StateRoom& r) { return !a(r); }, a.flags};
 }
 
 Effect operator+(Effect a, Effect b) {
@@ -44,8 +52,8 @@ Condition shown(const std::string& object) {
 
 Condition hidden(const std::string& object) { return !shown(object); }
 
-Condition flag(std::optional<bool> Globals::*puzzleFlag) {
-    return {[puzzleFlag](const StateRoom&) { return (globals().*puzzleFlag).value_or(false); }};
+Condition flag(const std::string& name) {
+    return {[name](const StateRoom&) { return puzzleFlag(name); }, {name}};
 }
 
 Condition counterIs(const std::string& counter, int value) {
@@ -182,6 +190,10 @@ bool StateRoom::hasItem(const std::string& name) const {
         if (i->name == name) return true;
     }
     return false;
+}
+
+bool StateRoom::hasObject(const std::string& name) const {
+    return named_.contains(name) || hasItem(name);
 }
 
 engine::DisplayObject& StateRoom::object(const std::string& name) const {

@@ -32,6 +32,8 @@ struct TouchEnd {
 // A row's condition; conditions combine with &&, || and !.
 struct Condition {
     std::function<bool(const StateRoom&)> test;
+    // The puzzle flags it reads: the room's build checks the plan declares them.
+    std::vector<std::string> flags = {};
     bool operator()(const StateRoom& r) const { return !test || test(r); }
 };
 Condition operator&&(Condition a, Condition b);
@@ -79,7 +81,7 @@ Condition selected(const std::string& item);  // the item is marked selected
 Condition inBar(const std::string& item);     // the item is visible in the bar
 Condition shown(const std::string& object);   // a named object is visible
 Condition hidden(const std::string& object);
-Condition flag(std::optional<bool> Globals::*puzzleFlag);  // a puzzle-solved flag is true
+Condition flag(const std::string& puzzleFlag);  // a puzzle-solved flag is true
 Condition counterIs(const std::string& counter, int value);
 
 // Effects.
@@ -124,6 +126,7 @@ class StateRoom : public RoomScene {
     const std::vector<engine::Image*>& items() const { return items_; }
     // A named object of the room: an item, a close-up, the panel ...
     engine::DisplayObject& object(const std::string& name) const;
+    bool hasObject(const std::string& name) const;
     void name(const std::string& name, engine::DisplayObject* object);
 
     int& counter(const std::string& name) { return counters_[name]; }

@@ -22,7 +22,6 @@
 
 #include "engine/sdl/offscreen.h"
 #include "engine/sdl/window.h"
-#include "rooms/framework/hint.h"
 #include "rooms/rooms.h"
 #include "tools/guide/site.h"
 #include "tools/guide/steps.h"
@@ -102,7 +101,7 @@ guide::RoomPage roomPage(int number, engine::sdl::Offscreen& offscreen, PictureW
     }
     const std::string base = roomName(number);
     solver::RoomPlay play(number, {});
-    guide::RoomPage page{.number = number, .hint = hint::forRoom(number)};
+    guide::RoomPage page{.number = number, .hint = rooms::planOf(number).hint};
     page.thumbnail = {
         pictures.write(offscreen.draw(play.engine().stage()), base, thumbWidth, thumbHeight),
         "Room " + std::to_string(number)};
@@ -155,7 +154,8 @@ guide::RoomPage roomPage(int number, engine::sdl::Offscreen& offscreen, PictureW
 int main(int argc, char** argv) {
     if (argc != 2 || std::string(argv[1]) == "--help") {
         std::cerr << "usage: nimbleroot-guide OUTDIR\n"
-                     "  writes the walkthrough guide of the 50 rooms into OUTDIR\n";
+                     "  writes the walkthrough guide of the "
+                  << rooms::table().size() << " rooms into OUTDIR\n";
         return argc == 2 ? 0 : 2;
     }
     const std::filesystem::path outDir = argv[1];

@@ -75,7 +75,7 @@ Action panelAction(const room::PlannedRoom& r, room::Panel& panel, const Display
         const auto& panels = r.plan().panels;
         std::string label = panels.size() == 1 ? labelAt(panels.front().labels, i) : "";
         for (const room::PanelPlan& p : panels) {
-            if (p.flag && panel.flag() == p.flag) label = labelAt(p.labels, i);
+            if (!p.flag.empty() && panel.flag() == p.flag) label = labelAt(p.labels, i);
         }
         return {Kind::PanelField, &o,
                 label.empty() ? "Set field " + std::to_string(i + 1) + " of the panel."

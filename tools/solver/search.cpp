@@ -44,6 +44,7 @@ RoomReport solveRoom(int room, const SearchOptions& options) {
     report.counterBound = options.counterBound;
 
     RoomPlay play(room, options.play);
+    report.sceneAhead = play.nextScene();
     InputFinder finder;
     if (const auto* r = dynamic_cast<const room::StateRoom*>(play.roomScene())) {
         report.statePictureCount = static_cast<int>(r->states().size());
@@ -129,8 +130,9 @@ RoomReport solveRoom(int room, const SearchOptions& options) {
                 const size_t child =
                     reach(stateSignature(play.engine()), std::move(commands), std::move(kinds));
                 nodes[id].children.push_back(child);
+            } else if (const std::string scene = play.scene(); scene != "menu") {
+                report.scenesAstray.insert(scene);  // a door that leads astray
             }
-            // Elsewhere: the input left the room without opening the door.
         }
     }
 
@@ -199,8 +201,18 @@ std::string reportLine(const RoomReport& r) {
             }
             line << " of " << r.statePictureCount << ", ";
         }
-        line << (r.statePictures.count(room::door) ? "the open door shown but never led on"
-                                                   : "the door never opened");
+        if (!r.scenesAstray.empty()) {
+            line << "the door led to";
+            const char* sep = " ";
+            for (const std::string& scene : r.scenesAstray) {
+                line << sep << '"' << scene << '"';
+                sep = ", ";
+            }
+            line << ", not to \"" << r.sceneAhead << "\" as expected";
+        } else {
+            line << (r.statePictures.count(room::door) ? "the open door shown but never led on"
+                                                       : "the door never opened");
+        }
     }
     std::vector<std::string> notes;
     if (r.kinds.count(Input::Kind::PanelFields))

@@ -42,6 +42,10 @@ struct RoomReport {
     // The state pictures the search reached (0: the open door), and how many there are.
     std::set<int> statePictures;
     int statePictureCount = 0;
+    // The scene the door should lead to, and the scenes inputs led to instead (the menu
+    // the home key leads to aside).
+    std::string sceneAhead;
+    std::set<std::string> scenesAstray;
     long entries = 0;  // times the room was entered
     double seconds = 0;
 };
