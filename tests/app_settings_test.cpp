@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 
+#include "app/gamerooms.h"
 #include "app/gamesettings.h"
 #include "app/globals.h"
 #include "app/startup.h"
@@ -202,11 +203,12 @@ TEST(Settings, AKnownMemberOfTheWrongTypeTakesItsDefault) {
     }
 }
 
-// Only rooms 1 to 50 exist: a lastLevelOpened outside them is brought inside on load.
+// Only rooms 1 to the last exist: a lastLevelOpened outside them is brought inside on load.
 TEST(Settings, LastLevelOpenedIsClampedOnLoad) {
+    const int last = roomCount();
     struct Case {
         int inFile, loaded;
-    } cases[] = {{0, 1}, {-3, 1}, {1, 1}, {27, 27}, {50, 50}, {51, 50}, {100000, 50}};
+    } cases[] = {{0, 1}, {-3, 1}, {1, 1}, {27, 27}, {last, last}, {last + 1, last}, {100000, last}};
     for (const Case& c : cases) {
         TempDir dir;
         json file = mySettings();

@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 
+#include "app/gamerooms.h"
 #include "app/gamesettings.h"
 #include "app/session.h"
 #include "engine/store.h"
@@ -88,7 +89,7 @@ TEST(SaveFaults, KilledWhileSavingTheFileIsAlwaysAWholeRecord) {
     // A long text makes each write take a while, so that kills land inside writes too.
     const auto recordOf = [](int n) {
         GameSettings s;
-        s.lastLevelOpened = 1 + n % 50;
+        s.lastLevelOpened = 1 + n % roomCount();
         s.ratedUsCount = n;
         s.latesthighlight =
             std::string(48 * 1024, static_cast<char>('a' + n % 26)) + std::to_string(n);
