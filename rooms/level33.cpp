@@ -1,6 +1,5 @@
 // The broken key room: find the key's two halves and the glue, open the tube, mend the key.
 
-#include "app/share.h"
 #include "engine/engine.h"
 #include "rooms/framework/roomplan.h"
 
@@ -97,7 +96,7 @@ const Effect closeAll = [](StateRoom& r, const TouchEnd&) { hideCloseUps(r); };
 void askToShare(PlannedRoom& room) {
     engine::Engine::current().native().showAlert(
         "Share our Game", "Consider sharing our game with your friends and family.",
-        {"Email", "SMS", "Later"}, share::answerShare);
+        {"Email", "SMS", "Later"}, answerSharePrompt);
     room.leaveToNextRoom();
 }
 

@@ -1,7 +1,6 @@
 // The clock room: break the box with the hammer from the briefcase; the card and the
 // painting tell the time to set on the clock, then a name of two digits.
 
-#include "app/gamefields.h"
 #include "rooms/framework/panel.h"
 #include "rooms/framework/roomplan.h"
 
@@ -36,7 +35,7 @@ std::unique_ptr<engine::Line> hand(double length, engine::Color color, double fr
     line->y = clockCentre.y;
     line->strokeWidth = 3;
     line->strokeColor = color;
-    gameFields(*line).listPos = 1;
+    fieldPosition(*line) = 1;
     return line;
 }
 
@@ -52,7 +51,7 @@ std::optional<int> clockPosition(const std::string& value, int first, int step) 
 // One step of a hand: 30 degrees clockwise about the centre, its position wrapping at 12.
 void step(engine::Line& h) {
     h.rotation += 30;
-    gameFields(h).listPos = gameFields(h).listPos == 12 ? 1 : gameFields(h).listPos + 1;
+    fieldPosition(h) = fieldPosition(h) == 12 ? 1 : fieldPosition(h) + 1;
 }
 
 // The clock face: each tap moves the minute hand on; the hour hand moves on the tap after

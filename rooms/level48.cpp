@@ -1,7 +1,6 @@
 // The rope room: hang the rope to read the text, break the frame with the hammer from the
 // bed; the code is the sum of the two numbers.
 
-#include "app/gamefields.h"
 #include "rooms/framework/roomplan.h"
 
 namespace level48art {
@@ -38,8 +37,7 @@ Effect ropeBack() {
     return [](StateRoom& r, const TouchEnd&) {
         engine::Image& rope = r.itemNamed("rope");
         rope.isVisible = true;
-        gameFields(rope).selected = false;
-        rope.effect = engine::Effect::exposure(0);
+        deselectAll({&rope});
     };
 }
 // Hangs the rope from this state, and comes back here afterwards.

@@ -1,7 +1,6 @@
 // The party room: the hammer from the drawer frees a banner with a party popper; the paper
 // inside the popper gives the code. The door asks for feedback.
 
-#include "app/buildconfig.h"  // generated
 #include "rooms/framework/roomplan.h"
 
 namespace level49art {
@@ -102,8 +101,7 @@ void askForFeedback(PlannedRoom& room) {
         "levels?",
         {"Email", "No, Thanks"}, [](int button) {
             if (button != 1) return;
-            engine::Engine::current().native().showMailPopup(
-                buildconfig::supportAddress, "Quillhaven Nimbleroot 1 - Game Feedback", " ");
+            writeToSupport("Quillhaven Nimbleroot 1 - Game Feedback");
         });
     room.object("paperZoom").isVisible = false;
     room.leaveToNextRoom();

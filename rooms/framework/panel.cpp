@@ -32,6 +32,8 @@ const std::vector<std::string>& entries(TextList list) {
     return letters;
 }
 
+int& fieldPosition(engine::DisplayObject& field) { return gameFields(field).listPos; }
+
 Panel::Panel() { isVisible = false; }
 
 Panel* panelAbove(const engine::DisplayObject& object) {
@@ -206,6 +208,34 @@ struct PartBuilder {
         names.insert(names.end(), c.pictureNames.begin(), c.pictureNames.end());
         panel.answerField(rect, c.name, [names](const std::string& answer) {
             return answer.empty() ? std::nullopt : positionOf(names, answer);
+        });
+    }
+    void operator()(const PictureTile& t) {
+        std::vector<engine::Image*> pictures;
+        for (const std::string& file : t.files) {
+            auto img = engine::newImage(file, t.size, t.size, t.x, t.y);
+            img->name = t.name;
+            gameFields(*img).listPos = 1;
+            img->isVisible = pictures.empty();
+            pictures.push_back(panel.insert(std::move(img)));
+        }
+        Panel* p = &panel;
+        const int count = static_cast<int>(pictures.size());
+        for (engine::Image* img : pictures) {
+            img->onTap = reaction([p, pictures, count] {
+                p->advance(*pictures.front(), count, [&pictures](int pos) {
+                    for (size_t i = 0; i < pictures.size(); ++i) {
+                        pictures[i]->isVisible = static_cast<int>(i) + 1 == pos;
+                        gameFields(*pictures[i]).listPos = pos;
+                    }
+                });
+            });
+        }
+        panel.answerField(pictures.front(), t.name, [count](const std::string& answer) {
+            for (int picture = 1; picture <= count; ++picture) {
+                if (answer == std::to_string(picture)) return std::optional<int>(picture);
+            }
+            return std::optional<int>();
         });
     }
     void operator()(const Label& l) {

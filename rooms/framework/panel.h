@@ -62,6 +62,14 @@ struct PictureCell {
     PictureMaker pictures;
     std::array<std::string, 3> pictureNames;
 };
+// A square tile of pictures stacked at one place, the first showing; a tap on it shows the
+// next. Its answer is the number of the picture that solves it, from 1 ("7").
+struct PictureTile {
+    std::string name;  // of each of its pictures: "img1" ...
+    double x, y;
+    double size;
+    std::vector<std::string> files;  // the pictures, in their order
+};
 struct Label {
     std::string text;
     double x, y;
@@ -74,7 +82,8 @@ struct Shape {
     double x, y;
     double rotation = 0;
 };
-using PanelPart = std::variant<TextField, ColorCell, PresetCell, PictureCell, Label, Shape>;
+using PanelPart =
+    std::variant<TextField, ColorCell, PresetCell, PictureCell, PictureTile, Label, Shape>;
 
 struct PanelSpec {
     double width, height;  // of the backdrop, centred at x 160
@@ -86,6 +95,9 @@ struct PanelSpec {
 // Where an answer, written as the player enters it, lies in a field's list (from 1);
 // nothing for an answer the field cannot show.
 using AnswerPosition = std::function<std::optional<int>(const std::string& answer)>;
+
+// Where a panel field stands in its list, from 1: what the panel's check compares.
+int& fieldPosition(engine::DisplayObject& field);
 
 class Panel : public engine::Group {
   public:

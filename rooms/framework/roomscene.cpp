@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "app/buildconfig.h"  // generated
 #include "app/gamesettings.h"
 #include "app/globals.h"
 #include "app/sfx.h"
+#include "app/share.h"
 #include "app/timer_transition_cancellation.h"
 #include "rooms/framework/inventory.h"
 #include "rooms/framework/roomkeys.h"
@@ -17,6 +19,12 @@ std::string sceneName(int number) { return "level" + std::to_string(number); }
 
 std::string sceneAfter(int number) {
     return number >= roomCount() ? endScreen : sceneName(number + 1);
+}
+
+void answerSharePrompt(int button) { share::answerShare(button); }
+
+void writeToSupport(const std::string& subject) {
+    engine::Engine::current().native().showMailPopup(buildconfig::supportAddress, subject, " ");
 }
 
 void showSponsorsAlertOnAndroid() {

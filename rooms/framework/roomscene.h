@@ -137,6 +137,12 @@ inline constexpr const char* endScreen = "postgameselfpromo";
 // of the table (roomCount()).
 std::string sceneAfter(int number);
 
+// What a room's share prompt does with its answer, as the menu's does: mail, a message, or
+// nothing.
+void answerSharePrompt(int button);
+// Opens a mail to the game's support address under `subject`.
+void writeToSupport(const std::string& subject);
+
 // The sponsors' alert some rooms show at their door, on Android only. It does not wait:
 // the room goes on at once and the alert stays up over the next room.
 void showSponsorsAlertOnAndroid();
