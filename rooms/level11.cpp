@@ -52,7 +52,9 @@ const ItemReactions reactions = {closeUpWhileSelected("paper", "paperCloseUp")};
 
 RoomPlan plan() {
     return {
-        .hint = "Take the paper from the floor and look at it closely. Its colours go into the panel, in the same order.",
+        .hint =
+            "Take the paper from the floor and look at it closely. Its colours go into the panel, "
+            "in the same order.",
         .art = {level11art::getMainRoom, level11art::getDoorOpen, level11art::getBriefcase},
         .flags = {"level11puzzle1Completed"},
         .layers = {States, closeUp("paperCloseUp", level11art::getPaper), Keys, InventoryBar,

@@ -40,7 +40,7 @@ const Steps steps = {
     {1,
      {220, 300, 180, 270},
      always,
-     plain(2),
+     toStateWithSound(2),
      "flip the switch"},  // the switch: the wheel changes colour
     {1, panelSpot, always, openPanel(), "open the panel"},
     {2, panelSpot, always, openPanel(), "open the panel"},  // the switch does not turn back
@@ -48,7 +48,9 @@ const Steps steps = {
 
 RoomPlan plan() {
     return {
-        .hint = "Try the switch and watch the wheel above the door. Its colours belong in the triangle of the panel.",
+        .hint =
+            "Try the switch and watch the wheel above the door. Its colours belong in the triangle "
+            "of the panel.",
         .art = {level12art::getMainRoom, level12art::getDoorOpen, level12art::getBriefcase},
         .flags = {"level12puzzle1Completed"},
         .layers = {States, Keys, InventoryBar, panelLayer(), Door},

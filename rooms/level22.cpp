@@ -47,7 +47,9 @@ const Steps steps = {
 
 RoomPlan plan() {
     return {
-        .hint = "Take the mirror and hang it on the wall. What it shows gives the colours for the panel.",
+        .hint =
+            "Take the mirror and hang it on the wall. What it shows gives the colours for the "
+            "panel.",
         .art = {level22art::getMainRoom, level22art::getDoorOpen, level22art::getBriefcase},
         .flags = {"level22puzzle1Completed"},
         .layers = {States, panelLayer(), Keys, InventoryBar, Door},

@@ -55,7 +55,9 @@ const Steps steps = {
 
 RoomPlan plan() {
     return {
-        .hint = "Look at the photograph on the wall, then tap the tiles until the nine pieces put it back together.",
+        .hint =
+            "Look at the photograph on the wall, then tap the tiles until the nine pieces put it "
+            "back together.",
         .art = {level23art::getMainRoom, level23art::getDoorOpen, level23art::getBriefcase},
         .flags = {"level23puzzle1Completed"},
         .layers = {States, Keys, InventoryBar, panelLayer(),

@@ -22,7 +22,9 @@ const Zones zones = {0, 140, 200, 300, 150, 300, 225, 350};
 
 RoomPlan plan() {
     return {
-        .hint = "Three of the pictures belong together and one does not. Find the odd one out and give it a side of its own.",
+        .hint =
+            "Three of the pictures belong together and one does not. Find the odd one out and give "
+            "it a side of its own.",
         .art = {level30art::getMainRoom, level30art::getDoorOpen, level30art::getBriefcase},
         .layers = {States, KeysHintFirst, InventoryBar, SortingPictures, Door},
         // picture 1 to 4 of the room's folder with its zone, falling to y 170

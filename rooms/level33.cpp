@@ -51,12 +51,12 @@ const Effect goLeft =
     sound() + branch(!inBar("key1") && !inBar("key2") && !inBar("key"), toState(2));
 
 // The key opens the door without a sound.
-const Effect unlock = toState(door) + hideItem("key");
+const Effect unlock = toState(doorOpenState) + hideItem("key");
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, left, always, plain(2), "look left"},  // the broken key shows
-    {1, right, always, plain(4), "look right"},
+    {1, left, always, toStateWithSound(2), "look left"},  // the broken key shows
+    {1, right, always, toStateWithSound(4), "look right"},
     {2, left, always, pickUp(3, {"key1", "key2"}), "take the key's two halves"},
     {3, right, always, goRight(), "look right"},
     {3, doorway, selected("key"), unlock, "unlock the door with the mended key"},
@@ -102,7 +102,9 @@ void askToShare(PlannedRoom& room) {
 
 RoomPlan plan() {
     return {
-        .hint = "The key is broken in two. Open the glue with one of the key parts, then glue the two parts together.",
+        .hint =
+            "The key is broken in two. Open the glue with one of the key parts, then glue the two "
+            "parts together.",
         .art = {level33art::getMainRoom, level33art::getDoorOpen, level33art::getBriefcase},
         // Built as every room with a code is, but nothing here slides the pad in.
         .layers = {States,

@@ -49,16 +49,18 @@ const Steps steps = {
     {1, panelSpot, always, openPanel(false), "open the panel"},
     {2, machine, selected("motor"), use(3, "motor"), "put the motor in"},
     {2, panelSpot, always, openPanel(false), "open the panel"},
-    {3, machine, always, plain(4), "switch the water's colour"},
+    {3, machine, always, toStateWithSound(4), "switch the water's colour"},
     {3, panelSpot, always, openPanel(false), "open the panel"},
-    {4, machine, always, plain(3), "switch the water's colour back"},
+    {4, machine, always, toStateWithSound(3), "switch the water's colour back"},
     {4, panelSpot, always, openPanel(false), "open the panel"},
 };
 
 // A pad is built, but nothing in this room slides it in.
 RoomPlan plan() {
     return {
-        .hint = "Give the motor its place and switch it on and off: watch how the water changes colour. The arrows on the panel follow that change.",
+        .hint =
+            "Give the motor its place and switch it on and off: watch how the water changes "
+            "colour. The arrows on the panel follow that change.",
         .art = {level34art::getMainRoom, level34art::getDoorOpen, level34art::getBriefcase},
         .flags = {"level34puzzle1Completed"},
         .layers = {States, panelLayer(), Keys, InventoryBar, Pad, Door},

@@ -33,13 +33,19 @@ using namespace room;
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {30, 80, 130, 190}, flag("level35puzzle1Completed"), plain(2), "change the flag"},
+    {1,
+     {30, 80, 130, 190},
+     flag("level35puzzle1Completed"),
+     toStateWithSound(2),
+     "change the flag"},
     {2, {80, 230, 50, 270}, always, openDoorStep(), "open the door"},
 };
 
 RoomPlan plan() {
     return {
-        .hint = "Tap the arrows by the door to turn them until each colour points its own way, then try the flag on the left.",
+        .hint =
+            "Tap the arrows by the door to turn them until each colour points its own way, then "
+            "try the flag on the left.",
         .art = {level35art::getMainRoom, level35art::getDoorOpen, level35art::getBriefcase},
         .flags = {"level35puzzle1Completed"},
         // The switches stand above the open door and keep turning once it is open.

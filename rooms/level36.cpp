@@ -73,7 +73,9 @@ const Effect toggleCloseUp =
 // A pad is built, but nothing in this room slides it in.
 RoomPlan plan() {
     return {
-        .hint = "Move the ring and look at the small picture up close. Together they tell you which animal goes in each cell.",
+        .hint =
+            "Move the ring and look at the small picture up close. Together they tell you which "
+            "animal goes in each cell.",
         .art = {level36art::getMainRoom, level36art::getDoorOpen, level36art::getBriefcase},
         .flags = {"level36puzzle1Completed"},
         // Above the open door: the ring, the small picture, its close-up and the panel.

@@ -41,7 +41,8 @@ const Steps steps = {
 
 RoomPlan plan() {
     return {
-        .hint = "Take the brush and paint on the empty canvas. What appears is the word for the panel.",
+        .hint =
+            "Take the brush and paint on the empty canvas. What appears is the word for the panel.",
         .art = {level4art::getMainRoom, level4art::getDoorOpen, level4art::getBriefcase},
         .flags = {"level4puzzle1Completed"},
         .layers = {States, panelLayer(), Keys, InventoryBar, Door},

@@ -70,13 +70,15 @@ Effect toSecondPanel() {
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {230, 290, 180, 240}, always, plain(2), "switch the television on"},
+    {1, {230, 290, 180, 240}, always, toStateWithSound(2), "switch the television on"},
     {2, {30, 90, 100, 150}, always, sound() + openPanelOfTheStage(), "open the panel"},
 };
 
 RoomPlan plan() {
     return {
-        .hint = "Switch on the television first. Its spot then opens a riddle, and after that a column of colours to complete.",
+        .hint =
+            "Switch on the television first. Its spot then opens a riddle, and after that a column "
+            "of colours to complete.",
         .art = {level40art::getMainRoom, level40art::getDoorOpen, level40art::getBriefcase},
         .flags = {"level40puzzleCompleted", "level40puzzle1Completed"},
         .layers = {States, Keys, panelLayer(0), panelLayer(1), InventoryBar, Door},

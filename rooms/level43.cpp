@@ -33,14 +33,16 @@ const HitRect panelSpot{30, 90, 125, 175};
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
     {1, panelSpot, always, openPanel(), "open the panel"},
-    {1, wholePicture, always, plain(2), "switch the lever on"},
+    {1, wholePicture, always, toStateWithSound(2), "switch the lever on"},
     {2, panelSpot, always, openPanel(), "open the panel"},
-    {2, wholePicture, always, plain(1), "switch the lever off"},
+    {2, wholePicture, always, toStateWithSound(1), "switch the lever off"},
 };
 
 RoomPlan plan() {
     return {
-        .hint = "The lever flips with every touch but does not change the answer. Look around the room for the four letters.",
+        .hint =
+            "The lever flips with every touch but does not change the answer. Look around the room "
+            "for the four letters.",
         .art = {level43art::getMainRoom, level43art::getDoorOpen, level43art::getBriefcase},
         .flags = {"level43puzzle1Completed"},
         .layers = {States, Keys, panelLayer(), InventoryBar, Door},

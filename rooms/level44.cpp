@@ -36,7 +36,7 @@ using namespace room;
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {0, 100, 240, 280}, always, plain(2), "take the bed cover off"},
+    {1, {0, 100, 240, 280}, always, toStateWithSound(2), "take the bed cover off"},
     {2, {35, 85, 240, 280}, always, pickUp(3, {"key"}), "take the key"},
     {3, {230, 300, 100, 200}, selected("key"), use(4, "key"), "open the cupboard"},
     {4, {230, 300, 125, 175}, always, pickUp(5, {"poster"}), "take the poster"},
@@ -51,7 +51,9 @@ const ItemReactions reactions = {closeUpWhileSelected("poster", "posterZoom")};
 
 RoomPlan plan() {
     return {
-        .hint = "Something lies under the bed cover, and the cupboard hides a poster. The poster tells you the time to enter.",
+        .hint =
+            "Something lies under the bed cover, and the cupboard hides a poster. The poster tells "
+            "you the time to enter.",
         .art = {level44art::getMainRoom, level44art::getDoorOpen, level44art::getBriefcase},
         .flags = {"level44puzzle1Completed"},
         .layers = {States, picture("posterZoom", level44art::getPosterZoom), Keys, InventoryBar,

@@ -43,7 +43,9 @@ const Steps steps = {
 
 RoomPlan plan() {
     return {
-        .hint = "The panel will not open until the basketball is in the net. The six letters spell the name of a country.",
+        .hint =
+            "The panel will not open until the basketball is in the net. The six letters spell the "
+            "name of a country.",
         .art = {level45art::getMainRoom, level45art::getDoorOpen, level45art::getBriefcase},
         .flags = {"level45puzzle1Completed"},
         .layers = {States, Keys, panelLayer(), InventoryBar, Door},

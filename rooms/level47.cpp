@@ -76,9 +76,8 @@ PuzzleArt getClockPuzzle() {
     engine::Line* minuteHand = panel->insert(hand(31, {0.8, 0.2, 0.5, 1}, 1));
     // The plan's answers are the time set: minutes on the minute hand, the hour on the hour
     // hand; position 1 points at 12.
-    panel->answerField(minuteHand, "minute hand", [](const std::string& minutes) {
-        return clockPosition(minutes, 0, 5);
-    });
+    panel->answerField(minuteHand, "minute hand",
+                       [](const std::string& minutes) { return clockPosition(minutes, 0, 5); });
     panel->answerField(hourHand, "hour hand", [](const std::string& hour) {
         return clockPosition(hour == "12" ? "0" : hour, 0, 1);
     });
@@ -145,9 +144,9 @@ Steps withThePainting(const Step& own) {
 
 Steps chain() {
     const Step own[] = {
-        {1, {60, 160, 240, 310}, always, plain(2), "open the briefcase"},
+        {1, {60, 160, 240, 310}, always, toStateWithSound(2), "open the briefcase"},
         {2, {70, 140, 250, 300}, always, pickUp(3, {"hammer"}), "take the hammer"},
-        {3, {180, 250, 270, 335}, always, plain(4), "take the box out"},
+        {3, {180, 250, 270, 335}, always, toStateWithSound(4), "take the box out"},
         {4, {200, 250, 270, 335}, selected("hammer"), use(5, "hammer"), "break the box"},
         {5, {200, 250, 270, 335}, always, pickUp(6, {"card"}), "take the card"},
         {6, {40, 85, 140, 190}, always, sound() + openPanelOfTheStage(), "open the panel"},
@@ -164,7 +163,9 @@ const ItemReactions reactions = {closeUpWhileSelected("card", "cardZoom")};
 
 RoomPlan plan() {
     return {
-        .hint = "The painting shows the time to set on the clock. The card you find tells you the number that follows \"Name:\".",
+        .hint =
+            "The painting shows the time to set on the clock. The card you find tells you the "
+            "number that follows \"Name:\".",
         .art = {level47art::getMainRoom, level47art::getDoorOpen, level47art::getBriefcase},
         .flags = {"level47puzzleCompleted", "level47puzzle1Completed"},
         .layers = {States,

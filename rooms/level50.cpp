@@ -43,15 +43,15 @@ const HitRect box{65, 120, 190, 250};
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect; every branch sounds first
 const Steps steps = {
-    {1, {250, 320, 190, 250}, always, plain(2), "move the cushion"},
+    {1, {250, 320, 190, 250}, always, toStateWithSound(2), "move the cushion"},
     {2, {250, 320, 200, 250}, always, pickUp(3, {"cloth"}), "take the cloth"},
     {3, {150, 220, 280, 340}, always, pickUp(4, {"spray"}), "take the spray"},
     {4, painting, counterIs(sprayed, 1) && selected("cloth"), use(5, "cloth"), "wipe the painting"},
     {5, painting, always, sound() + show("paintingZoom"), "look at the painting"},
-    {5, box, always, plain(6), "turn the tissue box"},
+    {5, box, always, toStateWithSound(6), "turn the tissue box"},
     {5, anywhere, always, sound() + hide("paintingZoom"), "close the painting"},
     {6, painting, always, sound() + show("paintingZoom"), "look at the painting"},
-    {6, box, always, plain(7), "turn the tissue box again"},
+    {6, box, always, toStateWithSound(7), "turn the tissue box again"},
     {6, anywhere, always, sound() + hide("paintingZoom"), "close the painting"},
     {7, painting, always, sound() + show("paintingZoom"), "look at the painting"},
     {7, box, always, sound() + show("tissueZoom"), "look at the tissue box"},
@@ -67,7 +67,9 @@ const ItemReactions reactions = {
 
 RoomPlan plan() {
     return {
-        .hint = "Spray the cloth before you wipe the painting: it hides an equation. Turn the tissue box over to learn what its letters are worth.",
+        .hint =
+            "Spray the cloth before you wipe the painting: it hides an equation. Turn the tissue "
+            "box over to learn what its letters are worth.",
         .art = {level50art::getMainRoom, level50art::getDoorOpen, level50art::getBriefcase},
         .layers = {States,
                    picture("tissueZoom",

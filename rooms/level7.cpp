@@ -43,7 +43,7 @@ const HitRect panelSpot{100, 230, 70, 260};
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {250, 320, 75, 275}, always, plain(2), "open the closet"},
+    {1, {250, 320, 75, 275}, always, toStateWithSound(2), "open the closet"},
     {1, panelSpot, always, openPanel(), "open the panel"},
     {2,
      {250, 310, 130, 220},
@@ -73,7 +73,9 @@ const ItemReactions reactions = {
 
 RoomPlan plan() {
     return {
-        .hint = "The screen shows a flag over three empty letters. Open the closet and find the book with the same flag.",
+        .hint =
+            "The screen shows a flag over three empty letters. Open the closet and find the book "
+            "with the same flag.",
         .art = {level7art::getMainRoom, level7art::getDoorOpen, level7art::getBriefcase},
         .flags = {"level07puzzle1Completed"},
         .layers = {States, panelLayer(),

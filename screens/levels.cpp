@@ -5,9 +5,9 @@
 #include <string>
 
 #include "app/gamefields.h"
+#include "app/gamerooms.h"
 #include "app/gamesettings.h"
 #include "app/globals.h"
-#include "app/gamerooms.h"
 #include "engine/engine.h"
 #include "engine/scrollview.h"
 #include "screens/artassets.h"
@@ -35,8 +35,8 @@ class LevelsScene : public engine::Scene {
     void willShow() override {
         view().clear();
         const Globals& g = globals();
-        auto scroll = std::make_unique<engine::ScrollView>(0, 80, g._W, scrollHeight, g._W,
-                                                           contentHeight());
+        auto scroll =
+            std::make_unique<engine::ScrollView>(0, 80, g._W, scrollHeight, g._W, contentHeight());
         auto back = artassets::getBackIcon(50, 50);
         buildGrid(scroll->content());
         view().insert(artassets::getBackground2());

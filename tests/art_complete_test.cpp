@@ -204,7 +204,8 @@ TEST(ArtComplete, WholeGamePlayThroughNeverDrawsAPlaceholder) {
                      session.engine().scenes().currentName());
     }
     // The play-through went everywhere: every room and the end screen.
-    for (int n = 1; n <= roomCount(); ++n) EXPECT_TRUE(scenes.contains("level" + std::to_string(n))) << n;
+    for (int n = 1; n <= roomCount(); ++n)
+        EXPECT_TRUE(scenes.contains("level" + std::to_string(n))) << n;
     EXPECT_TRUE(scenes.contains("postgameselfpromo"));
 
     std::ostringstream report;

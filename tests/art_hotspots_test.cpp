@@ -130,7 +130,7 @@ int targetOf(room::StateRoom& scene, const room::Step& row) {
 }
 
 engine::Image* pictureOf(const room::StateRoom& scene, int state) {
-    return state == room::door ? scene.doorOpen() : scene.statePicture(state);
+    return state == room::doorOpenState ? scene.doorOpen() : scene.statePicture(state);
 }
 
 // The faults of one room's rows, a line each.
@@ -148,7 +148,7 @@ std::string rowFaults(int n) {
         player.enterRoom(n);
         auto& scene = dynamic_cast<room::StateRoom&>(*player.engine().scenes().current());
         const room::Step& row = room::hotspotRows(scene)[i];
-        if (row.state == room::door || !row.effect) continue;
+        if (row.state == room::doorOpenState || !row.effect) continue;
         const int target = targetOf(scene, row);
         if (target == row.state) continue;
         const engine::Image* from = pictureOf(scene, row.state);

@@ -39,7 +39,7 @@ const HitRect panelSpot{100, 230, 70, 260};
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {250, 320, 75, 275}, always, plain(2), "open the closet"},
+    {1, {250, 320, 75, 275}, always, toStateWithSound(2), "open the closet"},
     {1, panelSpot, always, openPanel(), "open the panel"},
     {2,
      {250, 310, 130, 220},

@@ -103,7 +103,10 @@ TEST(RoomPlan, APlanThatCannotBeBuiltNamesTheRoomAndTheField) {
          {States, panelLayer(), Pad, Door},
          "level1, padCode: no code in the plan; give the Pad layer a .padCode",
          std::nullopt},
-        {{"A"}, {States, panelLayer(), Pad, Door}, "level1, padCode: \"\" cannot be entered; the pad has digit keys alone", ""},
+        {{"A"},
+         {States, panelLayer(), Pad, Door},
+         "level1, padCode: \"\" cannot be entered; the pad has digit keys alone",
+         ""},
         {{"A"},
          {States, panelLayer(), Pad, Door},
          "level1, padCode: \"4O71\" cannot be entered; the pad has digit keys alone",
@@ -113,9 +116,13 @@ TEST(RoomPlan, APlanThatCannotBeBuiltNamesTheRoomAndTheField) {
          {States, panelLayer(), Door},
          "level1, panel 1: field text1: \"0\" cannot be entered there; write one answer per "
          "field, as the player enters it"},
-        {{"A", "B"}, {States, panelLayer(), Door}, "level1, panel 1: answers wanted: 1, given: 2; write one answer per field, as the player "
+        {{"A", "B"},
+         {States, panelLayer(), Door},
+         "level1, panel 1: answers wanted: 1, given: 2; write one answer per field, as the player "
          "enters it"},
-        {{"A"}, {States, Door}, "level1, panel 1: no layer in the plan; add panelLayer(0) to .layers"},
+        {{"A"},
+         {States, Door},
+         "level1, panel 1: no layer in the plan; add panelLayer(0) to .layers"},
         {{"A"},
          {States, panelLayer(), SortingPictures, Door},
          "level1, sorting: no sorting pictures in the plan; give the SortingPictures layer a "
@@ -192,10 +199,15 @@ TEST(RoomPlan, ANameTheRoomDoesNotHaveStopsTheBuild) {
          "level1, steps: row 2 reads the flag \"level7done\", which is not declared in the plan; "
          "add it to .flags"},
         {"a row in a state with no picture",
-         [](RoomPlan& p) { p.steps = {{2, {0, 100, 0, 100}, always, sound()}}; },
+         [](RoomPlan& p) {
+             p.steps = {{2, {0, 100, 0, 100}, always, sound()}};
+         },
          "level1, steps: row 1 is in state 2, and the room has state pictures 1 to 1; add its "
          "picture to getMainRoom or mend the row"},
-        {"a named state with no picture", [](RoomPlan& p) { p.namedStates = {{"shelf", 3}}; },
+        {"a named state with no picture",
+         [](RoomPlan& p) {
+             p.namedStates = {{"shelf", 3}};
+         },
          "level1, namedStates: \"shelf\" names state 3, and the room has state pictures 1 to 1; "
          "name one of them"},
         {"a reaction of an unknown item",
@@ -204,7 +216,10 @@ TEST(RoomPlan, ANameTheRoomDoesNotHaveStopsTheBuild) {
         {"an unknown item hidden at the door", [](RoomPlan& p) { p.itemsHiddenAtDoor = {"rope"}; },
          "level1, itemsHiddenAtDoor: no item \"rope\" in the briefcase; name one of "
          "getBriefcase's items"},
-        {"a touch of an unknown close-up", [](RoomPlan& p) { p.touches = {{"photo", sound()}}; },
+        {"a touch of an unknown close-up",
+         [](RoomPlan& p) {
+             p.touches = {{"photo", sound()}};
+         },
          "level1, touches: no object named \"photo\"; name it in one of the layers"},
     };
     for (const auto& c : cases) {

@@ -369,17 +369,14 @@ TEST(Menu, RebuiltAfterARoomButNotAfterTheLevelSelect) {
 // declare, each under its own name.
 TEST(Menu, ClearsEverySolvedPanel) {
     const std::set<std::string> flags = {
-        "level43puzzle1Completed", "level11puzzle1Completed",
-        "level12puzzle1Completed", "level16puzzle1Completed",
-        "level20puzzle1Completed", "level22puzzle1Completed",
-        "level23puzzle1Completed", "level31puzzle1Completed",
-        "level34puzzle1Completed", "level35puzzle1Completed",
-        "level36puzzle1Completed", "level4puzzle1Completed",
-        "level40puzzle1Completed", "level44puzzle1Completed",
-        "level45puzzle1Completed", "level46puzzle1Completed",
-        "level47puzzle1Completed", "level6puzzle1Completed",
-        "level07puzzle1Completed", "level8puzzle1Completed",
-        "level40puzzleCompleted", "level47puzzleCompleted",
+        "level43puzzle1Completed", "level11puzzle1Completed", "level12puzzle1Completed",
+        "level16puzzle1Completed", "level20puzzle1Completed", "level22puzzle1Completed",
+        "level23puzzle1Completed", "level31puzzle1Completed", "level34puzzle1Completed",
+        "level35puzzle1Completed", "level36puzzle1Completed", "level4puzzle1Completed",
+        "level40puzzle1Completed", "level44puzzle1Completed", "level45puzzle1Completed",
+        "level46puzzle1Completed", "level47puzzle1Completed", "level6puzzle1Completed",
+        "level07puzzle1Completed", "level8puzzle1Completed",  "level40puzzleCompleted",
+        "level47puzzleCompleted",
     };
     EXPECT_EQ(std::set<std::string>(puzzleFlagNames().begin(), puzzleFlagNames().end()), flags);
     Game game;

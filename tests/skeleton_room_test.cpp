@@ -13,8 +13,8 @@
 #include "app/session.h"
 #include "app/sfx.h"
 #include "app/timer_transition_cancellation.h"
-#include "rooms/framework/roomkeys.h"
 #include "rooms/framework/hitrect.h"
+#include "rooms/framework/roomkeys.h"
 #include "rooms/framework/roomscene.h"
 #include "tests/app_testing.h"
 

@@ -157,8 +157,8 @@ TEST(SolverSearch, ReportsWhatEachRoomAllows) {
         int counterBound = 12;
     } cases[] = {
         {"overlapping rows: only the second rectangle's own part leads on", fixture([](Fixture& f) {
-             f.rows = {{1, {0, 250, 0, 250}, always, plain(2)},  // state 2 leads nowhere
-                       {1, {100, 300, 100, 300}, always, plain(3)},
+             f.rows = {{1, {0, 250, 0, 250}, always, toStateWithSound(2)},  // state 2 leads nowhere
+                       {1, {100, 300, 100, 300}, always, toStateWithSound(3)},
                        {3, anywhere, always, openDoorStep()}};
              f.standard(3);
          }),
@@ -199,7 +199,7 @@ TEST(SolverSearch, ReportsWhatEachRoomAllows) {
         {"a wrong drop restarts the room: not a dead end", sortingFixture, true, 5, 0,
          "solved in 5 inputs"},
         {"a door that never opens", fixture([](Fixture& f) {
-             f.rows = {{1, anywhere, always, plain(2)}};
+             f.rows = {{1, anywhere, always, toStateWithSound(2)}};
              f.standard(2);
          }),
          false, 0, 2,

@@ -76,8 +76,8 @@ engine::Status PlannedRoom::checkNames(const RoomArt& art) const {
         }
     }
     const auto noItem = [this](const std::string& field, const std::string& item) {
-        return fault(field, "no item \"" + item +
-                                "\" in the briefcase; name one of getBriefcase's items");
+        return fault(field,
+                     "no item \"" + item + "\" in the briefcase; name one of getBriefcase's items");
     };
     for (const ItemReaction& r : plan_.reactions) {
         if (!hasItem(r.item)) return noItem("reactions", r.item);
@@ -97,8 +97,7 @@ engine::Status PlannedRoom::layerPad() {
         return c >= '0' && c <= '9';
     });
     if (!digitsOnly) {
-        return fault("padCode",
-                     "\"" + code + "\" cannot be entered; the pad has digit keys alone");
+        return fault("padCode", "\"" + code + "\" cannot be entered; the pad has digit keys alone");
     }
     setNumPad(layer(numpad::getNumPad("*", code, mechanismReports())));
     return {};
@@ -134,7 +133,8 @@ engine::Result<Panel*> PlannedRoom::layerPlannedPanel(int index) {
     try {
         panel->setAnswers(p.answers);
     } catch (const std::invalid_argument& e) {
-        return fault(field, std::string(e.what()) + "; write one answer per field, as the player enters it");
+        return fault(
+            field, std::string(e.what()) + "; write one answer per field, as the player enters it");
     }
     if (!p.name.empty()) name(p.name, panel);
     return panel;
@@ -231,9 +231,8 @@ engine::Status PlannedRoom::attach(const std::vector<Panel*>& panels) {
     }
     for (size_t i = 0; i < panels.size(); ++i) {
         if (!panels[i]) {
-            return fault("panel " + std::to_string(i + 1),
-                         "no layer in the plan; add panelLayer(" + std::to_string(i) +
-                             ") to .layers");
+            return fault("panel " + std::to_string(i + 1), "no layer in the plan; add panelLayer(" +
+                                                               std::to_string(i) + ") to .layers");
         }
     }
     for (const auto& [counterName, value] : plan_.counters) counter(counterName) = value;

@@ -95,15 +95,17 @@ Effect addToCounter(const std::string& counter, int delta) {
     return [counter, delta](StateRoom& r, const TouchEnd&) { r.counter(counter) += delta; };
 }
 
-Effect plain(int target) { return sound() + toState(target); }
+Effect toStateWithSound(int target) { return sound() + toState(target); }
 
 Effect pickUp(int target, const std::vector<std::string>& items) {
-    Effect e = plain(target);
+    Effect e = toStateWithSound(target);
     for (const std::string& i : items) e = e + showItem(i);
     return e;
 }
 
-Effect use(int target, const std::string& item) { return plain(target) + hideItem(item); }
+Effect use(int target, const std::string& item) {
+    return toStateWithSound(target) + hideItem(item);
+}
 
 Effect keypad() {
     return [](StateRoom& r, const TouchEnd&) {
@@ -146,7 +148,7 @@ Effect showDoor() {
     };
 }
 
-Effect openDoorStep() { return plain(door); }
+Effect openDoorStep() { return toStateWithSound(doorOpenState); }
 
 Effect branch(Condition when, Effect then, Effect otherwise) {
     return [when, then, otherwise](StateRoom& r, const TouchEnd& t) {
@@ -166,7 +168,7 @@ void StateRoom::useOkButton(Panel& panel, Effect onSolved) {
 }
 
 engine::Image* StateRoom::statePicture(int state) const {
-    if (state == door) return doorOpen();
+    if (state == doorOpenState) return doorOpen();
     if (state < 1 || state > static_cast<int>(states().size())) return nullptr;
     return states()[static_cast<size_t>(state - 1)];
 }
@@ -175,7 +177,7 @@ int StateRoom::currentState() const {
     for (int s = static_cast<int>(states().size()); s >= 1; --s) {
         if (states()[static_cast<size_t>(s - 1)]->isVisible) return s;
     }
-    return door;
+    return doorOpenState;
 }
 
 engine::Image& StateRoom::itemNamed(const std::string& name) const {

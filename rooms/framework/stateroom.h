@@ -44,8 +44,9 @@ Condition operator!(Condition a);
 using Effect = std::function<void(StateRoom&, const TouchEnd&)>;
 Effect operator+(Effect a, Effect b);
 
-// The open-door picture, as the target of a step.
-inline constexpr int door = 0;
+// The state in which only the open-door picture shows, as the target of a step; not the
+// Door layer, which places that picture.
+inline constexpr int doorOpenState = 0;
 // The whole room area, for rows that act anywhere: strictly inside, so a touch on the
 // picture's bottom edge (y 380) is outside.
 inline constexpr HitRect anywhere{0, 320, 0, 380};
@@ -94,7 +95,7 @@ Effect hide(const std::string& object);
 Effect setCounter(const std::string& counter, int value);
 Effect addToCounter(const std::string& counter, int delta);
 // The steps of the item mechanism: each plays the touch sound and moves to the target.
-Effect plain(int target);
+Effect toStateWithSound(int target);
 Effect pickUp(int target, const std::vector<std::string>& items);
 Effect use(int target, const std::string& item);
 // The keypad hotspot: slides the room's number pad in, with the touch sound.
@@ -116,9 +117,9 @@ class StateRoom : public RoomScene {
   public:
     using RoomScene::RoomScene;
 
-    // State pictures are numbered from 1; door (0) is the open-door picture.
+    // State pictures are numbered from 1; doorOpenState (0) is the open-door picture.
     engine::Image* statePicture(int state) const;
-    // The visible state picture's number, or door when only the open door shows.
+    // The visible state picture's number, or doorOpenState when only the open door shows.
     int currentState() const;
 
     engine::Image& itemNamed(const std::string& name) const;

@@ -39,9 +39,10 @@ const int lastRoom = static_cast<int>(rooms::table().size());
 constexpr int shotWidth = 320, shotHeight = 480;
 constexpr int captionHeight = 22, titleHeight = 30, gap = 8;
 
-const std::string usage = "usage: nimbleroot-sheets OUTDIR [ROOM...]\n"
-                          "  writes OUTDIR/roomNN.png for each room named, all " +
-                          std::to_string(lastRoom) + " when none is\n";
+const std::string usage =
+    "usage: nimbleroot-sheets OUTDIR [ROOM...]\n"
+    "  writes OUTDIR/roomNN.png for each room named, all " +
+    std::to_string(lastRoom) + " when none is\n";
 
 struct SurfaceFree {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
@@ -127,8 +128,8 @@ std::vector<Shot> statePictures(room::RoomScene& scene, engine::sdl::Offscreen& 
         const bool door = pictures[i] == scene.doorOpen();
         const std::string what = door ? "open door" : "state " + std::to_string(i + 1);
         engine::DisplayObject* outlines =
-            rows ? engine.stage().insert(
-                       room::hotspotOutlines(*rows, door ? room::door : static_cast<int>(i) + 1))
+            rows ? engine.stage().insert(room::hotspotOutlines(
+                       *rows, door ? room::doorOpenState : static_cast<int>(i) + 1))
                  : nullptr;
         shots.push_back(
             {copyOf(offscreen.draw(engine.stage())), what + ": " + fileName(pictures[i]->path)});

@@ -27,9 +27,13 @@ const std::string usage =
     "usage: nimbleroot-solve [ROOM...] [--script DIR] [--whole-game FILE]\n"
     "                        [--platform android|ios] [--max-states N] [--counter-bound N]\n"
     "                        [--trace]\n"
-    "  ROOM               a room number, 1 to " + rooms + "; all " + rooms + " when none is named\n"
+    "  ROOM               a room number, 1 to " +
+    rooms + "; all " + rooms +
+    " when none is named\n"
     "  --script DIR       writes each solved room's shortest solution to DIR/roomNN.txt\n"
-    "  --whole-game FILE  writes the driver script that plays the whole game (all " + rooms + " rooms)\n"
+    "  --whole-game FILE  writes the driver script that plays the whole game (all " +
+    rooms +
+    " rooms)\n"
     "  --platform NAME    what the platform query answers (default android)\n"
     "  --max-states N     gives up on a room after N states (default 20000)\n"
     "  --counter-bound N  leaves out states whose room counters lie beyond N either way\n"

@@ -44,9 +44,7 @@ RoomPlay::~RoomPlay() {
     std::filesystem::remove_all(dataDir_, ignored);
 }
 
-std::string RoomPlay::nextScene() const {
-    return room::sceneAfter(room_);
-}
+std::string RoomPlay::nextScene() const { return room::sceneAfter(room_); }
 
 void RoomPlay::startGame() {
     session_.reset();  // one engine at a time

@@ -210,8 +210,9 @@ std::string reportLine(const RoomReport& r) {
             }
             line << ", not to \"" << r.sceneAhead << "\" as expected";
         } else {
-            line << (r.statePictures.count(room::door) ? "the open door shown but never led on"
-                                                       : "the door never opened");
+            line << (r.statePictures.count(room::doorOpenState)
+                         ? "the open door shown but never led on"
+                         : "the door never opened");
         }
     }
     std::vector<std::string> notes;
