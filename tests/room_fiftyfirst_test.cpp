@@ -155,6 +155,24 @@ TEST_F(FiftyFirstRoom, TheSolverAndTheGuideTakeItFromTheTable) {
     EXPECT_EQ(told(51, room51.solution), told(7, room7.solution));
 }
 
+// A door that leads somewhere else than the table says is named by the solver: the scene it
+// reached and the one it should have.
+TEST_F(FiftyFirstRoom, TheSolverNamesTheSceneADoorLedToInstead) {
+    scenes.add("level51", [] {
+        room::RoomPlan plan = level51::plan();
+        plan.door = [](room::PlannedRoom&) {
+            engine::Engine::current().scenes().gotoScene("levels");
+        };
+        return std::make_unique<room::PlannedRoom>(51, std::move(plan));
+    });
+    const solver::RoomReport report = solver::solveRoom(51, search());
+    EXPECT_FALSE(report.solved);
+    EXPECT_NE(solver::reportLine(report).find(
+                  "the door led to \"levels\", not to \"postgameselfpromo\" as expected"),
+              std::string::npos)
+        << solver::reportLine(report);
+}
+
 // Played through: room 50's door saves room 51 as reached and enters it; room 51's door
 // leads to the end screen with nothing more saved.
 TEST_F(FiftyFirstRoom, RoomFiftysDoorLeadsToItAndItsDoorToTheEndScreen) {
