@@ -229,7 +229,7 @@ TEST(Settings, NumbersAtTheirLimitsLoadAsTheyCan) {
         int loaded;
     } cases[] = {
         {"lastLevelOpened", "-2147483648", 1},
-        {"lastLevelOpened", "2147483647", 50},
+        {"lastLevelOpened", "2147483647", roomCount()},
         {"lastLevelOpened", "2147483648", 1},
         {"lastLevelOpened", "-2147483649", 1},
         {"lastLevelOpened", "50.0", 50},

@@ -31,7 +31,8 @@ std::vector<std::unique_ptr<engine::Image>> getBooks();
 room::PuzzleArt getPuzzle();
 }  // namespace level7art
 
-// rooms/level51.cpp, as a new developer would write it.
+// rooms/level51.cpp, as a new developer would write it (here of this file alone).
+namespace {
 namespace level51 {
 using namespace room;
 
@@ -82,8 +83,6 @@ RoomPlan plan() {
     };
 }
 }  // namespace level51
-
-namespace {
 
 using nlohmann::json;
 

@@ -378,15 +378,16 @@ TEST(Menu, ClearsEverySolvedPanel) {
         "level07puzzle1Completed", "level8puzzle1Completed",  "level40puzzleCompleted",
         "level47puzzleCompleted",
     };
-    EXPECT_EQ(std::set<std::string>(puzzleFlagNames().begin(), puzzleFlagNames().end()), flags);
+    const std::set<std::string> declared(puzzleFlagNames().begin(), puzzleFlagNames().end());
+    for (const std::string& f : flags) EXPECT_TRUE(declared.contains(f)) << f << " is declared";
     Game game;
-    for (const std::string& f : flags) {
+    for (const std::string& f : declared) {
         EXPECT_EQ(globals().puzzleFlags[f], false) << f << " on start";
     }
     game.tap(160, 240);
-    for (const std::string& f : flags) globals().puzzleFlags[f] = true;  // as the panels do
+    for (const std::string& f : declared) globals().puzzleFlags[f] = true;  // as panels do
     game.tap(50, 50);
-    for (const std::string& f : flags) EXPECT_EQ(globals().puzzleFlags[f], false) << f;
+    for (const std::string& f : declared) EXPECT_EQ(globals().puzzleFlags[f], false) << f;
 }
 
 // The house advertising client: ready once, half a second after start, telling its name on

@@ -5,12 +5,16 @@
 
 namespace room {
 namespace {
-HintSource hints;
+// Made when first used: the table gives it before the program runs.
+HintSource& hints() {
+    static HintSource source;
+    return source;
 }
+}  // namespace
 
-void useHints(HintSource source) { hints = std::move(source); }
+void useHints(HintSource source) { hints() = std::move(source); }
 
-std::string hintOf(int room) { return hints ? hints(room) : std::string(); }
+std::string hintOf(int room) { return hints() ? hints()(room) : std::string(); }
 
 }  // namespace room
 
