@@ -189,38 +189,64 @@ TEST(RoomPlan, ANameTheRoomDoesNotHaveStopsTheBuild) {
     } cases[] = {
         {"as written", [](RoomPlan&) {}, ""},
         {"a panel's undeclared flag", [](RoomPlan& p) { p.flags.clear(); },
-         "level1, panel 1, flag: \"level6puzzle1Completed\" is not declared in the plan; add it "
-         "to .flags"},
+         "level1, panel 1, flag: the flag \"level6puzzle1Completed\" is not declared in the plan; "
+         "add it to .flags"},
         {"a row reading an undeclared flag",
          [](RoomPlan& p) {
              p.steps = {{1, {0, 100, 0, 100}, always, openPanel()},
                         {1, {0, 100, 0, 100}, !flag("level7done"), sound()}};
          },
-         "level1, steps: row 2 reads the flag \"level7done\", which is not declared in the plan; "
-         "add it to .flags"},
+         "level1, steps, row 2: the flag \"level7done\" is not declared in the plan; add it to "
+         ".flags"},
         {"a row in a state with no picture",
          [](RoomPlan& p) {
              p.steps = {{2, {0, 100, 0, 100}, always, sound()}};
          },
-         "level1, steps: row 1 is in state 2, and the room has state pictures 1 to 1; add its "
-         "picture to getMainRoom or mend the row"},
+         "level1, steps, row 1: state 2 has no picture: the room has state pictures 1 to 1; add "
+         "it to getMainRoom or mend the plan"},
         {"a named state with no picture",
          [](RoomPlan& p) {
              p.namedStates = {{"shelf", 3}};
          },
-         "level1, namedStates: \"shelf\" names state 3, and the room has state pictures 1 to 1; "
-         "name one of them"},
+         "level1, namedStates, shelf: state 3 has no picture: the room has state pictures 1 to 1; "
+         "add it to getMainRoom or mend the plan"},
         {"a reaction of an unknown item",
          [](RoomPlan& p) { p.reactions = {closeUpWhileSelected("key", "keyCloseUp")}; },
          "level1, reactions: no item \"key\" in the briefcase; name one of getBriefcase's items"},
         {"an unknown item hidden at the door", [](RoomPlan& p) { p.itemsHiddenAtDoor = {"rope"}; },
          "level1, itemsHiddenAtDoor: no item \"rope\" in the briefcase; name one of "
          "getBriefcase's items"},
+        {"a row picking up an unknown item",
+         [](RoomPlan& p) {
+             p.steps = {{1, {0, 100, 0, 100}, always, pickUp(1, {"key"})}};
+         },
+         "level1, steps, row 1: no item \"key\" in the briefcase; name one of getBriefcase's "
+         "items"},
+        {"a row asking for an unknown item selected",
+         [](RoomPlan& p) {
+             p.steps = {{1, {0, 100, 0, 100}, selected("oil"), sound()}};
+         },
+         "level1, steps, row 1: no item \"oil\" in the briefcase; name one of getBriefcase's "
+         "items"},
+        {"a row showing an unknown close-up",
+         [](RoomPlan& p) {
+             p.steps = {{1, {0, 100, 0, 100}, always, sound() + show("photo")}};
+         },
+         "level1, steps, row 1: no object named \"photo\"; name it in one of the layers"},
+        {"an OK that hides an unknown object",
+         [](RoomPlan& p) { p.panels[0].onSolved = hide("lid") + showDoor(); },
+         "level1, panel 1, onSolved: no object named \"lid\"; name it in one of the layers"},
         {"a touch of an unknown close-up",
          [](RoomPlan& p) {
              p.touches = {{"photo", sound()}};
          },
          "level1, touches: no object named \"photo\"; name it in one of the layers"},
+        {"a row showing a named panel",
+         [](RoomPlan& p) {
+             p.panels[0].name = "panel";
+             p.steps = {{1, {0, 100, 0, 100}, hidden("panel"), show("panel")}};
+         },
+         ""},
     };
     for (const auto& c : cases) {
         RoomPlan plan = letterRoom({"A"}, {States, Keys, InventoryBar, panelLayer(), Door});

@@ -36,6 +36,30 @@ bool declared(const RoomPlan& plan, const std::string& flag) {
     return std::find(plan.flags.begin(), plan.flags.end(), flag) != plan.flags.end();
 }
 
+// Where a plan uses names: each row, each item's reactions, each touch, each panel's OK.
+struct NamesUsed {
+    std::string field;
+    Uses uses;
+};
+std::vector<NamesUsed> namesUsed(const RoomPlan& plan) {
+    std::vector<NamesUsed> out;
+    for (size_t i = 0; i < plan.steps.size(); ++i) {
+        const Step& s = plan.steps[i];
+        out.push_back({"steps, row " + std::to_string(i + 1), s.when.uses + s.effect.uses()});
+    }
+    for (const ItemReaction& r : plan.reactions) {
+        out.push_back({"reactions, " + r.item, r.whenNotSelected.uses() + r.whenSelected.uses()});
+    }
+    for (const auto& [object, effect] : plan.touches) {
+        out.push_back({"touches, " + object, effect.uses()});
+    }
+    for (size_t i = 0; i < plan.panels.size(); ++i) {
+        out.push_back(
+            {"panel " + std::to_string(i + 1) + ", onSolved", plan.panels[i].onSolved.uses()});
+    }
+    return out;
+}
+
 }  // namespace
 
 engine::Status PlannedRoom::checkNames(const RoomArt& art) const {
@@ -43,47 +67,64 @@ engine::Status PlannedRoom::checkNames(const RoomArt& art) const {
         return std::any_of(art.items.begin(), art.items.end(),
                            [&item](const auto& i) { return i->name == item; });
     };
-    const int states = static_cast<int>(art.states.size());
-    for (size_t i = 0; i < plan_.panels.size(); ++i) {
-        const std::string& f = plan_.panels[i].flag;
-        if (!f.empty() && !declared(plan_, f)) {
-            return fault("panel " + std::to_string(i + 1) + ", flag",
-                         "\"" + f + "\" is not declared in the plan; add it to .flags");
-        }
-    }
-    for (size_t i = 0; i < plan_.steps.size(); ++i) {
-        const Step& s = plan_.steps[i];
-        const std::string row = "row " + std::to_string(i + 1);
-        if (s.state < 1 || s.state > states) {
-            return fault("steps", row + " is in state " + std::to_string(s.state) +
-                                      ", and the room has state pictures 1 to " +
-                                      std::to_string(states) +
-                                      "; add its picture to getMainRoom or mend the row");
-        }
-        for (const std::string& f : s.when.flags) {
-            if (!declared(plan_, f)) {
-                return fault("steps", row + " reads the flag \"" + f +
-                                          "\", which is not declared in the plan; add it to "
-                                          ".flags");
-            }
-        }
-    }
-    for (const auto& [name, state] : plan_.namedStates) {
-        if (state < 1 || state > states) {
-            return fault("namedStates", "\"" + name + "\" names state " + std::to_string(state) +
-                                            ", and the room has state pictures 1 to " +
-                                            std::to_string(states) + "; name one of them");
-        }
-    }
     const auto noItem = [this](const std::string& field, const std::string& item) {
         return fault(field,
                      "no item \"" + item + "\" in the briefcase; name one of getBriefcase's items");
     };
+    const auto undeclared = [this](const std::string& field, const std::string& flag) {
+        return fault(field,
+                     "the flag \"" + flag + "\" is not declared in the plan; add it to .flags");
+    };
+    const int states = static_cast<int>(art.states.size());
+    const auto noState = [this, states](const std::string& field, int state) {
+        return fault(field, "state " + std::to_string(state) +
+                                " has no picture: the room has state pictures 1 to " +
+                                std::to_string(states) +
+                                "; add it to getMainRoom or mend the plan");
+    };
+    for (size_t i = 0; i < plan_.panels.size(); ++i) {
+        const std::string& f = plan_.panels[i].flag;
+        if (!f.empty() && !declared(plan_, f)) {
+            return undeclared("panel " + std::to_string(i + 1) + ", flag", f);
+        }
+    }
+    for (size_t i = 0; i < plan_.steps.size(); ++i) {
+        const int state = plan_.steps[i].state;
+        if (state < 1 || state > states)
+            return noState("steps, row " + std::to_string(i + 1), state);
+    }
+    for (const auto& [name, state] : plan_.namedStates) {
+        if (state < 1 || state > states) return noState("namedStates, " + name, state);
+    }
     for (const ItemReaction& r : plan_.reactions) {
         if (!hasItem(r.item)) return noItem("reactions", r.item);
     }
     for (const std::string& item : plan_.itemsHiddenAtDoor) {
         if (!hasItem(item)) return noItem("itemsHiddenAtDoor", item);
+    }
+    for (const NamesUsed& u : namesUsed(plan_)) {
+        for (const std::string& f : u.uses.flags) {
+            if (!declared(plan_, f)) return undeclared(u.field, f);
+        }
+        for (const std::string& item : u.uses.items) {
+            if (!hasItem(item)) return noItem(u.field, item);
+        }
+    }
+    return {};
+}
+
+// The objects rows show and hide are named by the layers: checked once they are built.
+engine::Status PlannedRoom::checkObjects() const {
+    const auto noObject = [this](const std::string& field, const std::string& object) {
+        return fault(field, "no object named \"" + object + "\"; name it in one of the layers");
+    };
+    for (const auto& [object, effect] : plan_.touches) {
+        if (!hasObject(object)) return noObject("touches", object);
+    }
+    for (const NamesUsed& u : namesUsed(plan_)) {
+        for (const std::string& object : u.uses.objects) {
+            if (!hasObject(object)) return noObject(u.field, object);
+        }
     }
     return {};
 }
@@ -223,12 +264,7 @@ engine::Status PlannedRoom::layerAll(RoomArt& art, std::vector<Panel*>& panels) 
 }
 
 engine::Status PlannedRoom::attach(const std::vector<Panel*>& panels) {
-    for (const auto& [object, effect] : plan_.touches) {
-        if (!hasObject(object)) {
-            return fault("touches",
-                         "no object named \"" + object + "\"; name it in one of the layers");
-        }
-    }
+    if (engine::Status named = checkObjects(); !named) return named;
     for (size_t i = 0; i < panels.size(); ++i) {
         if (!panels[i]) {
             return fault("panel " + std::to_string(i + 1), "no layer in the plan; add panelLayer(" +

@@ -195,6 +195,7 @@ class PlannedRoom : public StateRoom {
     // what to change.
     engine::Status buildFromPlan();
     engine::Status checkNames(const RoomArt& art) const;
+    engine::Status checkObjects() const;
     engine::Status layerAll(RoomArt& art, std::vector<Panel*>& panels);
     void layerKeys(Layer::Kind kind);
     engine::Status layerPad();

@@ -9,51 +9,54 @@
 
 namespace room {
 
-namespace {
-std::vector<std::string> bothFlags(const Condition& a, const Condition& b) {
-    std::vector<std::string> out = a.flags;
-    out.insert(out.end(), b.flags.begin(), b.flags.end());
-    return out;
+Uses operator+(Uses a, const Uses& b) {
+    a.items.insert(a.items.end(), b.items.begin(), b.items.end());
+    a.objects.insert(a.objects.end(), b.objects.begin(), b.objects.end());
+    a.flags.insert(a.flags.end(), b.flags.begin(), b.flags.end());
+    return a;
 }
-}  // namespace
 
 Condition operator&&(Condition a, Condition b) {
-    return {[a, b](const StateRoom& r) { return a(r) && b(r); }, bothFlags(a, b)};
+    return {[a, b](const StateRoom& r) { return a(r) && b(r); }, a.uses + b.uses};
 }
 
 Condition operator||(Condition a, Condition b) {
-    return {[a, b](const StateRoom& r) { return a(r) || b(r); }, bothFlags(a, b)};
+    return {[a, b](const StateRoom& r) { return a(r) || b(r); }, a.uses + b.uses};
 }
 
 Condition operator!(Condition a) {
-    return {[a](const StateRoom& r) { return !a(r); }, a.flags};
+    return {[a](const StateRoom& r) { return !a(r); }, a.uses};
 }
 
 Effect operator+(Effect a, Effect b) {
-    return [a, b](StateRoom& r, const TouchEnd& t) {
-        a(r, t);
-        b(r, t);
-    };
+    const Uses uses = a.uses() + b.uses();
+    return {[a, b](StateRoom& r, const TouchEnd& t) {
+                a(r, t);
+                b(r, t);
+            },
+            uses};
 }
 
 const Condition always{};
 
 Condition selected(const std::string& item) {
-    return {[item](const StateRoom& r) { return gameFields(r.itemNamed(item)).selected; }};
+    return {[item](const StateRoom& r) { return gameFields(r.itemNamed(item)).selected; },
+            {.items = {item}}};
 }
 
 Condition inBar(const std::string& item) {
-    return {[item](const StateRoom& r) { return r.itemNamed(item).isVisible; }};
+    return {[item](const StateRoom& r) { return r.itemNamed(item).isVisible; }, {.items = {item}}};
 }
 
 Condition shown(const std::string& object) {
-    return {[object](const StateRoom& r) { return r.object(object).isVisible; }};
+    return {[object](const StateRoom& r) { return r.object(object).isVisible; },
+            {.objects = {object}}};
 }
 
 Condition hidden(const std::string& object) { return !shown(object); }
 
 Condition flag(const std::string& name) {
-    return {[name](const StateRoom&) { return puzzleFlag(name); }, {name}};
+    return {[name](const StateRoom&) { return puzzleFlag(name); }, {.flags = {name}}};
 }
 
 Condition counterIs(const std::string& counter, int value) {
@@ -72,19 +75,23 @@ Effect toState(int target) {
 }
 
 Effect showItem(const std::string& item) {
-    return [item](StateRoom& r, const TouchEnd&) { r.itemNamed(item).isVisible = true; };
+    return {[item](StateRoom& r, const TouchEnd&) { r.itemNamed(item).isVisible = true; },
+            {.items = {item}}};
 }
 
 Effect hideItem(const std::string& item) {
-    return [item](StateRoom& r, const TouchEnd&) { r.itemNamed(item).isVisible = false; };
+    return {[item](StateRoom& r, const TouchEnd&) { r.itemNamed(item).isVisible = false; },
+            {.items = {item}}};
 }
 
 Effect show(const std::string& object) {
-    return [object](StateRoom& r, const TouchEnd&) { r.object(object).isVisible = true; };
+    return {[object](StateRoom& r, const TouchEnd&) { r.object(object).isVisible = true; },
+            {.objects = {object}}};
 }
 
 Effect hide(const std::string& object) {
-    return [object](StateRoom& r, const TouchEnd&) { r.object(object).isVisible = false; };
+    return {[object](StateRoom& r, const TouchEnd&) { r.object(object).isVisible = false; },
+            {.objects = {object}}};
 }
 
 Effect setCounter(const std::string& counter, int value) {
@@ -121,11 +128,12 @@ Effect openPanel(bool withSound) {
 }
 
 Effect selectItem(const std::string& item) {
-    return [item](StateRoom& r, const TouchEnd&) {
-        r.deselectAllItems();
-        markSelected(r.itemNamed(item));
-        sfx::playTouchSound();
-    };
+    return {[item](StateRoom& r, const TouchEnd&) {
+                r.deselectAllItems();
+                markSelected(r.itemNamed(item));
+                sfx::playTouchSound();
+            },
+            {.items = {item}}};
 }
 
 Effect deselect() {
@@ -151,10 +159,12 @@ Effect showDoor() {
 Effect openDoorStep() { return toStateWithSound(doorOpenState); }
 
 Effect branch(Condition when, Effect then, Effect otherwise) {
-    return [when, then, otherwise](StateRoom& r, const TouchEnd& t) {
-        const Effect& e = when(r) ? then : otherwise;
-        if (e) e(r, t);
-    };
+    const Uses uses = when.uses + then.uses() + otherwise.uses();
+    return {[when, then, otherwise](StateRoom& r, const TouchEnd& t) {
+                const Effect& e = when(r) ? then : otherwise;
+                if (e) e(r, t);
+            },
+            uses};
 }
 
 void StateRoom::useOkButton(Panel& panel, Effect onSolved) {

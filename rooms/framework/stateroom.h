@@ -8,6 +8,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "app/globals.h"
@@ -29,19 +31,42 @@ struct TouchEnd {
     double x = 0, y = 0;
 };
 
+// The names a condition or an effect uses: the room's build checks that the plan has them
+// (items in the briefcase, objects its layers name, flags it declares).
+struct Uses {
+    std::vector<std::string> items, objects, flags;
+};
+Uses operator+(Uses a, const Uses& b);
+
 // A row's condition; conditions combine with &&, || and !.
 struct Condition {
     std::function<bool(const StateRoom&)> test;
-    // The puzzle flags it reads: the room's build checks the plan declares them.
-    std::vector<std::string> flags = {};
+    Uses uses = {};
     bool operator()(const StateRoom& r) const { return !test || test(r); }
 };
 Condition operator&&(Condition a, Condition b);
 Condition operator||(Condition a, Condition b);
 Condition operator!(Condition a);
 
-// A row's effect; effects run one after the other with +.
-using Effect = std::function<void(StateRoom&, const TouchEnd&)>;
+// A row's effect: what it does, and the names it uses; effects run one after the other
+// with +. A room's own function converts to one (its names are not checked).
+class Effect {
+  public:
+    using Run = std::function<void(StateRoom&, const TouchEnd&)>;
+    Effect() = default;
+    template <class F>
+    requires(!std::is_same_v<std::decay_t<F>, Effect> &&
+             std::is_invocable_v<F&, StateRoom&, const TouchEnd&>) Effect(F run, Uses uses = {})
+        : run_(std::move(run)), uses_(std::move(uses)) {}
+
+    void operator()(StateRoom& r, const TouchEnd& t) const { run_(r, t); }
+    explicit operator bool() const { return static_cast<bool>(run_); }
+    const Uses& uses() const { return uses_; }
+
+  private:
+    Run run_;
+    Uses uses_;
+};
 Effect operator+(Effect a, Effect b);
 
 // The state in which only the open-door picture shows, as the target of a step; not the
