@@ -220,7 +220,7 @@ TEST(Settings, LastLevelOpenedIsClampedOnLoad) {
 }
 
 // Every number of the record at the ends of its range and just beyond: what is inside
-// is loaded as it is, lastLevelOpened is brought into rooms 1 to 50, and a number beyond
+// is loaded as it is, lastLevelOpened is brought into rooms 1 to the last, and a number beyond
 // a whole number's range keeps the default.
 TEST(Settings, NumbersAtTheirLimitsLoadAsTheyCan) {
     struct Case {

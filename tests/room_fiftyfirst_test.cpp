@@ -87,11 +87,11 @@ RoomPlan plan() {
 using nlohmann::json;
 
 // The game's table with the new room's line at its end, in use for the test's life; the
-// game's own table again afterwards.
+// game's own table again afterwards. In the game of 50 rooms the new one is room 51.
 class FiftyFirstRoom : public ::testing::Test {
   protected:
     FiftyFirstRoom() : table(rooms::table().begin(), rooms::table().end()) {
-        table.push_back({51, level51::plan});
+        table.push_back({added, level51::plan});
         rooms::useRooms(table, scenes);
     }
     ~FiftyFirstRoom() override {
@@ -107,6 +107,9 @@ class FiftyFirstRoom : public ::testing::Test {
         return session;
     }
 
+    const int last = static_cast<int>(rooms::table().size());  // the game's last room
+    const int added = last + 1;
+    const std::string addedScene = room::sceneName(added);
     std::vector<rooms::Entry> table;
     engine::SceneRegistry scenes = engine::SceneRegistry::global();
 };
@@ -114,15 +117,15 @@ class FiftyFirstRoom : public ::testing::Test {
 // The room builds from its plan: room 7's pictures, its own number on the home key, its own
 // hint, and its flag among those the menu clears.
 TEST_F(FiftyFirstRoom, BuildsFromItsPlan) {
-    EXPECT_EQ(roomCount(), 51);
-    auto session = start(51);
-    globals().levelInPlay = 51;
-    session->engine().scenes().gotoScene("level51");
+    EXPECT_EQ(roomCount(), added);
+    auto session = start(added);
+    globals().levelInPlay = added;
+    session->engine().scenes().gotoScene(addedScene);
     session->engine().settle();
     const json d = session->driver().dump();
-    ASSERT_EQ(d["scene"], "level51");
+    ASSERT_EQ(d["scene"], addedScene);
     EXPECT_EQ(d["images"][0], "assets/doors/door7/1_door7.jpg");
-    EXPECT_EQ(d["texts"], json({"51"}));
+    EXPECT_EQ(d["texts"], json({std::to_string(added)}));
     play::runDriverLines(session->driver(), "tap 235 410");
     EXPECT_EQ(session->driver().dump()["alerts"][0]["message"],
               "The books in the closet spell a word of three letters.");
@@ -133,11 +136,11 @@ TEST_F(FiftyFirstRoom, BuildsFromItsPlan) {
 // The solver proves it as it proves room 7, and the guide tells the same steps; room 50's
 // door now leads to room 51, and room 51's to the end screen.
 TEST_F(FiftyFirstRoom, TheSolverAndTheGuideTakeItFromTheTable) {
-    EXPECT_EQ(solver::RoomPlay(50, search().play).nextScene(), "level51");
-    EXPECT_EQ(solver::RoomPlay(51, search().play).nextScene(), "postgameselfpromo");
-    const solver::RoomReport room50 = solver::solveRoom(50, search());
-    EXPECT_TRUE(room50.solved) << solver::reportLine(room50);
-    const solver::RoomReport room51 = solver::solveRoom(51, search());
+    EXPECT_EQ(solver::RoomPlay(last, search().play).nextScene(), addedScene);
+    EXPECT_EQ(solver::RoomPlay(added, search().play).nextScene(), "postgameselfpromo");
+    const solver::RoomReport before = solver::solveRoom(last, search());
+    EXPECT_TRUE(before.solved) << solver::reportLine(before);
+    const solver::RoomReport room51 = solver::solveRoom(added, search());
     ASSERT_TRUE(room51.solved) << solver::reportLine(room51);
     const solver::RoomReport room7 = solver::solveRoom(7, search());
     EXPECT_EQ(room51.solution, room7.solution);
@@ -151,20 +154,20 @@ TEST_F(FiftyFirstRoom, TheSolverAndTheGuideTakeItFromTheTable) {
         EXPECT_EQ(play.where(), solver::Where::NextRoom) << room;
         return out;
     };
-    EXPECT_EQ(told(51, room51.solution), told(7, room7.solution));
+    EXPECT_EQ(told(added, room51.solution), told(7, room7.solution));
 }
 
 // A door that leads somewhere else than the table says is named by the solver: the scene it
 // reached and the one it should have.
 TEST_F(FiftyFirstRoom, TheSolverNamesTheSceneADoorLedToInstead) {
-    scenes.add("level51", [] {
+    scenes.add(addedScene, [n = added] {
         room::RoomPlan plan = level51::plan();
         plan.door = [](room::PlannedRoom&) {
             engine::Engine::current().scenes().gotoScene("levels");
         };
-        return std::make_unique<room::PlannedRoom>(51, std::move(plan));
+        return std::make_unique<room::PlannedRoom>(n, std::move(plan));
     });
-    const solver::RoomReport report = solver::solveRoom(51, search());
+    const solver::RoomReport report = solver::solveRoom(added, search());
     EXPECT_FALSE(report.solved);
     EXPECT_NE(solver::reportLine(report).find(
                   "the door led to \"levels\", not to \"postgameselfpromo\" as expected"),
@@ -175,38 +178,38 @@ TEST_F(FiftyFirstRoom, TheSolverNamesTheSceneADoorLedToInstead) {
 // Played through: room 50's door saves room 51 as reached and enters it; room 51's door
 // leads to the end screen with nothing more saved.
 TEST_F(FiftyFirstRoom, RoomFiftysDoorLeadsToItAndItsDoorToTheEndScreen) {
-    const std::vector<std::string> through50 = solver::solveRoom(50, search()).solution;
-    const std::vector<std::string> through51 = solver::solveRoom(51, search()).solution;
-    auto session = start(50);
-    globals().levelInPlay = 50;
-    session->engine().scenes().gotoScene("level50");
+    const std::vector<std::string> throughLast = solver::solveRoom(last, search()).solution;
+    const std::vector<std::string> throughAdded = solver::solveRoom(added, search()).solution;
+    auto session = start(last);
+    globals().levelInPlay = last;
+    session->engine().scenes().gotoScene(room::sceneName(last));
     session->engine().settle();
-    for (const std::string& c : through50) play::runDriverLines(session->driver(), c);
+    for (const std::string& c : throughLast) play::runDriverLines(session->driver(), c);
     json d = session->driver().dump();
-    EXPECT_EQ(d["scene"], "level51");
-    EXPECT_EQ(d["levelInPlay"], 51);
-    EXPECT_EQ(d["settings"]["lastLevelOpened"], 51);
-    for (const std::string& c : through51) play::runDriverLines(session->driver(), c);
+    EXPECT_EQ(d["scene"], addedScene);
+    EXPECT_EQ(d["levelInPlay"], added);
+    EXPECT_EQ(d["settings"]["lastLevelOpened"], added);
+    for (const std::string& c : throughAdded) play::runDriverLines(session->driver(), c);
     d = session->driver().dump();
     EXPECT_EQ(d["scene"], "postgameselfpromo");
-    EXPECT_EQ(d["settings"]["lastLevelOpened"], 51);
+    EXPECT_EQ(d["settings"]["lastLevelOpened"], added);
 }
 
 // The level select lays out 51 tiles: scrolled to its end, tile 51 shows whole inside the
 // scroll area (y 80 to 435) and enters room 51.
 TEST_F(FiftyFirstRoom, TheLevelSelectShowsItsTileWhole) {
-    screens_test::Game game({.settings = json{{"lastLevelOpened", 51}}});
+    screens_test::Game game({.settings = json{{"lastLevelOpened", added}}});
     game.tap(160, 240);
     for (int i = 0; i < 2; ++i) {
         game.drag(160, 420, 160, 100);
         game.wait(1000);
     }
-    const engine::Point at = game.where("51");
-    EXPECT_DOUBLE_EQ(at.x, 55);
+    const engine::Point at = game.where(std::to_string(added));
+    EXPECT_DOUBLE_EQ(at.x, 55.0 * ((added - 1) % 5 + 1));
     EXPECT_GE(at.y - 25, 80);
     EXPECT_LE(at.y + 25, 435);
     game.tap(at.x, at.y + 24);
-    EXPECT_EQ(game.scene(), "level51");
+    EXPECT_EQ(game.scene(), addedScene);
 }
 
 }  // namespace

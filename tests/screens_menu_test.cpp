@@ -520,7 +520,7 @@ TEST(Menu, BackKeyEndsTheRunOnlyWhereNoScreenHandlesIt) {
         Game game;
         if (std::string(c.scene) == "levels") game.tap(160, 240);
         if (std::string(c.scene) == "postgameselfpromo") {
-            game.engine().scenes().gotoScene(c.scene);  // as room 50's door does
+            game.engine().scenes().gotoScene(c.scene);  // as the last room's door does
             game.engine().settle();
         }
         ASSERT_EQ(game.scene(), c.scene);
