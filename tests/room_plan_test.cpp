@@ -38,8 +38,9 @@ TEST(RoomPlan, EveryPanelTakesItsAnswers) {
         const RoomPlan plan = e.plan();
         for (size_t i = 0; i < plan.panels.size(); ++i) {
             PuzzleArt art = plan.panels[i].getPuzzle();
-            EXPECT_NO_THROW(art.panel->setAnswers(plan.panels[i].answers))
-                << "room " << e.number << ", panel " << i + 1;
+            const engine::Status answered = art.panel->setAnswers(plan.panels[i].answers);
+            EXPECT_TRUE(answered) << (answered ? "" : answered.error()) << "room " << e.number
+                                  << ", panel " << i + 1;
             const bool layered =
                 std::any_of(plan.layers.begin(), plan.layers.end(), [i](const Layer& l) {
                     return l.kind == Layer::Kind::Panel && l.panel == static_cast<int>(i);

@@ -181,7 +181,7 @@ TEST(SolverSearch, ReportsWhatEachRoomAllows) {
                                  .parts = {TextField{"text1", 110, 200, TextList::Letters},
                                            TextField{"text2", 210, 200, TextList::Digits0to9}}}));
                  p->setFlag("level4puzzle1Completed");
-                 p->setAnswers({"B", "3"});
+                 ASSERT_TRUE(p->setAnswers({"B", "3"}));
                  r.useOkButton(*p, hideState(1) + showDoor());
              });
          }),

@@ -72,19 +72,20 @@ std::vector<std::string> Panel::answerFields() const {
     return names;
 }
 
-void Panel::setAnswers(const std::vector<std::string>& answers) {
+engine::Status Panel::setAnswers(const std::vector<std::string>& answers) {
     if (answers.size() != answered_.size()) {
-        throw std::invalid_argument("answers wanted: " + std::to_string(answered_.size()) +
-                                    ", given: " + std::to_string(answers.size()));
+        return engine::Failure{"answers wanted: " + std::to_string(answered_.size()) +
+                               ", given: " + std::to_string(answers.size())};
     }
     for (size_t i = 0; i < answers.size(); ++i) {
         const std::optional<int> at = answered_[i].position(answers[i]);
         if (!at) {
-            throw std::invalid_argument("field " + answered_[i].name + ": \"" + answers[i] +
-                                        "\" cannot be entered there");
+            return engine::Failure{"field " + answered_[i].name + ": \"" + answers[i] +
+                                   "\" cannot be entered there"};
         }
         checked_[answered_[i].checked].second = *at;
     }
+    return {};
 }
 
 void Panel::check() {

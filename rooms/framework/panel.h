@@ -13,6 +13,7 @@
 
 #include "app/globals.h"
 #include "engine/display.h"
+#include "engine/result.h"
 
 namespace room {
 
@@ -121,10 +122,10 @@ class Panel : public engine::Group {
     void answerField(engine::DisplayObject* field, std::string fieldName, AnswerPosition position);
     // The names of the fields that take an answer, in order.
     std::vector<std::string> answerFields() const;
-    // Gives the answer fields their targets, one answer each in order. Throws
-    // std::invalid_argument naming the field when an answer cannot be entered there, or
-    // when there are not as many answers as such fields.
-    void setAnswers(const std::vector<std::string>& answers);
+    // Gives the answer fields their targets, one answer each in order. Fails naming the
+    // field when an answer cannot be entered there, or when there are not as many answers
+    // as such fields.
+    engine::Status setAnswers(const std::vector<std::string>& answers);
     // The fields in the check, each with its target, in the order they were added.
     const std::vector<std::pair<engine::DisplayObject*, int>>& checkedFields() const {
         return checked_;

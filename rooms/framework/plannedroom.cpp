@@ -171,11 +171,9 @@ engine::Result<Panel*> PlannedRoom::layerPlannedPanel(int index) {
     const PanelPlan& p = plan_.panels[static_cast<size_t>(index)];
     Panel* panel = layerPanel(p.getPuzzle());
     panel->setFlag(p.flag);
-    try {
-        panel->setAnswers(p.answers);
-    } catch (const std::invalid_argument& e) {
-        return fault(
-            field, std::string(e.what()) + "; write one answer per field, as the player enters it");
+    if (engine::Status answered = panel->setAnswers(p.answers); !answered) {
+        return fault(field,
+                     answered.error() + "; write one answer per field, as the player enters it");
     }
     if (!p.name.empty()) name(p.name, panel);
     return panel;
