@@ -1,16 +1,16 @@
 #include "app/gamesettings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <optional>
 
+#include "app/gamerooms.h"
+
 namespace {
 GameSettings shared;
-
-// The last room: a record never opens more.
-constexpr int lastRoom = 50;
 
 constexpr const char* knownMembers[] = {"soundOn", "lastLevelOpened", "latesthighlight",
                                         "ratedUsOnAppStore", "ratedUsCount"};
@@ -133,7 +133,7 @@ ReadSettings readSettings(const nlohmann::json& object) {
     Reader read(object, r.notes);
     read.flag("soundOn", s.soundOn);
     // Only rooms 1 to the last exist; a value outside them would lock every room or none.
-    read.whole("lastLevelOpened", s.lastLevelOpened, 1, lastRoom);
+    read.whole("lastLevelOpened", s.lastLevelOpened, 1, std::max(1, roomCount()));
     read.text("latesthighlight", s.latesthighlight);
     read.text("ratedUsOnAppStore", s.ratedUsOnAppStore);
     read.whole("ratedUsCount", s.ratedUsCount, std::numeric_limits<int>::min(),

@@ -3,6 +3,7 @@
 // The shared in-memory state: constants filled at start-up, the room in play and the
 // rooms' puzzle-solved flags. Never saved.
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -23,17 +24,13 @@ struct Globals {
     std::string sceneToReLoad;
     bool canShowAds = false;
 
-    // Puzzle-solved flags: unset until a room's panel check sets them.
-    std::optional<bool> level4puzzle1Completed, level6puzzle1Completed, level07puzzle1Completed,
-        level8puzzle1Completed, level11puzzle1Completed, level12puzzle1Completed,
-        level16puzzle1Completed, level20puzzle1Completed, level22puzzle1Completed,
-        level23puzzle1Completed, level31puzzle1Completed, level34puzzle1Completed,
-        level35puzzle1Completed, level36puzzle1Completed, level40puzzleCompleted,
-        level40puzzle1Completed, level43puzzle1Completed, level44puzzle1Completed,
-        level45puzzle1Completed, level46puzzle1Completed, level47puzzleCompleted,
-        level47puzzle1Completed;
+    // The rooms' puzzle-solved flags by name ("level6puzzle1Completed"), each declared in its
+    // room's plan: unset until a room's panel check sets it.
+    std::map<std::string, std::optional<bool>> puzzleFlags;
 };
 
 Globals& globals();
+// A puzzle-solved flag of globals(); unset counts as false.
+bool puzzleFlag(const std::string& name);
 // Clears everything, as at the start of a run.
 void resetGlobals();

@@ -36,7 +36,6 @@ extern char** environ;
 
 namespace {
 
-constexpr int roomCount = 50;
 // The least time a person leaves between two inputs, and so the most idle time an input
 // is given for pictures to be decoded ahead before the next.
 constexpr double inputGapMs = 250;
@@ -262,7 +261,7 @@ int main(int argc, char** argv) {
     if (!readScript(scriptFile, script)) return 2;
     if (!bench::startVideo("bench_play_through")) return 1;
 
-    for (int n = 1; n <= roomCount; ++n) {
+    for (int n = 1; n <= roomCount(); ++n) {
         if (!engine::SceneRegistry::global().find(room::sceneName(n))) continue;
         benchmark::RegisterBenchmark(("room_peak/" + std::to_string(n)).c_str(),
                                      [n](benchmark::State& s) { roomPeak(s, n); })

@@ -30,7 +30,6 @@ struct Sample {
 
 bench::WindowGame* game = nullptr;
 std::map<int, std::vector<Sample>> samples;
-constexpr int roomCount = 50;
 
 double now() { return engine::sdl::PictureStore::nowMs(); }
 
@@ -131,7 +130,7 @@ int main(int argc, char** argv) {
     {
         bench::WindowGame g({.dataDir = data});
         game = &g;
-        for (int n = 1; n <= roomCount; ++n) {
+        for (int n = 1; n <= roomCount(); ++n) {
             if (!engine::SceneRegistry::global().find(room::sceneName(n))) continue;
             benchmark::RegisterBenchmark(("room_entry/" + std::to_string(n)).c_str(),
                                          [n](benchmark::State& s) { roomEntry(s, n); })

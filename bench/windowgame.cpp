@@ -7,6 +7,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "app/gamerooms.h"
 #include "app/gamesettings.h"
 #include "engine/sdl/window.h"
 
@@ -110,7 +111,7 @@ bool startVideo(const char* program) {
 
 void writeOpenSettings(const std::filesystem::path& dataDir) {
     GameSettings s;
-    s.lastLevelOpened = 50;
+    s.lastLevelOpened = roomCount();  // every room open
     s.ratedUsOnAppStore = "Never";
     std::filesystem::create_directories(dataDir);
     std::ofstream(dataDir / settingsfile::fileName) << s.toJson().dump();

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/gamerooms.h"
 #include "app/gamesettings.h"
 #include "app/session.h"
 #include "engine/headless/script.h"
@@ -87,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t visits = size % 4;
     const int answer = static_cast<int>(size % 3) + 1;  // Sure, Later or Never
     for (size_t visit = 0;; ++visit) {
-        if (s.lastLevelOpened < 1 || s.lastLevelOpened > 50) fail("no room reached", text);
+        if (s.lastLevelOpened < 1 || s.lastLevelOpened > roomCount()) fail("no room reached", text);
         if (s.ratedUsCount != count) fail("a visit that did not count one", text);
         const nlohmann::json saved = nlohmann::json::parse(savedText(), nullptr, false);
         if (saved != s.toJson()) fail("the file holds another record", text);

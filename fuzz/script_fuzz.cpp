@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/gamerooms.h"
 #include "app/gamesettings.h"
 #include "app/session.h"
 #include "engine/headless/script.h"
@@ -71,6 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (nlohmann::ordered_json::parse(dump.dump()) != dump)
         fail("the dump does not read back", text);
     const int progress = gamesettings().lastLevelOpened;
-    if (progress < 1 || progress > 50) fail("lastLevelOpened " + std::to_string(progress), text);
+    if (progress < 1 || progress > roomCount())
+        fail("lastLevelOpened " + std::to_string(progress), text);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/gamerooms.h"
 #include "app/gamesettings.h"
 #include "engine/store.h"
 #include "fuzz/fuzzdir.h"
@@ -40,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     settingsfile::loadOrCreate(store);
     const GameSettings& loaded = gamesettings();
     const nlohmann::json record = loaded.toJson();
-    if (loaded.lastLevelOpened < 1 || loaded.lastLevelOpened > 50) {
-        fail("lastLevelOpened outside 1 to 50", record);
+    if (loaded.lastLevelOpened < 1 || loaded.lastLevelOpened > roomCount()) {
+        fail("lastLevelOpened outside the rooms", record);
     }
     if (!record.is_object()) fail("the record is not an object", record);
     if (inFile && inFile->is_object()) {

@@ -30,6 +30,9 @@ const Clues clues = {
 
 RoomPlan plan() {
     return {
+        .hint =
+            "Count the bulbs that are lit, then tap the keypad on the left wall and type what you "
+            "counted.",
         .art = {level1art::getMainRoom, level1art::getDoorOpen, level1art::getBriefcase},
         .layers = {States, Keys, InventoryBar, Pad, Door},
         .steps = steps,

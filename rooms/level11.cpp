@@ -57,7 +57,11 @@ const Clues clues = {
 
 RoomPlan plan() {
     return {
+        .hint =
+            "Take the paper from the floor and look at it closely. Its colours go into the panel, "
+            "in the same order.",
         .art = {level11art::getMainRoom, level11art::getDoorOpen, level11art::getBriefcase},
+        .flags = {"level11puzzle1Completed"},
         .layers = {States, closeUp("paperCloseUp", level11art::getPaper), Keys, InventoryBar,
                    panelLayer(), Door},
         .steps = steps,
@@ -67,7 +71,7 @@ RoomPlan plan() {
                     .answers = {"white", "blue", "red", "red"},
                     .labels = {"set the first cell to white", "set the second cell to blue",
                                "set the third cell to red", "set the fourth cell to red"},
-                    .flag = &Globals::level11puzzle1Completed,
+                    .flag = "level11puzzle1Completed",
                     .onSolved = hideState(1) + showDoor()}},
         .clues = clues,
     };

@@ -40,7 +40,7 @@ const Steps steps = {
     {1,
      {220, 300, 180, 270},
      always,
-     plain(2),
+     toStateWithSound(2),
      "flip the switch"},  // the switch: the wheel changes colour
     {1, panelSpot, always, openPanel(), "open the panel"},
     {2, panelSpot, always, openPanel(), "open the panel"},  // the switch does not turn back
@@ -53,14 +53,18 @@ const Clues clues = {
 
 RoomPlan plan() {
     return {
+        .hint =
+            "Try the switch and watch the wheel above the door. Its colours belong in the triangle "
+            "of the panel.",
         .art = {level12art::getMainRoom, level12art::getDoorOpen, level12art::getBriefcase},
+        .flags = {"level12puzzle1Completed"},
         .layers = {States, Keys, InventoryBar, panelLayer(), Door},
         .steps = steps,
         .panels = {{.getPuzzle = level12art::getPuzzle,
                     .answers = {"blue", "orange", "green"},
                     .labels = {"set the lower left cell to blue", "set the top cell to orange",
                                "set the lower right cell to green"},
-                    .flag = &Globals::level12puzzle1Completed,
+                    .flag = "level12puzzle1Completed",
                     .onSolved = hideState(1) + showDoor()}},
         .cancelsBeforeLeaving = true,
         .clues = clues,

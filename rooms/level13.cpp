@@ -53,6 +53,9 @@ const Clues clues = {
 
 RoomPlan plan() {
     return {
+        .hint =
+            "Drag each flag to the continent its country lies in. Tap just above a crate to see "
+            "the map of that side.",
         .art = {level13art::getMainRoom, level13art::getDoorOpen, level13art::getBriefcase},
         .layers = {States, KeysHintFirst, InventoryBar, SortingPictures,
                    picture("europeMap", level13art::getEuropeMap),

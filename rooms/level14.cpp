@@ -27,6 +27,9 @@ const Clues clues = {
 
 RoomPlan plan() {
     return {
+        .hint =
+            "Drag each flag to the side of the room whose poster shows its part of the world. One "
+            "wrong drop and the room starts over.",
         .art = {level14art::getMainRoom, level14art::getDoorOpen, level14art::getBriefcase},
         .layers = {States, KeysHintFirst, InventoryBar, SortingPictures, Door},
         // picture 1 to 4 of the room's folder with its zone, falling to y 110

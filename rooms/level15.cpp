@@ -28,6 +28,7 @@ const Clues clues = {
 
 RoomPlan plan() {
     return {
+        .hint = "Sort the things by what they are made of: each bin takes its own material.",
         .art = {level15art::getMainRoom, level15art::getDoorOpen, level15art::getBriefcase},
         .layers = {States, KeysHintFirst, InventoryBar, SortingPictures, Door},
         // picture 1 to 4 of the room's folder with its zone, falling to y 110

@@ -50,7 +50,9 @@ const Clues clues = {
 
 RoomPlan plan() {
     return {
+        .hint = "Open the pages on both walls. Together they give the two digits for the panel.",
         .art = {level16art::getMainRoom, level16art::getDoorOpen, level16art::getBriefcase},
+        .flags = {"level16puzzle1Completed"},
         .layers = {States, closeUps(level16art::getPaper, {"page1", "page2"}), Keys, InventoryBar,
                    panelLayer(), Door},
         .steps = steps,
@@ -58,7 +60,7 @@ RoomPlan plan() {
         .panels = {{.getPuzzle = level16art::getPuzzle,
                     .answers = {"6", "4"},
                     .labels = {"set the first digit to 6", "set the second digit to 4"},
-                    .flag = &Globals::level16puzzle1Completed,
+                    .flag = "level16puzzle1Completed",
                     .onSolved = hideState(1) + showDoor()}},
         .clues = clues,
     };

@@ -53,6 +53,8 @@ const Clues clues = {
 
 RoomPlan plan() {
     return {
+        .hint =
+            "Look at the two pictures on the walls. The number they have in common opens the door.",
         .art = {level17art::getMainRoom, level17art::getDoorOpen, level17art::getBriefcase},
         .layers = {States, closeUps(level17art::getPics, {"picture1CloseUp", "picture2CloseUp"}),
                    closeUp("paperCloseUp", level17art::getPaper), Keys, InventoryBar, Pad, Door},

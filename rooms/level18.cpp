@@ -25,12 +25,12 @@ const HitRect lock{90, 130, 150, 200};
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {50, 100, 70, 220}, always, plain(2), "find the key"},
+    {1, {50, 100, 70, 220}, always, toStateWithSound(2), "find the key"},
     {2, {50, 100, 75, 130}, always, pickUp(3, {"key"}), "take the key"},
-    {3, {0, 50, 70, 220}, always, plain(4), "find the oil can"},
+    {3, {0, 50, 70, 220}, always, toStateWithSound(4), "find the oil can"},
     {4, {0, 50, 100, 170}, always, pickUp(5, {"oil"}), "take the oil can"},
     {5, lock, selected("oil"), use(6, "oil"), "oil the lock"},
-    {6, lock, selected("key"), use(door, "key"), "unlock the door"},
+    {6, lock, selected("key"), use(doorOpenState, "key"), "unlock the door"},
 };
 
 const ItemReactions reactions = {
@@ -39,6 +39,7 @@ const ItemReactions reactions = {
 
 RoomPlan plan() {
     return {
+        .hint = "The lock is rusted. Oil it before you try the key.",
         .art = {level18art::getMainRoom, level18art::getDoorOpen, level18art::getBriefcase},
         .layers = {States, closeUp("oilCloseUp", level18art::getOilZoom), Keys, InventoryBar, Door},
         .steps = steps,

@@ -31,6 +31,7 @@ const Clues clues = {
 
 RoomPlan plan() {
     return {
+        .hint = "The numbers on the wall are prime numbers in order. Which prime comes next?",
         .art = {level19art::getMainRoom, level19art::getDoorOpen, level19art::getBriefcase},
         .layers = {States, Keys, InventoryBar, Pad, Door},
         .steps = steps,

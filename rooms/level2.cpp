@@ -31,6 +31,9 @@ const Clues clues = {
 
 RoomPlan plan() {
     return {
+        .hint =
+            "Count every picture in the room, even the ones that are easy to miss. The keypad on "
+            "the left takes the number.",
         .art = {level2art::getMainRoom, level2art::getDoorOpen, level2art::getBriefcase},
         .layers = {States, Keys, InventoryBar, Pad, Door},
         .steps = steps,

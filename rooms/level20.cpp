@@ -39,7 +39,7 @@ const HitRect panelSpot{20, 90, 100, 190};
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {110, 210, 0, 75}, always, plain(2), "turn the picture over"},
+    {1, {110, 210, 0, 75}, always, toStateWithSound(2), "turn the picture over"},
     {1, panelSpot, always, openPanel(), "open the panel"},
     {2, panelSpot, always, openPanel(), "open the panel"},
 };
@@ -52,14 +52,18 @@ const Clues clues = {
 
 RoomPlan plan() {
     return {
+        .hint =
+            "The picture above the door hangs the wrong way up. Turn it, then copy its colours "
+            "into the cross of cells.",
         .art = {level20art::getMainRoom, level20art::getDoorOpen, level20art::getBriefcase},
+        .flags = {"level20puzzle1Completed"},
         .layers = {States, Keys, InventoryBar, panelLayer(), Door},
         .steps = steps,
         .panels = {{.getPuzzle = level20art::getPuzzle,
                     .answers = {"blue", "red", "green", "dark orange"},
                     .labels = {"set the left cell to blue", "set the top cell to red",
                                "set the right cell to green", "set the bottom cell to dark orange"},
-                    .flag = &Globals::level20puzzle1Completed,
+                    .flag = "level20puzzle1Completed",
                     .onSolved = hideState(1) + showDoor()}},
         .clues = clues,
     };

@@ -51,6 +51,9 @@ const Clues clues = {
 
 RoomPlan plan() {
     return {
+        .hint =
+            "The wood carries the code, but you can only take it once the tank is filled. See what "
+            "the lighter can do there.",
         .art = {level21art::getMainRoom, level21art::getDoorOpen, level21art::getBriefcase},
         .layers = {States, closeUp("woodCloseUp", level21art::getWood), Keys, InventoryBar, Pad,
                    Door},

@@ -52,14 +52,18 @@ const Clues clues = {
 
 RoomPlan plan() {
     return {
+        .hint =
+            "Take the mirror and hang it on the wall. What it shows gives the colours for the "
+            "panel.",
         .art = {level22art::getMainRoom, level22art::getDoorOpen, level22art::getBriefcase},
+        .flags = {"level22puzzle1Completed"},
         .layers = {States, panelLayer(), Keys, InventoryBar, Door},
         .steps = steps,
         .panels = {{.getPuzzle = level22art::getPuzzle,
                     .answers = {"green", "red", "red", "green"},
                     .labels = {"set the first cell to green", "set the second cell to red",
                                "set the third cell to red", "set the fourth cell to green"},
-                    .flag = &Globals::level22puzzle1Completed,
+                    .flag = "level22puzzle1Completed",
                     .onSolved = hideState(3) + showDoor()}},
         .clues = clues,
     };

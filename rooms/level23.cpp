@@ -1,7 +1,6 @@
 // The tile room: the photograph on the wall shows the picture that the nine tiles of the
 // panel must form.
 
-#include "app/gamefields.h"
 #include "rooms/framework/panel.h"
 #include "rooms/framework/roomplan.h"
 
@@ -23,48 +22,24 @@ std::unique_ptr<engine::Image> getPicZoom() {
     return photo;
 }
 
-std::string tileFile(int picture) { return dir + "img0" + std::to_string(picture) + ".jpg"; }
-
-// A tile: nine pictures stacked at one place, one visible; a tap shows the next.
-// Its answer is the number of the picture that solves it.
-void addTile(Panel& panel, int tile, double x, double y) {
-    std::array<engine::Image*, 9> pictures{};
-    for (int i = 0; i < 9; ++i) {
-        auto img = engine::newImage(tileFile(i + 1), 65, 65, x, y);
-        img->name = "img" + std::to_string(tile);
-        gameFields(*img).listPos = 1;
-        img->isVisible = i == 0;
-        pictures[static_cast<size_t>(i)] = panel.insert(std::move(img));
+// The nine pictures every tile shows in turn.
+std::vector<std::string> tilePictures() {
+    std::vector<std::string> files;
+    for (int picture = 1; picture <= 9; ++picture) {
+        files.push_back(dir + "img0" + std::to_string(picture) + ".jpg");
     }
-    Panel* p = &panel;
-    for (engine::Image* img : pictures) {
-        img->onTap = [p, pictures](const engine::TapEvent&) {
-            engine::Image& first = *pictures[0];
-            p->advance(first, 9, [&pictures](int pos) {
-                for (size_t i = 0; i < pictures.size(); ++i) {
-                    pictures[i]->isVisible = static_cast<int>(i) + 1 == pos;
-                    gameFields(*pictures[i]).listPos = pos;
-                }
-            });
-            return false;
-        };
-    }
-    panel.answerField(pictures[0], "img" + std::to_string(tile),
-                      [](const std::string& answer) -> std::optional<int> {
-                          for (int picture = 1; picture <= 9; ++picture) {
-                              if (answer == std::to_string(picture)) return picture;
-                          }
-                          return std::nullopt;
-                      });
+    return files;
 }
 
 // The top row shows pictures 7, 8, 9, the middle 4, 5, 6, the bottom 1, 2, 3.
 PuzzleArt getPuzzle() {
-    auto puzzle =
-        buildPanel({.width = 320, .height = 320, .y = 180, .ok = {165, 295}, .parts = {}});
-    for (int t = 0; t < 9; ++t)
-        addTile(*puzzle.panel, t + 1, 90.0 + 70 * (t % 3), 90.0 + 70 * (t / 3));
-    return puzzle;
+    std::vector<PanelPart> tiles;
+    for (int t = 0; t < 9; ++t) {
+        tiles.push_back(PictureTile{"img" + std::to_string(t + 1), 90.0 + 70 * (t % 3),
+                                    90.0 + 70 * (t / 3), 65, tilePictures()});
+    }
+    return buildPanel(
+        {.width = 320, .height = 320, .y = 180, .ok = {165, 295}, .parts = std::move(tiles)});
 }
 }  // namespace level23art
 
@@ -87,7 +62,11 @@ const Clues clues = {
 
 RoomPlan plan() {
     return {
+        .hint =
+            "Look at the photograph on the wall, then tap the tiles until the nine pieces put it "
+            "back together.",
         .art = {level23art::getMainRoom, level23art::getDoorOpen, level23art::getBriefcase},
+        .flags = {"level23puzzle1Completed"},
         .layers = {States, Keys, InventoryBar, panelLayer(),
                    picture("photo", level23art::getPicZoom), Door},
         .steps = steps,
@@ -102,7 +81,7 @@ RoomPlan plan() {
                                "set the bottom left tile to picture 1",
                                "set the bottom middle tile to picture 2",
                                "set the bottom right tile to picture 3"},
-                    .flag = &Globals::level23puzzle1Completed,
+                    .flag = "level23puzzle1Completed",
                     .onSolved = hideState(1) + showDoor(),
                     .name = "panel"}},
         .cancelsBeforeLeaving = true,

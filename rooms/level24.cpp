@@ -28,6 +28,9 @@ const Clues clues = {
 
 RoomPlan plan() {
     return {
+        .hint =
+            "Each side of the room has a theme. Drag every falling picture to the side it belongs "
+            "with.",
         .art = {level24art::getMainRoom, level24art::getDoorOpen, level24art::getBriefcase},
         .layers = {States, KeysHintFirst, InventoryBar, SortingPictures, Door},
         // picture 1 to 4 of the room's folder with its zone, falling to y 110

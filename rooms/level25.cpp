@@ -28,6 +28,9 @@ const Clues clues = {
 
 RoomPlan plan() {
     return {
+        .hint =
+            "Sort the pictures by subject: science on one side, medicine on the other. The sides "
+            "need not get two each.",
         .art = {level25art::getMainRoom, level25art::getDoorOpen, level25art::getBriefcase},
         .layers = {States, KeysHintFirst, InventoryBar, SortingPictures, Door},
         // picture 1 to 4 of the room's folder with its zone, falling to y 110

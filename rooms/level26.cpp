@@ -25,6 +25,11 @@ const Clues clues = {
 
 RoomPlan plan() {
     return {
+        .hint =
+            "Every picture on the left has a modern partner on the right that does the same job. "
+            "To connect two pictures, tap one on the left and then one on the right: a line joins "
+            "them. A picture belongs to one line only, so a new connection replaces its old one. "
+            "When all four lines are right, the door opens.",
         .art = {level26art::getMainRoom, level26art::getDoorOpen, level26art::getBriefcase},
         .layers = {States, Keys, InventoryBar, MatchingPictures, Door},
         // left rows 1 to 4, right rows 1 to 4, and the four pairs (lines 2, 8, 9, 15)

@@ -43,7 +43,7 @@ const Steps steps = {
     {2, parrot, selected("biscuit"), use(3, "biscuit"),
      "feed the parrot the biscuit"},  // the parrot lets the key go
     {3, parrot, always, pickUp(4, {"key"}), "take the key"},
-    {4, {80, 250, 50, 280}, selected("key"), use(door, "key"), "unlock the door"},
+    {4, {80, 250, 50, 280}, selected("key"), use(doorOpenState, "key"), "unlock the door"},
 };
 
 // The pack shows the cream biscuit only until its cream has been used.
@@ -60,6 +60,9 @@ const Effect closeBiscuits = sound() + hide("creamCloseUp") + hide("biscuitClose
 
 RoomPlan plan() {
     return {
+        .hint =
+            "The parrot wants a biscuit, but not one with cream. Open the pack and take the cream "
+            "off first.",
         .art = {level27art::getMainRoom, level27art::getDoorOpen, level27art::getBriefcase},
         .layers = {States, closeUps(level27art::getBiscuits, {"creamCloseUp", "biscuitCloseUp"}),
                    Keys, InventoryBar, Door},

@@ -25,6 +25,9 @@ const Clues clues = {
 
 RoomPlan plan() {
     return {
+        .hint =
+            "Each picture on the left has a partner of the same kind on the right. Tap one on each "
+            "side to join them with a line.",
         .art = {level28art::getMainRoom, level28art::getDoorOpen, level28art::getBriefcase},
         .layers = {States, Keys, InventoryBar, MatchingPictures, Door},
         // left rows 1 to 4, right rows 1 to 4, and the four pairs (lines 4, 6, 9, 15)

@@ -27,6 +27,7 @@ const Clues clues = {
 
 RoomPlan plan() {
     return {
+        .hint = "Junk food goes to one side of the room, healthy food to the other.",
         .art = {level29art::getMainRoom, level29art::getDoorOpen, level29art::getBriefcase},
         .layers = {States, KeysHintFirst, InventoryBar, SortingPictures, Door},
         // picture 1 to 4 of the room's folder with its zone, falling to y 70

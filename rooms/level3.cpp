@@ -19,7 +19,7 @@ using namespace room;
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {220, 310, 170, 300}, always, plain(2), "open the cupboard"},
+    {1, {220, 310, 170, 300}, always, toStateWithSound(2), "open the cupboard"},
     {2, {230, 300, 180, 280}, always, pickUp(3, {"lever"}), "take the lever"},
     {3,
      {30, 100, 100, 200},
@@ -32,6 +32,9 @@ const Steps steps = {
 // A pad is built, but nothing in this room slides it in.
 RoomPlan plan() {
     return {
+        .hint =
+            "The lever that opens the door has broken off. Perhaps the cupboard keeps something to "
+            "take its place.",
         .art = {level3art::getMainRoom, level3art::getDoorOpen, level3art::getBriefcase},
         .layers = {States, Keys, InventoryBar, Pad, Door},
         .steps = steps,

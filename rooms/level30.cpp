@@ -28,6 +28,9 @@ const Clues clues = {
 
 RoomPlan plan() {
     return {
+        .hint =
+            "Three of the pictures belong together and one does not. Find the odd one out and give "
+            "it a side of its own.",
         .art = {level30art::getMainRoom, level30art::getDoorOpen, level30art::getBriefcase},
         .layers = {States, KeysHintFirst, InventoryBar, SortingPictures, Door},
         // picture 1 to 4 of the room's folder with its zone, falling to y 170

@@ -53,7 +53,9 @@ const Clues clues = {
 
 RoomPlan plan() {
     return {
+        .hint = "Take the glasses and put them on. The room looks different through them.",
         .art = {level31art::getMainRoom, level31art::getDoorOpen, level31art::getBriefcase},
+        .flags = {"level31puzzle1Completed"},
         .layers = {States, panelLayer(), Keys, InventoryBar, Door},
         .steps = steps,
         .reactions = reactions,
@@ -61,7 +63,7 @@ RoomPlan plan() {
                     .answers = {"1", "3", "1"},
                     .labels = {"set the first digit to 1", "set the second digit to 3",
                                "set the third digit to 1"},
-                    .flag = &Globals::level31puzzle1Completed,
+                    .flag = "level31puzzle1Completed",
                     .onSolved = hideState(3) + hideState(2) + showDoor()}},
         .namedStates = {{"glassesOff", 2}, {"glassesOn", 3}},
         .clues = clues,

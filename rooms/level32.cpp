@@ -28,7 +28,7 @@ const HitRect keypadSpot{30, 90, 120, 180};
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, bag, always, plain(2), "open the bag"},
+    {1, bag, always, toStateWithSound(2), "open the bag"},
     {1, keypadSpot, always, keypad(), "open the keypad"},
     {2, bag, always, pickUp(3, {"jack", "screw"}), "take the jack and the screw"},
     {2, keypadSpot, always, keypad(), "open the keypad"},
@@ -40,7 +40,7 @@ const Steps steps = {
     {3, keypadSpot, always, keypad(), "open the keypad"},
     {4, machine, selected("jack"), use(5, "jack"), "put the jack under the machine"},
     {4, keypadSpot, always, keypad(), "open the keypad"},
-    {5, machine, always, plain(6), "lift the machine"},
+    {5, machine, always, toStateWithSound(6), "lift the machine"},
     {5, keypadSpot, always, keypad(), "open the keypad"},
     {6, machine, selected("rod"), use(7, "rod"),
      "take the code from under the machine with the rod"},  // the code shows
@@ -55,6 +55,7 @@ const Clues clues = {
 
 RoomPlan plan() {
     return {
+        .hint = "The code lies under the heavy machine. The tools in the bag can lift it.",
         .art = {level32art::getMainRoom, level32art::getDoorOpen, level32art::getBriefcase},
         .layers = {States, Keys, InventoryBar, Pad, Door},
         .steps = steps,

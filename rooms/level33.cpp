@@ -1,6 +1,5 @@
 // The broken key room: find the key's two halves and the glue, open the tube, mend the key.
 
-#include "app/share.h"
 #include "engine/engine.h"
 #include "rooms/framework/roomplan.h"
 
@@ -52,12 +51,12 @@ const Effect goLeft =
     sound() + branch(!inBar("key1") && !inBar("key2") && !inBar("key"), toState(2));
 
 // The key opens the door without a sound.
-const Effect unlock = toState(door) + hideItem("key");
+const Effect unlock = toState(doorOpenState) + hideItem("key");
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, left, always, plain(2), "look left"},  // the broken key shows
-    {1, right, always, plain(4), "look right"},
+    {1, left, always, toStateWithSound(2), "look left"},  // the broken key shows
+    {1, right, always, toStateWithSound(4), "look right"},
     {2, left, always, pickUp(3, {"key1", "key2"}), "take the key's two halves"},
     {3, right, always, goRight(), "look right"},
     {3, doorway, selected("key"), unlock, "unlock the door with the mended key"},
@@ -97,12 +96,15 @@ const Effect closeAll = [](StateRoom& r, const TouchEnd&) { hideCloseUps(r); };
 void askToShare(PlannedRoom& room) {
     engine::Engine::current().native().showAlert(
         "Share our Game", "Consider sharing our game with your friends and family.",
-        {"Email", "SMS", "Later"}, share::answerShare);
+        {"Email", "SMS", "Later"}, answerSharePrompt);
     room.leaveToNextRoom();
 }
 
 RoomPlan plan() {
     return {
+        .hint =
+            "The key is broken in two. Open the glue with one of the key parts, then glue the two "
+            "parts together.",
         .art = {level33art::getMainRoom, level33art::getDoorOpen, level33art::getBriefcase},
         // Built as every room with a code is, but nothing here slides the pad in.
         .layers = {States,

@@ -49,9 +49,9 @@ const Steps steps = {
     {1, panelSpot, always, openPanel(false), "open the panel"},
     {2, machine, selected("motor"), use(3, "motor"), "put the motor in"},
     {2, panelSpot, always, openPanel(false), "open the panel"},
-    {3, machine, always, plain(4), "switch the water's colour"},
+    {3, machine, always, toStateWithSound(4), "switch the water's colour"},
     {3, panelSpot, always, openPanel(false), "open the panel"},
-    {4, machine, always, plain(3), "switch the water's colour back"},
+    {4, machine, always, toStateWithSound(3), "switch the water's colour back"},
     {4, panelSpot, always, openPanel(false), "open the panel"},
 };
 
@@ -68,14 +68,18 @@ const Clues clues = {
 // A pad is built, but nothing in this room slides it in.
 RoomPlan plan() {
     return {
+        .hint =
+            "Give the motor its place and switch it on and off: watch how the water changes "
+            "colour. The arrows on the panel follow that change.",
         .art = {level34art::getMainRoom, level34art::getDoorOpen, level34art::getBriefcase},
+        .flags = {"level34puzzle1Completed"},
         .layers = {States, panelLayer(), Keys, InventoryBar, Pad, Door},
         .steps = steps,
         .panels = {{.getPuzzle = level34art::getPuzzle,
                     .answers = {"rust", "blue", "black"},
                     .labels = {"set the second cell to rust", "set the third cell to blue",
                                "set the fourth cell to black"},
-                    .flag = &Globals::level34puzzle1Completed,
+                    .flag = "level34puzzle1Completed",
                     .onSolved = hideState(3) + hideState(4) + showDoor()}},
         .padCode = "0",
         .clues = clues,

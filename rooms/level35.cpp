@@ -33,7 +33,11 @@ using namespace room;
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {30, 80, 130, 190}, flag(&Globals::level35puzzle1Completed), plain(2), "change the flag"},
+    {1,
+     {30, 80, 130, 190},
+     flag("level35puzzle1Completed"),
+     toStateWithSound(2),
+     "change the flag"},
     {2, {80, 230, 50, 270}, always, openDoorStep(), "open the door"},
 };
 
@@ -45,7 +49,11 @@ const Clues clues = {
 
 RoomPlan plan() {
     return {
+        .hint =
+            "Tap the arrows by the door to turn them until each colour points its own way, then "
+            "try the flag on the left.",
         .art = {level35art::getMainRoom, level35art::getDoorOpen, level35art::getBriefcase},
+        .flags = {"level35puzzle1Completed"},
         // The switches stand above the open door and keep turning once it is open.
         .layers = {States, Keys, InventoryBar, Door, panelLayer()},
         .steps = steps,
@@ -53,7 +61,7 @@ RoomPlan plan() {
                     .answers = {"up", "down", "up", "down"},
                     .labels = {"point the first red arrow up", "point the first blue arrow down",
                                "point the second red arrow up", "point the second blue arrow down"},
-                    .flag = &Globals::level35puzzle1Completed}},
+                    .flag = "level35puzzle1Completed"}},
         .clues = clues,
     };
 }

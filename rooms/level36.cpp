@@ -81,7 +81,11 @@ const Clues clues = {
 // A pad is built, but nothing in this room slides it in.
 RoomPlan plan() {
     return {
+        .hint =
+            "Move the ring and look at the small picture up close. Together they tell you which "
+            "animal goes in each cell.",
         .art = {level36art::getMainRoom, level36art::getDoorOpen, level36art::getBriefcase},
+        .flags = {"level36puzzle1Completed"},
         // Above the open door: the ring, the small picture, its close-up and the panel.
         .layers = {States, Keys, InventoryBar, Pad, Door,
                    pictures(level36art::getRingnPic,
@@ -93,7 +97,7 @@ RoomPlan plan() {
                     .answers = {"dog", "bird", "cat"},
                     .labels = {"put the dog in the first cell", "put the bird in the second cell",
                                "put the cat in the third cell"},
-                    .flag = &Globals::level36puzzle1Completed,
+                    .flag = "level36puzzle1Completed",
                     .onSolved = hideState(1) + showDoor()}},
         .padCode = "0",
         .clues = clues,

@@ -25,7 +25,7 @@ const Steps steps = {
      selected("repair_tab"),
      use(3, "repair_tab"),
      "mend the wire"},  // the wire mended
-    {3, {220, 320, 140, 225}, always, plain(4), "switch the television on"},
+    {3, {220, 320, 140, 225}, always, toStateWithSound(4), "switch the television on"},
     {4, {35, 85, 125, 185}, always, keypad(), "open the keypad"},
 };
 
@@ -36,6 +36,9 @@ const Clues clues = {
 
 RoomPlan plan() {
     return {
+        .hint =
+            "The television would show the clue, if its wire were not broken. Mend it and switch "
+            "it on.",
         .art = {level37art::getMainRoom, level37art::getDoorOpen, level37art::getBriefcase},
         .layers = {States, Keys, InventoryBar, Pad, Door},
         .steps = steps,

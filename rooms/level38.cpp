@@ -88,6 +88,9 @@ const Clues clues = {
 
 RoomPlan plan() {
     return {
+        .hint =
+            "Tap the room again and again and note which light comes on each time. One full round "
+            "of lights gives the code.",
         .art = {level38art::getMainRoom, level38art::getDoorOpen, level38art::getBriefcase},
         // The dots lie under the open door, which covers them; the door does not hide them.
         .layers = {States, Keys,

@@ -31,6 +31,8 @@ const Clues clues = {
 
 RoomPlan plan() {
     return {
+        .hint =
+            "Each block shows a number and its multiples. One number is missing: that is the code.",
         .art = {level39art::getMainRoom, level39art::getDoorOpen, level39art::getBriefcase},
         .layers = {States, Keys, InventoryBar, Pad, Door},
         .steps = steps,

@@ -46,14 +46,17 @@ const Clues clues = {
 
 RoomPlan plan() {
     return {
+        .hint =
+            "Take the brush and paint on the empty canvas. What appears is the word for the panel.",
         .art = {level4art::getMainRoom, level4art::getDoorOpen, level4art::getBriefcase},
+        .flags = {"level4puzzle1Completed"},
         .layers = {States, panelLayer(), Keys, InventoryBar, Door},
         .steps = steps,
         .panels = {{.getPuzzle = level4art::getPuzzle,
                     .answers = {"L", "I", "O", "N"},
                     .labels = {"set the first letter to L", "set the second letter to I",
                                "set the third letter to O", "set the fourth letter to N"},
-                    .flag = &Globals::level4puzzle1Completed,
+                    .flag = "level4puzzle1Completed",
                     .onSolved = hideState(3) + showDoor()}},
         .clues = clues,
     };

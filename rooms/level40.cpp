@@ -70,7 +70,7 @@ Effect toSecondPanel() {
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {230, 290, 180, 240}, always, plain(2), "switch the television on"},
+    {1, {230, 290, 180, 240}, always, toStateWithSound(2), "switch the television on"},
     {2, {30, 90, 100, 150}, always, sound() + openPanelOfTheStage(), "open the panel"},
 };
 
@@ -82,20 +82,24 @@ const Clues clues = {
 
 RoomPlan plan() {
     return {
+        .hint =
+            "Switch on the television first. Its spot then opens a riddle, and after that a column "
+            "of colours to complete.",
         .art = {level40art::getMainRoom, level40art::getDoorOpen, level40art::getBriefcase},
+        .flags = {"level40puzzleCompleted", "level40puzzle1Completed"},
         .layers = {States, Keys, panelLayer(0), panelLayer(1), InventoryBar, Door},
         .steps = steps,
         .panels = {{.getPuzzle = level40art::getPuzzle,
                     .answers = {"O", "1", "5"},
                     .labels = {"set the letter to O", "set the first digit to 1",
                                "set the second digit to 5"},
-                    .flag = &Globals::level40puzzleCompleted,
+                    .flag = "level40puzzleCompleted",
                     .onSolved = toSecondPanel(),
                     .name = "panel1"},
                    {.getPuzzle = level40art::getColorPuzzle,
                     .answers = {"olive brown", "brown"},
                     .labels = {"set the second cell to olive brown", "set the third cell to brown"},
-                    .flag = &Globals::level40puzzle1Completed,
+                    .flag = "level40puzzle1Completed",
                     .onSolved = hideState(2) + showDoor(),
                     .name = "panel2"}},
         .clues = clues,

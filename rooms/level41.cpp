@@ -25,7 +25,7 @@ using namespace room;
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {240, 320, 75, 170}, always, plain(2), "open the closet"},
+    {1, {240, 320, 75, 170}, always, toStateWithSound(2), "open the closet"},
     {2, {240, 320, 90, 150}, always, pickUp(3, {"range_tool"}), "take the range tool"},
     {3, {100, 225, 280, 340}, selected("range_tool"), use(4, "range_tool"), "open the plate"},
     {4, {110, 210, 280, 335}, always, pickUp(5, {"rope1", "rope2"}), "take the rope pieces"},
@@ -35,7 +35,7 @@ const Steps steps = {
      use(6, "rope"),
      "let the key out of the box"},  // the box lets the key out
     {6, {200, 280, 280, 335}, always, pickUp(7, {"key"}), "take the key"},
-    {7, {100, 210, 70, 270}, selected("key"), use(door, "key"), "unlock the door"},
+    {7, {100, 210, 70, 270}, selected("key"), use(doorOpenState, "key"), "unlock the door"},
 };
 
 // The two pieces, selected one after the other, are tied into the rope.
@@ -53,6 +53,9 @@ const ItemReactions reactions = {
 
 RoomPlan plan() {
     return {
+        .hint =
+            "The box above the cupboard is out of reach. Tie the two pieces of rope together and "
+            "try again.",
         .art = {level41art::getMainRoom, level41art::getDoorOpen, level41art::getBriefcase},
         .layers = {States, Keys, InventoryBar, Door},
         .steps = steps,

@@ -24,6 +24,9 @@ const Clues clues = {
 
 RoomPlan plan() {
     return {
+        .hint =
+            "Pair the numbers and months on the left with what they belong to on the right. Think "
+            "of orbits, and of the seasons south of the equator.",
         .art = {level42art::getMainRoom, level42art::getDoorOpen, level42art::getBriefcase},
         .layers = {States, Keys, InventoryBar, MatchingPictures, Door},
         // left rows 1 to 4, right rows 1 to 4, and the four pairs (lines 2, 5, 11, 16)

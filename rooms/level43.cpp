@@ -33,9 +33,9 @@ const HitRect panelSpot{30, 90, 125, 175};
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
     {1, panelSpot, always, openPanel(), "open the panel"},
-    {1, wholePicture, always, plain(2), "switch the lever on"},
+    {1, wholePicture, always, toStateWithSound(2), "switch the lever on"},
     {2, panelSpot, always, openPanel(), "open the panel"},
-    {2, wholePicture, always, plain(1), "switch the lever off"},
+    {2, wholePicture, always, toStateWithSound(1), "switch the lever off"},
 };
 
 // The room gives no order for the four letters: the tags hang from left to right.
@@ -47,14 +47,18 @@ const Clues clues = {
 
 RoomPlan plan() {
     return {
+        .hint =
+            "The lever flips with every touch but does not change the answer. Look around the room "
+            "for the four letters.",
         .art = {level43art::getMainRoom, level43art::getDoorOpen, level43art::getBriefcase},
+        .flags = {"level43puzzle1Completed"},
         .layers = {States, Keys, panelLayer(), InventoryBar, Door},
         .steps = steps,
         .panels = {{.getPuzzle = level43art::getPuzzle,
                     .answers = {"E", "G", "O", "Z"},
                     .labels = {"set the first letter to E", "set the second letter to G",
                                "set the third letter to O", "set the fourth letter to Z"},
-                    .flag = &Globals::level43puzzle1Completed,
+                    .flag = "level43puzzle1Completed",
                     .onSolved = hideState(1) + hideState(2) + showDoor()}},
         .door = leaveAfterSponsors,
         .clues = clues,

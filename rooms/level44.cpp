@@ -36,7 +36,7 @@ using namespace room;
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {0, 100, 240, 280}, always, plain(2), "take the bed cover off"},
+    {1, {0, 100, 240, 280}, always, toStateWithSound(2), "take the bed cover off"},
     {2, {35, 85, 240, 280}, always, pickUp(3, {"key"}), "take the key"},
     {3, {230, 300, 100, 200}, selected("key"), use(4, "key"), "open the cupboard"},
     {4, {230, 300, 125, 175}, always, pickUp(5, {"poster"}), "take the poster"},
@@ -57,7 +57,11 @@ const Clues clues = {
 
 RoomPlan plan() {
     return {
+        .hint =
+            "Something lies under the bed cover, and the cupboard hides a poster. The poster tells "
+            "you the time to enter.",
         .art = {level44art::getMainRoom, level44art::getDoorOpen, level44art::getBriefcase},
+        .flags = {"level44puzzle1Completed"},
         .layers = {States, picture("posterZoom", level44art::getPosterZoom), Keys, InventoryBar,
                    panelLayer(), Door},
         .steps = steps,
@@ -66,7 +70,7 @@ RoomPlan plan() {
                     .answers = {"2", "1", "0"},
                     .labels = {"set the first digit to 2", "set the second digit to 1",
                                "set the third digit to 0"},
-                    .flag = &Globals::level44puzzle1Completed,
+                    .flag = "level44puzzle1Completed",
                     .onSolved = hideState(5) + showDoor()}},
         .clues = clues,
     };

@@ -49,7 +49,11 @@ const Clues clues = {
 
 RoomPlan plan() {
     return {
+        .hint =
+            "The panel will not open until the basketball is in the net. The six letters spell the "
+            "name of a country.",
         .art = {level45art::getMainRoom, level45art::getDoorOpen, level45art::getBriefcase},
+        .flags = {"level45puzzle1Completed"},
         .layers = {States, Keys, panelLayer(), InventoryBar, Door},
         .steps = steps,
         .panels = {{.getPuzzle = level45art::getPuzzle,
@@ -57,7 +61,7 @@ RoomPlan plan() {
                     .labels = {"set the first letter to B", "set the second letter to R",
                                "set the third letter to A", "set the fourth letter to Z",
                                "set the fifth letter to I", "set the sixth letter to L"},
-                    .flag = &Globals::level45puzzle1Completed,
+                    .flag = "level45puzzle1Completed",
                     .onSolved = hideState(3) + showDoor()}},
         .clues = clues,
     };

@@ -44,19 +44,19 @@ using namespace room;
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {100, 200, 260, 340}, always, plain(2), "fold the rug"},
+    {1, {100, 200, 260, 340}, always, toStateWithSound(2), "fold the rug"},
     {2, {100, 170, 265, 330}, always, pickUp(3, {"opener"}), "take the opener"},
-    {3, {235, 290, 200, 270}, always, plain(4), "move the box"},
+    {3, {235, 290, 200, 270}, always, toStateWithSound(4), "move the box"},
     {4,
      {240, 290, 200, 250},
      selected("opener"),
      use(5, "opener") + showItem("bottle"),
      "take the cap off with the opener"},
-    {5, {40, 110, 200, 260}, always, plain(6), "find the key"},
+    {5, {40, 110, 200, 260}, always, toStateWithSound(6), "find the key"},
     {6, {50, 100, 200, 250}, always, pickUp(7, {"key"}), "take the key"},
     {7, {200, 275, 190, 260}, selected("key"), use(8, "key"), "open the drawer"},
     {8, {220, 280, 180, 250}, always, pickUp(9, {"paper"}), "take the paper"},
-    {9, {250, 320, 50, 170}, always, plain(10), "fold the curtains"},
+    {9, {250, 320, 50, 170}, always, toStateWithSound(10), "fold the curtains"},
     {10, {30, 90, 140, 190}, always, openPanel(), "open the panel"},
 };
 
@@ -75,7 +75,11 @@ const Clues clues = {
 
 RoomPlan plan() {
     return {
+        .hint =
+            "Search the whole room: the bottle and the paper you find are clues. Together they "
+            "complete the word that starts with H.",
         .art = {level46art::getMainRoom, level46art::getDoorOpen, level46art::getBriefcase},
+        .flags = {"level46puzzle1Completed"},
         .layers = {States, panelLayer(),
                    pictures(level46art::getZoomIns, {{"paperZoom"}, {"bottleZoom"}}), Keys,
                    InventoryBar, Door},
@@ -86,7 +90,7 @@ RoomPlan plan() {
                     .labels = {"set the first letter to O", "set the second letter to L",
                                "set the third letter to I", "set the fourth letter to D",
                                "set the fifth letter to A", "set the sixth letter to Y"},
-                    .flag = &Globals::level46puzzle1Completed,
+                    .flag = "level46puzzle1Completed",
                     .onSolved = hideState(10) + showDoor()}},
         .clues = clues,
     };

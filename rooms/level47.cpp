@@ -1,7 +1,6 @@
 // The clock room: break the box with the hammer from the briefcase; the card and the
 // painting tell the time to set on the clock, then a name of two digits.
 
-#include "app/gamefields.h"
 #include "rooms/framework/panel.h"
 #include "rooms/framework/roomplan.h"
 
@@ -36,14 +35,23 @@ std::unique_ptr<engine::Line> hand(double length, engine::Color color, double fr
     line->y = clockCentre.y;
     line->strokeWidth = 3;
     line->strokeColor = color;
-    gameFields(*line).listPos = 1;
+    fieldPosition(*line) = 1;
     return line;
+}
+
+// Where a hand points at `value` (first + step per position, from position 1); nothing for
+// a value the hand cannot show.
+std::optional<int> clockPosition(const std::string& value, int first, int step) {
+    for (int position = 1; position <= 12; ++position) {
+        if (value == std::to_string(first + step * (position - 1))) return position;
+    }
+    return std::nullopt;
 }
 
 // One step of a hand: 30 degrees clockwise about the centre, its position wrapping at 12.
 void step(engine::Line& h) {
     h.rotation += 30;
-    gameFields(h).listPos = gameFields(h).listPos == 12 ? 1 : gameFields(h).listPos + 1;
+    fieldPosition(h) = fieldPosition(h) == 12 ? 1 : fieldPosition(h) + 1;
 }
 
 // The clock face: each tap moves the minute hand on; the hour hand moves on the tap after
@@ -66,8 +74,13 @@ PuzzleArt getClockPuzzle() {
     }
     engine::Line* hourHand = panel->insert(hand(20, {0, 1, 0, 1}));
     engine::Line* minuteHand = panel->insert(hand(31, {0.8, 0.2, 0.5, 1}, 1));
-    panel->checkField(minuteHand, 8);
-    panel->checkField(hourHand, 1);
+    // The plan's answers are the time set: minutes on the minute hand, the hour on the hour
+    // hand; position 1 points at 12.
+    panel->answerField(minuteHand, "minute hand",
+                       [](const std::string& minutes) { return clockPosition(minutes, 0, 5); });
+    panel->answerField(hourHand, "hour hand", [](const std::string& hour) {
+        return clockPosition(hour == "12" ? "0" : hour, 0, 1);
+    });
     Panel* p = panel.get();
     auto taps = std::make_shared<int>(0);  // minute steps since the hour hand last moved
     clockFace->onTap = [p, hourHand, minuteHand, taps](const engine::TapEvent& e) {
@@ -131,9 +144,9 @@ Steps withThePainting(const Step& own) {
 
 Steps chain() {
     const Step own[] = {
-        {1, {60, 160, 240, 310}, always, plain(2), "open the briefcase"},
+        {1, {60, 160, 240, 310}, always, toStateWithSound(2), "open the briefcase"},
         {2, {70, 140, 250, 300}, always, pickUp(3, {"hammer"}), "take the hammer"},
-        {3, {180, 250, 270, 335}, always, plain(4), "take the box out"},
+        {3, {180, 250, 270, 335}, always, toStateWithSound(4), "take the box out"},
         {4, {200, 250, 270, 335}, selected("hammer"), use(5, "hammer"), "break the box"},
         {5, {200, 250, 270, 335}, always, pickUp(6, {"card"}), "take the card"},
         {6, {40, 85, 140, 190}, always, sound() + openPanelOfTheStage(), "open the panel"},
@@ -157,20 +170,25 @@ const Clues clues = {
 
 RoomPlan plan() {
     return {
+        .hint =
+            "The painting shows the time to set on the clock. The card you find tells you the "
+            "number that follows \"Name:\".",
         .art = {level47art::getMainRoom, level47art::getDoorOpen, level47art::getBriefcase},
+        .flags = {"level47puzzleCompleted", "level47puzzle1Completed"},
         .layers = {States,
                    pictures(level47art::getImageCardZoomIn, {{"paintingZoom"}, {"cardZoom"}}),
                    panelLayer(0), panelLayer(1), Keys, InventoryBar, Door},
         .steps = steps,
         .reactions = reactions,
         .panels = {{.getPuzzle = level47art::getClockPuzzle,
-                    .flag = &Globals::level47puzzleCompleted,
+                    .answers = {"35", "12"},  // twelve thirty-five
+                    .flag = "level47puzzleCompleted",
                     .onSolved = toNumberPanel(),
                     .name = "clock"},
                    {.getPuzzle = level47art::getPuzzle,
                     .answers = {"0", "7"},
                     .labels = {"set the first digit to 0", "set the second digit to 7"},
-                    .flag = &Globals::level47puzzle1Completed,
+                    .flag = "level47puzzle1Completed",
                     .onSolved = hideState(6) + showDoor(),
                     .name = "numbers"}},
         .doorIsExitPicture = false,

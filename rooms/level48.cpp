@@ -1,7 +1,6 @@
 // The rope room: hang the rope to read the text, break the frame with the hammer from the
 // bed; the code is the sum of the two numbers.
 
-#include "app/gamefields.h"
 #include "rooms/framework/roomplan.h"
 
 namespace level48art {
@@ -38,8 +37,7 @@ Effect ropeBack() {
     return [](StateRoom& r, const TouchEnd&) {
         engine::Image& rope = r.itemNamed("rope");
         rope.isVisible = true;
-        gameFields(rope).selected = false;
-        rope.effect = engine::Effect::exposure(0);
+        deselectAll({&rope});
     };
 }
 // Hangs the rope from this state, and comes back here afterwards.
@@ -52,19 +50,19 @@ const HitRect frame{100, 160, 90, 160};
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect; every branch sounds first
 const Steps steps = {
-    {1, {125, 200, 270, 325}, always, plain(2), "open the box"},
+    {1, {125, 200, 270, 325}, always, toStateWithSound(2), "open the box"},
     {2, {125, 200, 270, 325}, always, pickUp(3, {"rope"}), "take the rope"},
     {3, hook, selected("rope"), use(4, "rope"), "hang the rope"},
-    {4, {90, 150, 30, 85}, always, plain(5), "follow the rope"},
-    {5, {120, 170, 25, 85}, always, plain(6), "find the text"},
+    {4, {90, 150, 30, 85}, always, toStateWithSound(5), "follow the rope"},
+    {5, {120, 170, 25, 85}, always, toStateWithSound(6), "find the text"},
     {6, {130, 190, 25, 80}, always, sound() + show("textZoom"), "read the text"},
     {6,
      {240, 320, 200, 320},
      hidden("textZoom"),
      sound() + toReturnState() + ropeBack(),
      "take the rope down"},
-    {6, frame, hidden("textZoom") && selected("hammer"), plain(9) + ropeBack() + hideItem("hammer"),
-     "break the frame"},
+    {6, frame, hidden("textZoom") && selected("hammer"),
+     toStateWithSound(9) + ropeBack() + hideItem("hammer"), "break the frame"},
     {6, anywhere, counterIs(hammerTaken, 1),
      sound() + hide("textZoom") + toReturnState() + ropeBack(), "take the rope down"},
     {6, anywhere, always, sound() + hide("textZoom"), "close the text"},
@@ -74,7 +72,8 @@ const Steps steps = {
      pickUp(8, {"hammer"}) + setCounter(hammerTaken, 1),
      "take the hammer"},
     {7, hook, selected("rope"), use(4, "rope"), "hang the rope"},
-    {8, frame, selected("hammer"), plain(9) + ropeBack() + hideItem("hammer"), "break the frame"},
+    {8, frame, selected("hammer"), toStateWithSound(9) + ropeBack() + hideItem("hammer"),
+     "break the frame"},
     {8, hook, selected("rope"), hangRopeFromHere() + use(4, "rope"), "hang the rope"},
     {9, {230, 280, 135, 180}, always, keypad(), "open the keypad"},
     {9, hook, selected("rope"), hangRopeFromHere() + use(4, "rope"), "hang the rope"},
@@ -88,6 +87,9 @@ const Clues clues = {
 
 RoomPlan plan() {
     return {
+        .hint =
+            "Hang up the rope to read the text, and find a use for the hammer hidden under the "
+            "bed. Add the two numbers you find.",
         .art = {level48art::getMainRoom, level48art::getDoorOpen, level48art::getBriefcase},
         .layers = {States, picture("textZoom", level48art::getTextZoom), Keys, Pad, InventoryBar,
                    Door},

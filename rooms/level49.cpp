@@ -1,7 +1,6 @@
 // The party room: the hammer from the drawer frees a banner with a party popper; the paper
 // inside the popper gives the code. The door asks for feedback.
 
-#include "app/buildconfig.h"  // generated
 #include "rooms/framework/roomplan.h"
 
 namespace level49art {
@@ -59,7 +58,7 @@ const Condition cakeHidden = hidden("cakeZoom");
 // state, hit rectangle (x1, x2, y1, y2), condition, effect; every branch sounds first
 const Steps steps = {
     {1, cake, always, sound() + show("cakeZoom"), "look at the cake"},
-    {1, {20, 85, 180, 250}, cakeHidden, plain(2), "open the drawer"},
+    {1, {20, 85, 180, 250}, cakeHidden, toStateWithSound(2), "open the drawer"},
     {1, anywhere, always, sound() + hide("cakeZoom"), "close the cake"},
     {2, cake, always, sound() + show("cakeZoom"), "look at the cake"},
     {2, {20, 70, 180, 250}, cakeHidden, pickUp(3, {"hammer"}), "take the hammer"},
@@ -102,8 +101,7 @@ void askForFeedback(PlannedRoom& room) {
         "levels?",
         {"Email", "No, Thanks"}, [](int button) {
             if (button != 1) return;
-            engine::Engine::current().native().showMailPopup(
-                buildconfig::supportAddress, "Quillhaven Nimbleroot 1 - Game Feedback", " ");
+            writeToSupport("Quillhaven Nimbleroot 1 - Game Feedback");
         });
     room.object("paperZoom").isVisible = false;
     room.leaveToNextRoom();
@@ -117,6 +115,9 @@ const Clues clues = {
 
 RoomPlan plan() {
     return {
+        .hint =
+            "The hammer uncovers a party popper: open it step by step and read the paper inside. "
+            "Take a look at the cake too.",
         .art = {level49art::getMainRoom, level49art::getDoorOpen, level49art::getBriefcase},
         .layers = {States,
                    pictures(level49art::getZoomIns, {{"paperZoom"},

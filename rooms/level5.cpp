@@ -31,11 +31,14 @@ const Steps steps = {
      "fill the bottle at the tap"},
     {2, {175, 300, 175, 280}, selected("wbottle"), use(3, "wbottle"), "water the fish"},
     {3, {200, 280, 170, 225}, always, pickUp(4, {"key"}), "take the key"},
-    {4, {100, 225, 80, 280}, selected("key"), use(door, "key"), "unlock the door"},
+    {4, {100, 225, 80, 280}, selected("key"), use(doorOpenState, "key"), "unlock the door"},
 };
 
 RoomPlan plan() {
     return {
+        .hint =
+            "The fish in the dry tank is holding something. Give it some water: an empty bottle "
+            "and a tap will help.",
         .art = {level5art::getMainRoom, level5art::getDoorOpen, level5art::getBriefcase},
         .layers = {States, Keys, InventoryBar, Door},
         .steps = steps,

@@ -1,7 +1,6 @@
-// The last room: spray the cloth from under the cushion, wipe the painting's equation
-// clean, turn the tissue box twice for the letters' values; the door leads out.
+// The tissue box room: spray the cloth from under the cushion, wipe the painting's equation
+// clean, turn the tissue box twice for the letters' values.
 
-#include "app/sfx.h"
 #include "rooms/framework/roomplan.h"
 
 namespace level50art {
@@ -44,15 +43,15 @@ const HitRect box{65, 120, 190, 250};
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect; every branch sounds first
 const Steps steps = {
-    {1, {250, 320, 190, 250}, always, plain(2), "move the cushion"},
+    {1, {250, 320, 190, 250}, always, toStateWithSound(2), "move the cushion"},
     {2, {250, 320, 200, 250}, always, pickUp(3, {"cloth"}), "take the cloth"},
     {3, {150, 220, 280, 340}, always, pickUp(4, {"spray"}), "take the spray"},
     {4, painting, counterIs(sprayed, 1) && selected("cloth"), use(5, "cloth"), "wipe the painting"},
     {5, painting, always, sound() + show("paintingZoom"), "look at the painting"},
-    {5, box, always, plain(6), "turn the tissue box"},
+    {5, box, always, toStateWithSound(6), "turn the tissue box"},
     {5, anywhere, always, sound() + hide("paintingZoom"), "close the painting"},
     {6, painting, always, sound() + show("paintingZoom"), "look at the painting"},
-    {6, box, always, plain(7), "turn the tissue box again"},
+    {6, box, always, toStateWithSound(7), "turn the tissue box again"},
     {6, anywhere, always, sound() + hide("paintingZoom"), "close the painting"},
     {7, painting, always, sound() + show("paintingZoom"), "look at the painting"},
     {7, box, always, sound() + show("tissueZoom"), "look at the tissue box"},
@@ -66,13 +65,6 @@ const ItemReactions reactions = {
     {"spray", selectPart("spray"), deselectPart()},
 };
 
-// The way out of the game: to the end screen, with nothing saved.
-void toTheEndScreen(PlannedRoom& room) {
-    sfx::playTouchSound();
-    room.hideRoomPictures();
-    engine::Engine::current().scenes().gotoScene("postgameselfpromo");
-}
-
 // answer, where the room shows it, what a player sees there
 const Clues clues = {
     {padCodeAnswer(), inCloseUp("paintingZoom"), "the painting, wiped clean: A x B + C"},
@@ -81,6 +73,9 @@ const Clues clues = {
 
 RoomPlan plan() {
     return {
+        .hint =
+            "Spray the cloth before you wipe the painting: it hides an equation. Turn the tissue "
+            "box over to learn what its letters are worth.",
         .art = {level50art::getMainRoom, level50art::getDoorOpen, level50art::getBriefcase},
         .layers = {States,
                    picture("tissueZoom",
@@ -92,8 +87,6 @@ RoomPlan plan() {
         .reactions = reactions,
         .padCode = "132",
         .padLabel = "type 132, the painting's answer",
-        .door = toTheEndScreen,
-        .scenesAhead = {"postgameselfpromo"},
         .clues = clues,
     };
 }

@@ -38,13 +38,15 @@ const Clues clues = {
 
 RoomPlan plan() {
     return {
+        .hint = "The letters on the blocks follow a pattern. Which letter would come next?",
         .art = {level6art::getMainRoom, level6art::getDoorOpen, level6art::getBriefcase},
+        .flags = {"level6puzzle1Completed"},
         .layers = {States, Keys, InventoryBar, panelLayer(), Door},
         .steps = steps,
         .panels = {{.getPuzzle = level6art::getPuzzle,
                     .answers = {"I"},
                     .labels = {"set the letter to I"},
-                    .flag = &Globals::level6puzzle1Completed,
+                    .flag = "level6puzzle1Completed",
                     .onSolved = hideState(1) + showDoor()}},
         .clues = clues,
     };

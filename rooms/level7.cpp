@@ -43,7 +43,7 @@ const HitRect panelSpot{100, 230, 70, 260};
 
 // state, hit rectangle (x1, x2, y1, y2), condition, effect
 const Steps steps = {
-    {1, {250, 320, 75, 275}, always, plain(2), "open the closet"},
+    {1, {250, 320, 75, 275}, always, toStateWithSound(2), "open the closet"},
     {1, panelSpot, always, openPanel(), "open the panel"},
     {2,
      {250, 310, 130, 220},
@@ -79,7 +79,11 @@ const Clues clues = {
 
 RoomPlan plan() {
     return {
+        .hint =
+            "The screen shows a flag over three empty letters. Open the closet and find the book "
+            "with the same flag.",
         .art = {level7art::getMainRoom, level7art::getDoorOpen, level7art::getBriefcase},
+        .flags = {"level07puzzle1Completed"},
         .layers = {States, panelLayer(),
                    closeUps(level7art::getBooks,
                             {closeUpOf("book1"), closeUpOf("book2"), closeUpOf("book3")}),
@@ -90,7 +94,7 @@ RoomPlan plan() {
                     .answers = {"U", "A", "E"},
                     .labels = {"set the first letter to U", "set the second letter to A",
                                "set the third letter to E"},
-                    .flag = &Globals::level07puzzle1Completed,
+                    .flag = "level07puzzle1Completed",
                     .onSolved = hideState(3) + showDoor()}},
         .clues = clues,
     };

@@ -39,13 +39,15 @@ const Clues clues = {
 
 RoomPlan plan() {
     return {
+        .hint = "The panel wants the number that is not white. Look closely at the board.",
         .art = {level8art::getMainRoom, level8art::getDoorOpen, level8art::getBriefcase},
+        .flags = {"level8puzzle1Completed"},
         .layers = {States, Keys, InventoryBar, panelLayer(), Door},
         .steps = steps,
         .panels = {{.getPuzzle = level8art::getPuzzle,
                     .answers = {"1"},
                     .labels = {"set the digit to 1"},
-                    .flag = &Globals::level8puzzle1Completed,
+                    .flag = "level8puzzle1Completed",
                     .onSolved = hideState(1) + showDoor()}},
         .clues = clues,
     };

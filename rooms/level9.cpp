@@ -44,6 +44,9 @@ const Clues clues = {
 
 RoomPlan plan() {
     return {
+        .hint =
+            "The painting is covered in mud. Wash it and wipe it clean: the symbol underneath "
+            "stands for the code.",
         .art = {level9art::getMainRoom, level9art::getDoorOpen, level9art::getBriefcase},
         .layers = {States, Keys, InventoryBar, Pad, Door},
         .steps = steps,

@@ -2,8 +2,10 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/scene.h"
+#include "rooms/framework/roomkeys.h"
 
 // Each room's plan, defined in its own file.
 // clang-format off
@@ -113,25 +115,43 @@ const Entry entries[] = {
     {47, level47::plan},  // the clock room
     {48, level48::plan},  // the rope room
     {49, level49::plan},  // the party room
-    {50, level50::plan},  // the last room
+    {50, level50::plan},  // the tissue box room
 };
 // clang-format on
 
-// Every room's scene, "level1" to "level50", built from its plan each time it is entered.
+// The game's own rooms, in every program that links them.
 struct Registration {
-    Registration() {
-        for (const Entry& e : entries) {
-            engine::SceneRegistry::global().add(room::sceneName(e.number), [e] {
-                return std::make_unique<room::PlannedRoom>(e.number, e.plan());
-            });
-        }
-    }
+    Registration() { useRooms(entries, engine::SceneRegistry::global()); }
 };
 const Registration registration;
 
 }  // namespace
 
 std::span<const Entry> table() { return entries; }
+
+void useRooms(std::span<const Entry> rooms, engine::SceneRegistry& scenes) {
+    for (const Entry& e : rooms) {
+        scenes.add(room::sceneName(e.number),
+                   [e] { return std::make_unique<room::PlannedRoom>(e.number, e.plan()); });
+    }
+    setRoomCount(static_cast<int>(rooms.size()));
+    // Read from the plans when first needed: the plans are not made before the program runs.
+    const std::vector<Entry> list(rooms.begin(), rooms.end());
+    setPuzzleFlagSource([list] {
+        std::vector<std::string> names;
+        for (const Entry& e : list) {
+            const room::RoomPlan plan = e.plan();
+            names.insert(names.end(), plan.flags.begin(), plan.flags.end());
+        }
+        return names;
+    });
+    room::useHints([list](int number) {
+        for (const Entry& e : list) {
+            if (e.number == number) return e.plan().hint;
+        }
+        return std::string();
+    });
+}
 
 room::RoomPlan planOf(int number) {
     for (const Entry& e : entries) {

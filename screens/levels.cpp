@@ -1,10 +1,11 @@
-// The level select: the 50 rooms as a scrolling grid of numbered tiles, open up to the
+// The level select: the game's rooms as a scrolling grid of numbered tiles, open up to the
 // highest room reached.
 
 #include <cmath>
 #include <string>
 
 #include "app/gamefields.h"
+#include "app/gamerooms.h"
 #include "app/gamesettings.h"
 #include "app/globals.h"
 #include "engine/engine.h"
@@ -16,9 +17,12 @@ namespace {
 
 engine::Engine& now() { return engine::Engine::current(); }
 
-constexpr int rows = 11, columns = 5;
-constexpr int rooms = 50;  // the eleventh row only fills the scroll content
+constexpr int columns = 5;
 constexpr double spacing = 55, tileSize = 50;
+// The rows that hold the rooms' tiles.
+int tileRows() { return (roomCount() + columns - 1) / columns; }
+// The content ends half a tile below the last row of tiles.
+double contentHeight() { return spacing * tileRows() + tileSize; }
 // A finger that moves further than this from where it went down is scrolling.
 constexpr double handOverShift = 5;
 constexpr double scrollHeight = 355;
@@ -31,7 +35,8 @@ class LevelsScene : public engine::Scene {
     void willShow() override {
         view().clear();
         const Globals& g = globals();
-        auto scroll = std::make_unique<engine::ScrollView>(0, 80, g._W, scrollHeight, g._W, 600);
+        auto scroll =
+            std::make_unique<engine::ScrollView>(0, 80, g._W, scrollHeight, g._W, contentHeight());
         auto back = artassets::getBackIcon(50, 50);
         buildGrid(scroll->content());
         view().insert(artassets::getBackground2());
@@ -73,7 +78,8 @@ class LevelsScene : public engine::Scene {
   private:
     void buildGrid(engine::Group& grid) {
         const int lastOpen = gamesettings().lastLevelOpened;
-        for (int row = 1; row <= rows; ++row) {
+        // One row more than the tiles need, of hidden tiles beyond the last room.
+        for (int row = 1; row <= tileRows() + 1; ++row) {
             for (int column = 1; column <= columns; ++column) {
                 const int n = (row - 1) * columns + column;
                 const bool open = n <= lastOpen;
@@ -87,7 +93,7 @@ class LevelsScene : public engine::Scene {
                     gameFields(*tile).ID = std::to_string(n);
                     tile->onTouch = [this](const engine::TouchEvent& e) { return onTile(e); };
                 }
-                tile->isVisible = number->isVisible = n <= rooms;
+                tile->isVisible = number->isVisible = n <= roomCount();
                 grid.insert(std::move(tile));
                 grid.insert(std::move(number));
             }

@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "app/gamerooms.h"
 #include "app/gamesettings.h"
 #include "app/globals.h"
 #include "app/sfx.h"
@@ -16,24 +17,10 @@ namespace {
 
 engine::Engine& now() { return engine::Engine::current(); }
 
-// Every puzzle-solved flag the rooms use, in the order they are cleared.
-constexpr std::optional<bool> Globals::*puzzleFlags[] = {
-    &Globals::level43puzzle1Completed, &Globals::level11puzzle1Completed,
-    &Globals::level12puzzle1Completed, &Globals::level16puzzle1Completed,
-    &Globals::level20puzzle1Completed, &Globals::level22puzzle1Completed,
-    &Globals::level23puzzle1Completed, &Globals::level31puzzle1Completed,
-    &Globals::level34puzzle1Completed, &Globals::level35puzzle1Completed,
-    &Globals::level36puzzle1Completed, &Globals::level4puzzle1Completed,
-    &Globals::level40puzzle1Completed, &Globals::level44puzzle1Completed,
-    &Globals::level45puzzle1Completed, &Globals::level46puzzle1Completed,
-    &Globals::level47puzzle1Completed, &Globals::level6puzzle1Completed,
-    &Globals::level07puzzle1Completed, &Globals::level8puzzle1Completed,
-    &Globals::level40puzzleCompleted,  &Globals::level47puzzleCompleted,
-};
-
+// Every puzzle-solved flag the rooms declare.
 void clearPuzzleFlags() {
     Globals& g = globals();
-    for (auto flag : puzzleFlags) g.*flag = false;
+    for (const std::string& name : puzzleFlagNames()) g.puzzleFlags[name] = false;
 }
 
 void showRatingPrompt() {

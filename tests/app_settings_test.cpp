@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 
+#include "app/gamerooms.h"
 #include "app/gamesettings.h"
 #include "app/globals.h"
 #include "app/startup.h"
@@ -162,11 +163,13 @@ TEST(Settings, AFileThatIsNotAnObjectIsKeptAsideBeforeTheDefaults) {
 // says which, the others keep what the file held, and the next save writes the record so
 // mended. A member that is missing takes its default without a word.
 TEST(Settings, AKnownMemberOfTheWrongTypeIsReadAsMeantAndTheFileKeptAside) {
+    const int last = roomCount();
+    const std::string lastText = std::to_string(last);
     struct Case {
         const char* member;
-        const char* value;  // JSON text; "" leaves the member out
+        std::string value;  // JSON text; "" leaves the member out
         json expected;
-        const char* note;  // what the line says of it; "" when nothing is said
+        std::string note;  // what the line says of it; "" when nothing is said
     } cases[] = {
         {"soundOn", "\"false\"", false, "soundOn \"false\" read as false"},
         {"soundOn", "0", false, "soundOn 0 read as false"},
@@ -177,9 +180,10 @@ TEST(Settings, AKnownMemberOfTheWrongTypeIsReadAsMeantAndTheFileKeptAside) {
         {"lastLevelOpened", "\"7\"", 7, "lastLevelOpened \"7\" read as 7"},
         {"lastLevelOpened", "7.5", 7, "lastLevelOpened 7.5 read as 7"},
         {"lastLevelOpened", "12.0", 12, "lastLevelOpened 12.0 read as 12"},
-        {"lastLevelOpened", "51", 50, "lastLevelOpened 51 read as 50"},
-        {"lastLevelOpened", "1e308", 50, "lastLevelOpened 1e+308 read as 50"},
-        {"lastLevelOpened", "9223372036854775808", 50, "read as 50"},
+        {"lastLevelOpened", std::to_string(last + 1), last,
+         "lastLevelOpened " + std::to_string(last + 1) + " read as " + lastText},
+        {"lastLevelOpened", "1e308", last, "lastLevelOpened 1e+308 read as " + lastText},
+        {"lastLevelOpened", "9223372036854775808", last, "read as " + lastText},
         {"lastLevelOpened", "0", 1, "lastLevelOpened 0 read as 1"},
         {"lastLevelOpened", "[9]", 1, "lastLevelOpened [9] not read, 1 used"},
         {"lastLevelOpened", "true", 1, "lastLevelOpened true not read, 1 used"},
@@ -195,11 +199,11 @@ TEST(Settings, AKnownMemberOfTheWrongTypeIsReadAsMeantAndTheFileKeptAside) {
         {"ratedUsCount", "7", 7, ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.member) + " = " + (*c.value ? c.value : "(missing)"));
+        SCOPED_TRACE(std::string(c.member) + " = " + (c.value.empty() ? "(missing)" : c.value));
         TempDir dir;
         json file = mySettings();
         file.erase(c.member);
-        if (*c.value) file[c.member] = json::parse(c.value);
+        if (!c.value.empty()) file[c.member] = json::parse(c.value);
         file["extra"] = "kept";
         writeFile(dir / "settings.json", file.dump());
         const std::string bytes = readFile(dir / "settings.json");
@@ -211,7 +215,7 @@ TEST(Settings, AKnownMemberOfTheWrongTypeIsReadAsMeantAndTheFileKeptAside) {
         Start start(dir.path());
         const std::string said = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(start.recordBeforeMenu, expected);
-        if (*c.note) {
+        if (!c.note.empty()) {
             EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
             EXPECT_NE(said.find(c.note), std::string::npos) << said;
             EXPECT_NE(said.find("settings.json.unreadable"), std::string::npos) << said;
@@ -226,11 +230,12 @@ TEST(Settings, AKnownMemberOfTheWrongTypeIsReadAsMeantAndTheFileKeptAside) {
     }
 }
 
-// Only rooms 1 to 50 exist: a lastLevelOpened outside them is brought inside on load.
+// Only rooms 1 to the last exist: a lastLevelOpened outside them is brought inside on load.
 TEST(Settings, LastLevelOpenedIsClampedOnLoad) {
+    const int last = roomCount();
     struct Case {
         int inFile, loaded;
-    } cases[] = {{0, 1}, {-3, 1}, {1, 1}, {27, 27}, {50, 50}, {51, 50}, {100000, 50}};
+    } cases[] = {{0, 1}, {-3, 1}, {1, 1}, {27, 27}, {last, last}, {last + 1, last}, {100000, last}};
     for (const Case& c : cases) {
         TempDir dir;
         json file = mySettings();
@@ -245,19 +250,20 @@ TEST(Settings, LastLevelOpenedIsClampedOnLoad) {
 
 // Every number of the record at the ends of its range and just beyond: what is inside
 // is loaded as it is, and what is beyond is read as the nearer end, whatever its size:
-// lastLevelOpened within rooms 1 to 50, the count within a whole number's range.
+// lastLevelOpened within rooms 1 to the last, the count within a whole number's range.
 TEST(Settings, NumbersAtTheirLimitsLoadAsTheyCan) {
+    const int last = roomCount();
     struct Case {
         const char* member;
         const char* inFile;  // JSON text
         int loaded;
     } cases[] = {
         {"lastLevelOpened", "-2147483648", 1},
-        {"lastLevelOpened", "2147483647", 50},
-        {"lastLevelOpened", "2147483648", 50},
+        {"lastLevelOpened", "2147483647", last},
+        {"lastLevelOpened", "2147483648", last},
         {"lastLevelOpened", "-2147483649", 1},
-        {"lastLevelOpened", "18446744073709551615", 50},
-        {"lastLevelOpened", "50.0", 50},
+        {"lastLevelOpened", "18446744073709551615", last},
+        {"lastLevelOpened", "12.0", 12},
         {"ratedUsCount", "-2147483648", std::numeric_limits<int>::min()},
         {"ratedUsCount", "-1", -1},
         {"ratedUsCount", "0", 0},

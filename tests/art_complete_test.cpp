@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/gamerooms.h"
 #include "app/gamesettings.h"
 #include "app/globals.h"
 #include "app/session.h"
@@ -101,7 +102,7 @@ TEST(ArtComplete, EveryScreenAndRoomNamesOnlyPicturesThatExist) {
         missing.check(named, screen);
     }
 
-    for (int n = 1; n <= 50; ++n) {
+    for (int n = 1; n <= roomCount(); ++n) {
         const std::string scene = "level" + std::to_string(n);
         player.enterRoom(n);
         look(player);
@@ -203,7 +204,8 @@ TEST(ArtComplete, WholeGamePlayThroughNeverDrawsAPlaceholder) {
                      session.engine().scenes().currentName());
     }
     // The play-through went everywhere: every room and the end screen.
-    for (int n = 1; n <= 50; ++n) EXPECT_TRUE(scenes.contains("level" + std::to_string(n))) << n;
+    for (int n = 1; n <= roomCount(); ++n)
+        EXPECT_TRUE(scenes.contains("level" + std::to_string(n))) << n;
     EXPECT_TRUE(scenes.contains("postgameselfpromo"));
 
     std::ostringstream report;

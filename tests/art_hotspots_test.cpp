@@ -43,7 +43,8 @@ namespace {
 
 const fs::path assetRoot = NIMBLEROOT_ASSET_ROOT;
 const fs::path roomDescriptions = NIMBLEROOT_ROOM_DESCRIPTIONS;
-constexpr int roomCount = 50;
+// Every room of the table.
+const int lastRoom = static_cast<int>(rooms::table().size());
 
 // Channels that differ by more than this count as a change (the pictures are JPEG).
 constexpr int changeTolerance = 48;
@@ -131,7 +132,7 @@ int targetOf(room::StateRoom& scene, const room::Step& row) {
 }
 
 engine::Image* pictureOf(const room::StateRoom& scene, int state) {
-    return state == room::door ? scene.doorOpen() : scene.statePicture(state);
+    return state == room::doorOpenState ? scene.doorOpen() : scene.statePicture(state);
 }
 
 // Calls `visit(scene, row, i)` for each row of room n that acts in a state picture, each
@@ -149,7 +150,7 @@ void forEachRow(int n, const Visit& visit) {
         player.enterRoom(n);
         auto& scene = dynamic_cast<room::StateRoom&>(*player.engine().scenes().current());
         const room::Step& row = room::hotspotRows(scene)[i];
-        if (row.state == room::door || !row.effect) continue;
+        if (row.state == room::doorOpenState || !row.effect) continue;
         visit(scene, row, i);
     }
 }
@@ -297,7 +298,7 @@ std::string roomName(const ::testing::TestParamInfo<int>& room) {
     return "room" + std::to_string(room.param);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRoom, ArtHotspots, ::testing::Range(1, roomCount + 1), roomName);
+INSTANTIATE_TEST_SUITE_P(EveryRoom, ArtHotspots, ::testing::Range(1, lastRoom + 1), roomName);
 
 }  // namespace
 
@@ -439,7 +440,7 @@ TEST_P(ArtSelectedItems, KeepTheirColoursAndLightAFrame) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRoom, ArtSelectedItems, ::testing::Range(1, roomCount + 1), roomName);
+INSTANTIATE_TEST_SUITE_P(EveryRoom, ArtSelectedItems, ::testing::Range(1, lastRoom + 1), roomName);
 
 }  // namespace
 
@@ -601,7 +602,7 @@ std::vector<Area> doorAreas(const art::Picture& picture) {
 std::vector<std::pair<int, room::HitRect>> doorRows(int n) {
     std::vector<std::pair<int, room::HitRect>> out;
     forEachRow(n, [&](room::StateRoom& scene, const room::Step& row, size_t) {
-        if (targetOf(scene, row) == room::door) out.emplace_back(row.state, row.rect);
+        if (targetOf(scene, row) == room::doorOpenState) out.emplace_back(row.state, row.rect);
     });
     return out;
 }
@@ -791,7 +792,7 @@ TEST_P(ArtOpenDoors, ShowTheRoomAsItsLastStateLeftIt) {
                                   << best;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRoom, ArtOpenDoors, ::testing::Range(1, roomCount + 1), roomName);
+INSTANTIATE_TEST_SUITE_P(EveryRoom, ArtOpenDoors, ::testing::Range(1, lastRoom + 1), roomName);
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 
+#include "app/gamerooms.h"
 #include "app/gamesettings.h"
 #include "app/session.h"
 #include "engine/files.h"
@@ -139,7 +140,7 @@ TEST(SaveFaults, KilledWhileSavingTheFileIsAlwaysAWholeRecord) {
     const auto recordOf = [](int n) {
         GameSettings s;
         // Rooms only go up: a save keeps the highest on disk.
-        s.lastLevelOpened = std::min(50, 1 + n);
+        s.lastLevelOpened = std::min(roomCount(), 1 + n);
         s.ratedUsCount = n;
         s.latesthighlight =
             std::string(48 * 1024, static_cast<char>('a' + n % 26)) + std::to_string(n);

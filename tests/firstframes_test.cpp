@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/gamerooms.h"
 #include "engine/firstframes.h"
 #include "play.h"
 #include "tools/firstframes/firstframes.h"
@@ -22,6 +23,8 @@ Names ahead(play::Player& player) { return player.engine().scenes().current()->s
 }  // namespace
 
 TEST(ScenesAhead, EachScreenAndRoomNamesWhereItLeads) {
+    const int last = roomCount();
+    const std::string lastRoom = "level" + std::to_string(last);
     const struct {
         int lastLevelOpened;
         std::string scene;  // a room by its number after "level"
@@ -30,11 +33,11 @@ TEST(ScenesAhead, EachScreenAndRoomNamesWhereItLeads) {
         {1, "menu", {"levels"}},
         {1, "levels", {"level1"}},  // a new player
         {12, "levels", {"level1", "level12"}},
-        {50, "levels", {"level1", "level50"}},
+        {last, "levels", {"level1", lastRoom}},
         {7, "level7", {"level8"}},
-        {49, "level49", {"level50"}},
-        {50, "level50", {"postgameselfpromo"}},
-        {50, "postgameselfpromo", {"menu"}},
+        {last - 1, "level" + std::to_string(last - 1), {lastRoom}},
+        {last, lastRoom, {"postgameselfpromo"}},
+        {last, "postgameselfpromo", {"menu"}},
     };
     for (const auto& c : cases) {
         play::Player player("scenes-ahead");
@@ -83,7 +86,7 @@ TEST(FirstFramesTable, TheBuildsTableIsCurrent) {
     }
     // This program has test rooms of its own besides the game's: those are not built.
     Names game{"menu", "levels", "postgameselfpromo"};
-    for (int n = 1; n <= 50; ++n) game.push_back("level" + std::to_string(n));
+    for (int n = 1; n <= roomCount(); ++n) game.push_back("level" + std::to_string(n));
     for (const std::string& scene : game)
         EXPECT_TRUE(built->scenes().contains(scene)) << scene << " is missing";
 }

@@ -89,8 +89,8 @@ TEST(GuideSteps, RunsOfTapsAreCounted) {
               "green lamp 3.");
     const std::vector<std::string> told = toldSteps(47);
     EXPECT_NE(std::find(told.begin(), told.end(),
-                        "The painting's clock: the green hand on 12, the pink hand on 7. Tap the "
-                        "clock 7 times to set it the same way."),
+                        "The painting's clock: the green hand on 12, the pink hand on 7. The "
+                        "answer is 35, 12. Tap the clock 7 times to set it the same way."),
               told.end());
 }
 

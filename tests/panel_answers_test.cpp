@@ -74,7 +74,7 @@ TEST(PanelAnswers, EachAnswerIsThePositionThatShowsIt) {
     };
     for (const auto& c : cases) {
         PuzzleArt art = c.field.make();
-        art.panel->setAnswers({c.answer});
+        ASSERT_TRUE(art.panel->setAnswers({c.answer}));
         ASSERT_EQ(art.panel->checkedFields().size(), 1u) << c.field.what;
         EXPECT_EQ(art.panel->checkedFields()[0].second, c.position)
             << c.field.what << " \"" << c.answer << "\"";
@@ -83,10 +83,10 @@ TEST(PanelAnswers, EachAnswerIsThePositionThatShowsIt) {
 
 // Entering the answer sets the flag; the panel is not solved before.
 TEST(PanelAnswers, EnteringTheAnswerSolvesThePanel) {
-    globals().level4puzzle1Completed.reset();
+    globals().puzzleFlags["level4puzzle1Completed"].reset();
     PuzzleArt art = panelOf(TextField{"text1", 100, 200, TextList::Letters});
-    art.panel->setFlag(&Globals::level4puzzle1Completed);
-    art.panel->setAnswers({"C"});
+    art.panel->setFlag("level4puzzle1Completed");
+    ASSERT_TRUE(art.panel->setAnswers({"C"}));
     engine::DisplayObject& field = *art.panel->checkedFields()[0].first;
     const std::vector<bool> afterEachTap = {false, false, true, false};  // A, B, C, D
     for (bool expected : afterEachTap) {
@@ -117,13 +117,8 @@ TEST(PanelAnswers, AnAnswerThatCannotBeEnteredNamesTheField) {
     };
     for (const auto& c : cases) {
         PuzzleArt art = c.field.make();
-        std::string message;
-        try {
-            art.panel->setAnswers(c.answers);
-        } catch (const std::invalid_argument& e) {
-            message = e.what();
-        }
-        EXPECT_EQ(message, c.message) << c.field.what;
+        const engine::Status answered = art.panel->setAnswers(c.answers);
+        EXPECT_EQ(answered ? "" : answered.error(), c.message) << c.field.what;
     }
 }
 

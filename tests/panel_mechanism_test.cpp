@@ -57,7 +57,7 @@ TEST(PanelMechanism, ReopensAsItWasLeft) {
     EXPECT_FALSE(p.hasText("B"));
     p.tap(50, 160);
     EXPECT_TRUE(p.hasText("B"));
-    EXPECT_EQ(globals().level4puzzle1Completed, false);
+    EXPECT_EQ(globals().puzzleFlags["level4puzzle1Completed"], false);
 }
 
 // The menu clears the flags: solved, away to the menu and back, the panel is unsolved.
@@ -66,10 +66,10 @@ TEST(PanelMechanism, MenuClearsTheFlag) {
     p.enterRoom(6);
     p.tap(50, 160);
     for (int i = 0; i < 9; ++i) p.tap(160, 200);
-    ASSERT_EQ(globals().level6puzzle1Completed, true);
+    ASSERT_EQ(globals().puzzleFlags["level6puzzle1Completed"], true);
     p.back();
     ASSERT_EQ(p.scene(), "menu");
-    EXPECT_EQ(globals().level6puzzle1Completed, false);
+    EXPECT_EQ(globals().puzzleFlags["level6puzzle1Completed"], false);
     p.enterRoom(6);
     p.tap(50, 160);
     EXPECT_TRUE(p.hasText("*"));

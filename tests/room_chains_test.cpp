@@ -25,11 +25,11 @@ TEST(ChainRooms, Room23Tiles) {
     ASSERT_TRUE(p.showing("assets/screen.png"));
     const int taps[] = {6, 7, 8, 3, 4, 5, 0, 1, 2};
     for (int t = 0; t < 9; ++t) tapTimes(p, 90.0 + 70 * (t % 3), 90.0 + 70 * (t / 3), taps[t]);
-    EXPECT_EQ(globals().level23puzzle1Completed, true);
+    EXPECT_EQ(globals().puzzleFlags["level23puzzle1Completed"], true);
     tapTimes(p, 90, 230, 9);  // nine taps bring a tile round: still solved
-    EXPECT_EQ(globals().level23puzzle1Completed, true);
+    EXPECT_EQ(globals().puzzleFlags["level23puzzle1Completed"], true);
     p.tap(160, 90);
-    EXPECT_EQ(globals().level23puzzle1Completed, false);
+    EXPECT_EQ(globals().puzzleFlags["level23puzzle1Completed"], false);
     tapTimes(p, 160, 90, 8);
     p.tap(165, 295);
     EXPECT_TRUE(p.showing(dir(23) + "2_door_open.jpg"));
@@ -132,13 +132,13 @@ TEST(ChainRooms, Room47ClockAndName) {
     EXPECT_TRUE(p.showing(dir(47) + "7-card-removed.jpg"));
     p.tap(60, 165);
     tapTimes(p, 160, 230, 8);
-    EXPECT_EQ(globals().level47puzzleCompleted, false);
+    EXPECT_EQ(globals().puzzleFlags["level47puzzleCompleted"], false);
     tapTimes(p, 160, 230, 4 + 1 + 6);  // round to 12, the 13th moves the hour, then on to 7
-    EXPECT_EQ(globals().level47puzzleCompleted, false);
+    EXPECT_EQ(globals().puzzleFlags["level47puzzleCompleted"], false);
     p.tap(160, 310);  // wrong: closes
     p.tap(60, 165);
     tapTimes(p, 160, 230, 151 - 19);
-    EXPECT_EQ(globals().level47puzzleCompleted, true);
+    EXPECT_EQ(globals().puzzleFlags["level47puzzleCompleted"], true);
     p.tap(160, 310);
     EXPECT_TRUE(p.hasText("Name:"));
     tapTimes(p, 205, 200, 1);

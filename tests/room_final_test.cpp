@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/gamerooms.h"
 #include "play.h"
 
 namespace {
@@ -109,8 +110,8 @@ TEST(FinalRooms, Room49PopperAndFeedback) {
     EXPECT_EQ(p.scene(), "level50");
 }
 
-// Room 50: the spray then the cloth leaves the cloth selected, ready to wipe; the door
-// leads to the end screen and saves nothing.
+// Room 50: the spray then the cloth leaves the cloth selected, ready to wipe; the door, the
+// last room's of the game, leads to the end screen and saves nothing.
 TEST(FinalRooms, Room50SprayedClothAndTheWayOut) {
     play::Player p("room50");
     p.enterRoom(50);
@@ -132,6 +133,10 @@ TEST(FinalRooms, Room50SprayedClothAndTheWayOut) {
     typeCode(p, "132");
     const auto saved = p.dump()["settings"];
     p.tap(160, 200);
+    if (roomCount() > 50) {  // a game with rooms after it
+        EXPECT_EQ(p.scene(), "level51");
+        return;
+    }
     EXPECT_EQ(p.scene(), "postgameselfpromo");
     EXPECT_EQ(globals().levelInPlay, 50);
     EXPECT_EQ(p.dump()["settings"], saved);

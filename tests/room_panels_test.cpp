@@ -49,10 +49,10 @@ TEST(PanelRooms, ListsWrap) {
     p.tap(50, 160);
     for (int i = 0; i < 9; ++i) p.tap(160, 200);
     EXPECT_TRUE(p.hasText("I"));
-    EXPECT_EQ(globals().level6puzzle1Completed, true);
+    EXPECT_EQ(globals().puzzleFlags["level6puzzle1Completed"], true);
     p.tap(160, 200);
     EXPECT_TRUE(p.hasText("*"));
-    EXPECT_EQ(globals().level6puzzle1Completed, false);
+    EXPECT_EQ(globals().puzzleFlags["level6puzzle1Completed"], false);
 }
 
 // A text field reacts only within its current text: beside the narrow "*" is a miss.
@@ -92,7 +92,7 @@ TEST(PanelRooms, Room4WordOpensTheDoorFromTheFirstState) {
     for (const auto& l : letters) {
         for (int i = 0; i < l.taps; ++i) p.tap(l.x, 200);
     }
-    EXPECT_EQ(globals().level4puzzle1Completed, true);
+    EXPECT_EQ(globals().puzzleFlags["level4puzzle1Completed"], true);
     p.tap(165, 245);
     EXPECT_TRUE(p.showing(dir(4) + "4_door_open.jpg"));
     EXPECT_FALSE(p.showing("assets/screen.png"));

@@ -1,10 +1,10 @@
-// The table of rooms and the plans it lists: every room from 1 to 50, and answers the
-// builder checks against what the room's panels can show.
+// The table of rooms and the plans it lists: every room from the first to the last, and
+// answers, flags and names the builder checks against what the room has.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -13,7 +13,6 @@
 #include "app/session.h"
 #include "numpad_keys.h"
 #include "play.h"
-#include "rooms/framework/hint.h"
 #include "rooms/rooms.h"
 
 namespace {
@@ -23,14 +22,15 @@ using namespace room;
 // Room N is the table's Nth line, and each room's scene is the one registered under its name.
 TEST(RoomPlan, TheTableListsEveryRoomInOrder) {
     const auto table = rooms::table();
-    ASSERT_EQ(static_cast<int>(table.size()), hint::roomCount);
+    ASSERT_FALSE(table.empty());
+    EXPECT_EQ(roomCount(), static_cast<int>(table.size())) << "the count the game was given";
     for (size_t i = 0; i < table.size(); ++i) {
         EXPECT_EQ(table[i].number, static_cast<int>(i) + 1);
         EXPECT_NE(engine::SceneRegistry::global().find(sceneName(table[i].number)), nullptr)
             << table[i].number;
     }
     EXPECT_THROW(rooms::planOf(0), std::out_of_range);
-    EXPECT_THROW(rooms::planOf(51), std::out_of_range);
+    EXPECT_THROW(rooms::planOf(static_cast<int>(table.size()) + 1), std::out_of_range);
 }
 
 // Every panel of every plan takes the answers written for it, and has a layer.
@@ -39,8 +39,9 @@ TEST(RoomPlan, EveryPanelTakesItsAnswers) {
         const RoomPlan plan = e.plan();
         for (size_t i = 0; i < plan.panels.size(); ++i) {
             PuzzleArt art = plan.panels[i].getPuzzle();
-            EXPECT_NO_THROW(art.panel->setAnswers(plan.panels[i].answers))
-                << "room " << e.number << ", panel " << i + 1;
+            const engine::Status answered = art.panel->setAnswers(plan.panels[i].answers);
+            EXPECT_TRUE(answered) << (answered ? "" : answered.error()) << "room " << e.number
+                                  << ", panel " << i + 1;
             const bool layered =
                 std::any_of(plan.layers.begin(), plan.layers.end(), [i](const Layer& l) {
                     return l.kind == Layer::Kind::Panel && l.panel == static_cast<int>(i);
@@ -126,10 +127,11 @@ PuzzleArt oneLetter() {
 RoomPlan letterRoom(std::vector<std::string> answers, std::vector<Layer> layers) {
     return {.art = {[] { return statePictures("fixture/", {"1.png"}); },
                     [] { return doorPicture("fixture/door.png"); }, [] { return inventory(); }},
+            .flags = {"level6puzzle1Completed"},
             .layers = std::move(layers),
             .panels = {{.getPuzzle = oneLetter,
                         .answers = std::move(answers),
-                        .flag = &Globals::level6puzzle1Completed}}};
+                        .flag = "level6puzzle1Completed"}}};
 }
 
 // A plan the builder cannot build is refused on entering the room, naming the room, the
@@ -143,32 +145,45 @@ TEST(RoomPlan, APlanThatCannotBeBuiltNamesTheRoomAndTheField) {
     } cases[] = {
         {{"A"},
          {States, panelLayer(), Pad, Door},
-         "level1, pad: no code in the plan",
+         "level1, padCode: no code in the plan; give the Pad layer a .padCode",
          std::nullopt},
-        {{"A"}, {States, panelLayer(), Pad, Door}, "level1, pad: \"\" cannot be entered", ""},
         {{"A"},
          {States, panelLayer(), Pad, Door},
-         "level1, pad: \"4O71\" cannot be entered",
+         "level1, padCode: \"\" cannot be entered; the pad has digit keys alone",
+         ""},
+        {{"A"},
+         {States, panelLayer(), Pad, Door},
+         "level1, padCode: \"4O71\" cannot be entered; the pad has digit keys alone",
          "4O71"},
         {{"A"}, {States, panelLayer(), Pad, Door}, "", "0123456789"},
         {{"0"},
          {States, panelLayer(), Door},
-         "level1, panel 1: field text1: \"0\" cannot be entered there"},
-        {{"A", "B"}, {States, panelLayer(), Door}, "level1, panel 1: answers wanted: 1, given: 2"},
-        {{"A"}, {States, Door}, "level1, panel 1: no layer in the plan"},
+         "level1, panel 1: field text1: \"0\" cannot be entered there; write one answer per "
+         "field, as the player enters it"},
+        {{"A", "B"},
+         {States, panelLayer(), Door},
+         "level1, panel 1: answers wanted: 1, given: 2; write one answer per field, as the player "
+         "enters it"},
+        {{"A"},
+         {States, Door},
+         "level1, panel 1: no layer in the plan; add panelLayer(0) to .layers"},
         {{"A"},
          {States, panelLayer(), SortingPictures, Door},
-         "level1: no sorting pictures in the plan"},
+         "level1, sorting: no sorting pictures in the plan; give the SortingPictures layer a "
+         ".sorting"},
         {{"A"},
          {States, panelLayer(), MatchingPictures, Door},
-         "level1: no matching pictures in the plan"},
+         "level1, matching: no matching pictures in the plan; give the MatchingPictures layer a "
+         ".matching"},
         {{"A"},
          {States, panelLayer(), pictures([] { return closeUp("fixture/a.png"); }, {}), Door},
-         "level1: a pictures layer makes 1 pictures for 0 names"},
+         "level1, layers: a pictures layer makes 1 pictures for 0 names; give one name per "
+         "picture (\"\" for none)"},
         {{"A"},
          {States, panelLayer(), closeUps([] { return closeUp("fixture/a.png"); }, {"a", "b"}),
           Door},
-         "level1: a pictures layer makes 1 pictures for 2 names"},
+         "level1, layers: a pictures layer makes 1 pictures for 2 names; give one name per "
+         "picture (\"\" for none)"},
         {{"A"},
          {States, panelLayer(), closeUp("a", [] { return closeUp("fixture/a.png"); }), Door},
          ""},
@@ -189,6 +204,98 @@ TEST(RoomPlan, APlanThatCannotBeBuiltNamesTheRoomAndTheField) {
             message = e.what();
         }
         EXPECT_EQ(message, c.message);
+    }
+}
+
+// The message the first build of room 1 fails with; empty when it builds.
+std::string buildFailure(const RoomPlan& plan) {
+    engine::SceneRegistry scenes = engine::SceneRegistry::global();
+    scenes.add("level1", [plan] { return std::make_unique<PlannedRoom>(1, plan); });
+    GameSession session({play::freshDataDir("room-plan-names"), "android", false, &scenes});
+    gamesettings().lastLevelOpened = 1;
+    globals().levelInPlay = 1;
+    try {
+        session.engine().scenes().gotoScene("level1");
+        session.engine().settle();
+    } catch (const std::invalid_argument& e) {
+        return e.what();
+    }
+    return "";
+}
+
+// A flag, a state, an item or an object the plan names and the room does not have stops
+// the build at once, before the first touch, naming the field and the remedy.
+TEST(RoomPlan, ANameTheRoomDoesNotHaveStopsTheBuild) {
+    const struct {
+        const char* what;
+        std::function<void(RoomPlan&)> change;
+        std::string message;
+    } cases[] = {
+        {"as written", [](RoomPlan&) {}, ""},
+        {"a panel's undeclared flag", [](RoomPlan& p) { p.flags.clear(); },
+         "level1, panel 1, flag: the flag \"level6puzzle1Completed\" is not declared in the plan; "
+         "add it to .flags"},
+        {"a row reading an undeclared flag",
+         [](RoomPlan& p) {
+             p.steps = {{1, {0, 100, 0, 100}, always, openPanel()},
+                        {1, {0, 100, 0, 100}, !flag("level7done"), sound()}};
+         },
+         "level1, steps, row 2: the flag \"level7done\" is not declared in the plan; add it to "
+         ".flags"},
+        {"a row in a state with no picture",
+         [](RoomPlan& p) {
+             p.steps = {{2, {0, 100, 0, 100}, always, sound()}};
+         },
+         "level1, steps, row 1: state 2 has no picture: the room has state pictures 1 to 1; add "
+         "it to getMainRoom or mend the plan"},
+        {"a named state with no picture",
+         [](RoomPlan& p) {
+             p.namedStates = {{"shelf", 3}};
+         },
+         "level1, namedStates, shelf: state 3 has no picture: the room has state pictures 1 to 1; "
+         "add it to getMainRoom or mend the plan"},
+        {"a reaction of an unknown item",
+         [](RoomPlan& p) { p.reactions = {closeUpWhileSelected("key", "keyCloseUp")}; },
+         "level1, reactions: no item \"key\" in the briefcase; name one of getBriefcase's items"},
+        {"an unknown item hidden at the door", [](RoomPlan& p) { p.itemsHiddenAtDoor = {"rope"}; },
+         "level1, itemsHiddenAtDoor: no item \"rope\" in the briefcase; name one of "
+         "getBriefcase's items"},
+        {"a row picking up an unknown item",
+         [](RoomPlan& p) {
+             p.steps = {{1, {0, 100, 0, 100}, always, pickUp(1, {"key"})}};
+         },
+         "level1, steps, row 1: no item \"key\" in the briefcase; name one of getBriefcase's "
+         "items"},
+        {"a row asking for an unknown item selected",
+         [](RoomPlan& p) {
+             p.steps = {{1, {0, 100, 0, 100}, selected("oil"), sound()}};
+         },
+         "level1, steps, row 1: no item \"oil\" in the briefcase; name one of getBriefcase's "
+         "items"},
+        {"a row showing an unknown close-up",
+         [](RoomPlan& p) {
+             p.steps = {{1, {0, 100, 0, 100}, always, sound() + show("photo")}};
+         },
+         "level1, steps, row 1: no object named \"photo\"; name it in one of the layers"},
+        {"an OK that hides an unknown object",
+         [](RoomPlan& p) { p.panels[0].onSolved = hide("lid") + showDoor(); },
+         "level1, panel 1, onSolved: no object named \"lid\"; name it in one of the layers"},
+        {"a touch of an unknown close-up",
+         [](RoomPlan& p) {
+             p.touches = {{"photo", sound()}};
+         },
+         "level1, touches: no object named \"photo\"; name it in one of the layers"},
+        {"a row showing a named panel",
+         [](RoomPlan& p) {
+             p.panels[0].name = "panel";
+             p.steps = {{1, {0, 100, 0, 100}, hidden("panel"), show("panel")}};
+         },
+         ""},
+    };
+    for (const auto& c : cases) {
+        RoomPlan plan = letterRoom({"A"}, {States, Keys, InventoryBar, panelLayer(), Door});
+        c.change(plan);
+        EXPECT_EQ(buildFailure(plan), c.message) << c.what;
     }
 }
 

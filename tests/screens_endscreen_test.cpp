@@ -12,7 +12,7 @@ namespace {
 using nlohmann::json;
 using screens_test::Game;
 
-// Room 50's door leads here.
+// The last room's door leads here.
 void finishTheGame(Game& game) {
     game.engine().scenes().gotoScene("postgameselfpromo");
     game.engine().settle();

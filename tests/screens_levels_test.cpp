@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "app/gamerooms.h"
 #include "app/gamesettings.h"
 
 #include "screens_play.h"
@@ -49,6 +50,10 @@ std::map<int, bool> tilesOnScreen(Game& game) {
 // Screen places of the tiles before any scroll: columns at x 55 to 275, rows from y 135.
 engine::Point tile(int n) { return {55.0 * ((n - 1) % 5 + 1), 80 + 55.0 * ((n - 1) / 5 + 1)}; }
 
+// How far the grid scrolls: its content ends half a tile below the last row of tiles, and
+// the scroll area is 355 high.
+double scrollRange() { return 55.0 * ((roomCount() + 4) / 5) + 50 - 355; }
+
 void scrollToTheEnd(Game& game) {
     game.drag(160, 420, 160, 100);
     game.wait(1000);
@@ -58,7 +63,7 @@ void scrollToTheEnd(Game& game) {
 
 // Rooms up to the highest reached show open, the rest locked; the eleventh row never shows.
 TEST(LevelSelect, ShowsRoomsOpenUpToTheHighestReached) {
-    for (int last : {1, 12, 50}) {
+    for (int last : {1, 12, roomCount()}) {
         SCOPED_TRACE("lastLevelOpened " + std::to_string(last));
         Game game(reached(last));
         game.tap(160, 240);
@@ -67,10 +72,10 @@ TEST(LevelSelect, ShowsRoomsOpenUpToTheHighestReached) {
         EXPECT_EQ(seen.begin()->first, 1);
         scrollToTheEnd(game);
         for (auto [n, open] : tilesOnScreen(game)) seen[n] = open;
-        ASSERT_EQ(seen.size(), 50u);
+        ASSERT_EQ(static_cast<int>(seen.size()), roomCount());
         for (auto [n, open] : seen) {
             EXPECT_GE(n, 1);
-            EXPECT_LE(n, 50);
+            EXPECT_LE(n, roomCount());
             EXPECT_EQ(open, n <= last) << "room " << n;
         }
     }
@@ -111,7 +116,7 @@ TEST(LevelSelect, MovingMoreThanFiveUnitsScrollsInsteadOfEntering) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("moved " + std::to_string(c.dx) + ", " + std::to_string(c.dy));
-        Game game(reached(50));
+        Game game(reached(roomCount()));
         game.tap(160, 240);
         const engine::Point start = tile(3);
         game.run("down " + std::to_string(start.x) + " " + std::to_string(start.y));
@@ -142,8 +147,9 @@ TEST(LevelSelect, GridFollowsTheFingerWithinItsContent) {
     game.run("move 110 270");
     EXPECT_DOUBLE_EQ(game.where("1").y, 135 - 30);
     game.run("move 110 -200");
-    EXPECT_DOUBLE_EQ(game.where("1").y, 135 - 245);  // the end of the content
-    EXPECT_DOUBLE_EQ(game.where("50").y, 80 + 550 - 245);
+    EXPECT_DOUBLE_EQ(game.where("1").y, 135 - scrollRange());  // the end of the content
+    // The last tile ends half a tile above the bottom of the area.
+    EXPECT_DOUBLE_EQ(game.where(std::to_string(roomCount())).y, 80 + 355 - 25 - 25);
     game.run("move 110 200");
     game.wait(200);  // held still: no flick
     game.run("up 110 200");
@@ -158,7 +164,7 @@ TEST(LevelSelect, GridFollowsTheFingerWithinItsContent) {
 // A touch that goes down on the edge of an open tile and slides into the gap beside it
 // neither scrolls the grid nor enters the room.
 TEST(LevelSelect, SlidingOffATileIntoTheGapDoesNothing) {
-    Game game(reached(50));
+    Game game(reached(roomCount()));
     game.tap(160, 240);
     game.run("down 160 420\nmove 160 400\nwait 200\nup 160 400");  // scrolled by 20, held
     ASSERT_DOUBLE_EQ(game.where("1").y, 115);
@@ -177,12 +183,12 @@ TEST(LevelSelect, FlickCoastsAndSettlesWithinASecond) {
         game.tap(160, 240);
         game.drag(160, 420, 160, 420 - distance);
         const double released = game.where("1").y;
-        EXPECT_DOUBLE_EQ(released, std::max(135 - distance, 135.0 - 245));
+        EXPECT_DOUBLE_EQ(released, std::max(135 - distance, 135.0 - scrollRange()));
         game.wait(1000);
         const double settled = game.where("1").y;
         EXPECT_LE(settled, released);
-        EXPECT_GE(settled, 135 - 245);
-        if (distance < 245) {
+        EXPECT_GE(settled, 135 - scrollRange());
+        if (distance < scrollRange()) {
             EXPECT_LT(settled, released);  // it coasted
         }
         game.wait(1000);
@@ -192,9 +198,9 @@ TEST(LevelSelect, FlickCoastsAndSettlesWithinASecond) {
 
 // The last rooms are reached by scrolling, and entered from there.
 TEST(LevelSelect, LastRoomsAreReachedByScrolling) {
-    for (int n : {31, 44, 50}) {
+    for (int n : {31, 44, roomCount()}) {
         SCOPED_TRACE("room " + std::to_string(n));
-        Game game(reached(50));
+        Game game(reached(roomCount()));
         game.tap(160, 240);
         scrollToTheEnd(game);
         const auto texts = game.texts();

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <set>
+#include <string>
 
 #include "app/buildconfig.h"
+#include "app/gamerooms.h"
 #include "app/globals.h"
 #include "drawn.h"
 #include "screens_play.h"
@@ -362,41 +365,29 @@ TEST(Menu, RebuiltAfterARoomButNotAfterTheLevelSelect) {
     }
 }
 
-// Every solved panel is forgotten when the menu comes on screen.
+// Every solved panel is forgotten when the menu comes on screen: the flags the rooms' plans
+// declare, each under its own name.
 TEST(Menu, ClearsEverySolvedPanel) {
-    struct Flag {
-        const char* name;
-        std::optional<bool> Globals::*field;
-    } flags[] = {
-        {"level43puzzle1Completed", &Globals::level43puzzle1Completed},
-        {"level11puzzle1Completed", &Globals::level11puzzle1Completed},
-        {"level12puzzle1Completed", &Globals::level12puzzle1Completed},
-        {"level16puzzle1Completed", &Globals::level16puzzle1Completed},
-        {"level20puzzle1Completed", &Globals::level20puzzle1Completed},
-        {"level22puzzle1Completed", &Globals::level22puzzle1Completed},
-        {"level23puzzle1Completed", &Globals::level23puzzle1Completed},
-        {"level31puzzle1Completed", &Globals::level31puzzle1Completed},
-        {"level34puzzle1Completed", &Globals::level34puzzle1Completed},
-        {"level35puzzle1Completed", &Globals::level35puzzle1Completed},
-        {"level36puzzle1Completed", &Globals::level36puzzle1Completed},
-        {"level4puzzle1Completed", &Globals::level4puzzle1Completed},
-        {"level40puzzle1Completed", &Globals::level40puzzle1Completed},
-        {"level44puzzle1Completed", &Globals::level44puzzle1Completed},
-        {"level45puzzle1Completed", &Globals::level45puzzle1Completed},
-        {"level46puzzle1Completed", &Globals::level46puzzle1Completed},
-        {"level47puzzle1Completed", &Globals::level47puzzle1Completed},
-        {"level6puzzle1Completed", &Globals::level6puzzle1Completed},
-        {"level07puzzle1Completed", &Globals::level07puzzle1Completed},
-        {"level8puzzle1Completed", &Globals::level8puzzle1Completed},
-        {"level40puzzleCompleted", &Globals::level40puzzleCompleted},
-        {"level47puzzleCompleted", &Globals::level47puzzleCompleted},
+    const std::set<std::string> flags = {
+        "level43puzzle1Completed", "level11puzzle1Completed", "level12puzzle1Completed",
+        "level16puzzle1Completed", "level20puzzle1Completed", "level22puzzle1Completed",
+        "level23puzzle1Completed", "level31puzzle1Completed", "level34puzzle1Completed",
+        "level35puzzle1Completed", "level36puzzle1Completed", "level4puzzle1Completed",
+        "level40puzzle1Completed", "level44puzzle1Completed", "level45puzzle1Completed",
+        "level46puzzle1Completed", "level47puzzle1Completed", "level6puzzle1Completed",
+        "level07puzzle1Completed", "level8puzzle1Completed",  "level40puzzleCompleted",
+        "level47puzzleCompleted",
     };
+    const std::set<std::string> declared(puzzleFlagNames().begin(), puzzleFlagNames().end());
+    for (const std::string& f : flags) EXPECT_TRUE(declared.contains(f)) << f << " is declared";
     Game game;
-    for (const Flag& f : flags) EXPECT_EQ(globals().*f.field, false) << f.name << " on start";
+    for (const std::string& f : declared) {
+        EXPECT_EQ(globals().puzzleFlags[f], false) << f << " on start";
+    }
     game.tap(160, 240);
-    for (const Flag& f : flags) globals().*f.field = true;  // as the rooms' panels do
+    for (const std::string& f : declared) globals().puzzleFlags[f] = true;  // as panels do
     game.tap(50, 50);
-    for (const Flag& f : flags) EXPECT_EQ(globals().*f.field, false) << f.name;
+    for (const std::string& f : declared) EXPECT_EQ(globals().puzzleFlags[f], false) << f;
 }
 
 // The house advertising client: ready once, half a second after start, telling its name on
@@ -529,7 +520,7 @@ TEST(Menu, BackKeyEndsTheRunOnlyWhereNoScreenHandlesIt) {
         Game game;
         if (std::string(c.scene) == "levels") game.tap(160, 240);
         if (std::string(c.scene) == "postgameselfpromo") {
-            game.engine().scenes().gotoScene(c.scene);  // as room 50's door does
+            game.engine().scenes().gotoScene(c.scene);  // as the last room's door does
             game.engine().settle();
         }
         ASSERT_EQ(game.scene(), c.scene);

@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/gamerooms.h"
 #include "app/session.h"
 #include "driver_lines.h"
 #include "engine/engine.h"
@@ -39,7 +40,7 @@ class StandInRoom : public engine::Scene {
 
 inline engine::SceneRegistry scenesWithEveryRoom() {
     engine::SceneRegistry scenes = engine::SceneRegistry::global();
-    for (int n = 1; n <= 50; ++n) {
+    for (int n = 1; n <= roomCount(); ++n) {
         const std::string name = "level" + std::to_string(n);
         if (!scenes.find(name)) scenes.add(name, [] { return std::make_unique<StandInRoom>(); });
     }

@@ -1,4 +1,5 @@
-// The hint table: a hint for every room, and none that gives the answer away.
+// The rooms' hints, each in its plan: a hint for every room, and none that gives the answer
+// away.
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "rooms/framework/hint.h"
+#include "rooms/framework/roomkeys.h"
+#include "rooms/rooms.h"
 
 namespace {
 
@@ -29,18 +31,19 @@ std::vector<std::string> tokens(const std::string& text) {
 
 }  // namespace
 
-// Rooms 1 to 50 each have a hint of their own, a finished sentence; any other number has
+// Every room of the table has a hint of its own, a finished sentence; any other number has
 // none.
 TEST(SkeletonHint, EveryRoomHasItsOwn) {
     std::set<std::string> seen;
-    for (int room = 1; room <= 50; ++room) {
-        const std::string& h = hint::forRoom(room);
+    const int last = static_cast<int>(rooms::table().size());
+    for (int room = 1; room <= last; ++room) {
+        const std::string h = room::hintOf(room);
         EXPECT_FALSE(h.empty()) << room;
         EXPECT_TRUE(h.ends_with(".") || h.ends_with("?")) << room << ": " << h;
         EXPECT_TRUE(std::isupper(static_cast<unsigned char>(h.front()))) << room << ": " << h;
         EXPECT_TRUE(seen.insert(h).second) << room << " repeats another room's hint";
     }
-    for (int room : {-1, 0, 51, 60}) EXPECT_EQ(hint::forRoom(room), "") << room;
+    for (int room : {-1, 0, last + 1, last + 10}) EXPECT_EQ(room::hintOf(room), "") << room;
 }
 
 // A hint points the way; it never names the code or the word that opens the door.
@@ -62,10 +65,10 @@ TEST(SkeletonHint, NoHintGivesTheAnswer) {
         {49, {"15", "fifteen"}}, {50, {"132"}},
     };
     for (const Case& c : cases) {
-        const std::vector<std::string> words = tokens(hint::forRoom(c.room));
+        const std::vector<std::string> words = tokens(room::hintOf(c.room));
         for (const std::string& a : c.answer) {
             EXPECT_EQ(std::find(words.begin(), words.end(), a), words.end())
-                << "room " << c.room << " gives away \"" << a << "\": " << hint::forRoom(c.room);
+                << "room " << c.room << " gives away \"" << a << "\": " << room::hintOf(c.room);
         }
     }
 }

@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "app/gamerooms.h"
 #include "app/gamesettings.h"
 #include "app/globals.h"
 #include "app/session.h"
 #include "app/sfx.h"
 #include "app/timer_transition_cancellation.h"
-#include "rooms/framework/hint.h"
 #include "rooms/framework/hitrect.h"
+#include "rooms/framework/roomkeys.h"
 #include "rooms/framework/roomscene.h"
 #include "tests/app_testing.h"
 
@@ -92,7 +93,9 @@ const json firstState = {room60 + "1-room.jpg",  "assets/home.png",      "assets
 
 class SkeletonRoom : public ::testing::Test {
   protected:
-    SkeletonRoom() : session(SessionOptions{dir.path(), "android", false}) {}
+    // Room 60 stands in a game of 61 rooms, so that its door leads on to room 61.
+    SkeletonRoom() : session(SessionOptions{dir.path(), "android", false}) { setRoomCount(61); }
+    ~SkeletonRoom() override { setRoomCount(gameRooms); }
 
     // As the level select does: the room in play is set, then its scene is asked for.
     void enter(int levelInPlay) {
@@ -111,6 +114,7 @@ class SkeletonRoom : public ::testing::Test {
     }
     int touchSounds() { return look()["touchSounds"]; }
 
+    const int gameRooms = roomCount();
     apptest::TempDir dir;
     GameSession session;
 };
@@ -138,9 +142,9 @@ TEST_F(SkeletonRoom, TheHintKeyShowsTheHintOfTheRoomInPlay) {
         EXPECT_EQ(look()["texts"], json({std::to_string(n)}));
         play("tap 235 410");
         const json expected = {
-            {{"title", "Hint"}, {"message", hint::forRoom(n)}, {"buttons", {"OK"}}}};
+            {{"title", "Hint"}, {"message", room::hintOf(n)}, {"buttons", {"OK"}}}};
         EXPECT_EQ(look()["alerts"], expected);
-        EXPECT_NE(hint::forRoom(n), "");
+        EXPECT_NE(room::hintOf(n), "");
         play("alert 1");
         EXPECT_EQ(look()["alerts"], json::array());
         EXPECT_EQ(look()["images"], firstState);
@@ -149,7 +153,7 @@ TEST_F(SkeletonRoom, TheHintKeyShowsTheHintOfTheRoomInPlay) {
     enter(17);
     globals().levelInPlay = 18;
     play("tap 235 410");
-    EXPECT_EQ(look()["alerts"][0]["message"], hint::forRoom(18));
+    EXPECT_EQ(look()["alerts"][0]["message"], room::hintOf(18));
 }
 
 // Solving the room: an edge of a rectangle does nothing, one tap moves the room on by one

@@ -119,7 +119,7 @@ std::string play(const engine::SceneRegistry& scenes, const std::vector<std::str
 // A panel whose one tap area steps a cell, and the second cell each time the first comes
 // round, like the hands of a clock: the cells do not step alone. Both must show 2.
 PuzzleArt coupledCells() {
-    auto panel = std::make_unique<Panel>(&Globals::level6puzzle1Completed);
+    auto panel = std::make_unique<Panel>("level6puzzle1Completed");
     panel->insert(engine::newImage("assets/screen.png", 280, 188, 160, 200));
     engine::Rect* a = panel->insert(engine::newRect(110, 220, 50, 50));
     engine::Rect* b = panel->insert(engine::newRect(210, 220, 50, 50));
@@ -157,8 +157,8 @@ TEST(SolverSearch, ReportsWhatEachRoomAllows) {
         int counterBound = 12;
     } cases[] = {
         {"overlapping rows: only the second rectangle's own part leads on", fixture([](Fixture& f) {
-             f.rows = {{1, {0, 250, 0, 250}, always, plain(2)},  // state 2 leads nowhere
-                       {1, {100, 300, 100, 300}, always, plain(3)},
+             f.rows = {{1, {0, 250, 0, 250}, always, toStateWithSound(2)},  // state 2 leads nowhere
+                       {1, {100, 300, 100, 300}, always, toStateWithSound(3)},
                        {3, anywhere, always, openDoorStep()}};
              f.standard(3);
          }),
@@ -180,8 +180,8 @@ TEST(SolverSearch, ReportsWhatEachRoomAllows) {
                                  .ok = {160, 260},
                                  .parts = {TextField{"text1", 110, 200, TextList::Letters},
                                            TextField{"text2", 210, 200, TextList::Digits0to9}}}));
-                 p->setFlag(&Globals::level4puzzle1Completed);
-                 p->setAnswers({"B", "3"});
+                 p->setFlag("level4puzzle1Completed");
+                 ASSERT_TRUE(p->setAnswers({"B", "3"}));
                  r.useOkButton(*p, hideState(1) + showDoor());
              });
          }),
@@ -199,7 +199,7 @@ TEST(SolverSearch, ReportsWhatEachRoomAllows) {
         {"a wrong drop restarts the room: not a dead end", sortingFixture, true, 5, 0,
          "solved in 5 inputs"},
         {"a door that never opens", fixture([](Fixture& f) {
-             f.rows = {{1, anywhere, always, plain(2)}};
+             f.rows = {{1, anywhere, always, toStateWithSound(2)}};
              f.standard(2);
          }),
          false, 0, 2,
@@ -292,6 +292,7 @@ RoomPlan noteRoom(Clues clues, bool noteCanBeShown = true) {
     return {
         .art = {[] { return statePictures("fixture/", {"1.png"}); },
                 [] { return doorPicture("fixture/door.png"); }, [] { return inventory(); }},
+        .flags = {"level6puzzle1Completed"},
         .layers = {States, closeUp("note", [] { return closeUp("fixture/note.png", 200, 200); }),
                    panelLayer(), Door},
         .steps = steps,
@@ -306,7 +307,7 @@ RoomPlan noteRoom(Clues clues, bool noteCanBeShown = true) {
                                  .parts = {TextField{"text1", 160, 260, TextList::Letters}}});
                         },
                     .answers = {"B"},
-                    .flag = &Globals::level6puzzle1Completed,
+                    .flag = "level6puzzle1Completed",
                     .onSolved = hideState(1) + showDoor()}},
         .clues = std::move(clues)};
 }

@@ -32,6 +32,8 @@ const std::vector<std::string>& entries(TextList list) {
     return letters;
 }
 
+int& fieldPosition(engine::DisplayObject& field) { return gameFields(field).listPos; }
+
 Panel::Panel() { isVisible = false; }
 
 Panel* panelAbove(const engine::DisplayObject& object) {
@@ -41,7 +43,7 @@ Panel* panelAbove(const engine::DisplayObject& object) {
     return nullptr;
 }
 
-Panel::Panel(std::optional<bool> Globals::*flag) : flag_(flag) { isVisible = false; }
+Panel::Panel(std::string flag) : flag_(std::move(flag)) { isVisible = false; }
 
 void Panel::open() {
     isVisible = true;
@@ -77,26 +79,27 @@ std::optional<size_t> Panel::answerOf(size_t checked) const {
     return std::nullopt;
 }
 
-void Panel::setAnswers(const std::vector<std::string>& answers) {
+engine::Status Panel::setAnswers(const std::vector<std::string>& answers) {
     if (answers.size() != answered_.size()) {
-        throw std::invalid_argument("answers wanted: " + std::to_string(answered_.size()) +
-                                    ", given: " + std::to_string(answers.size()));
+        return engine::Failure{"answers wanted: " + std::to_string(answered_.size()) +
+                               ", given: " + std::to_string(answers.size())};
     }
     for (size_t i = 0; i < answers.size(); ++i) {
         const std::optional<int> at = answered_[i].position(answers[i]);
         if (!at) {
-            throw std::invalid_argument("field " + answered_[i].name + ": \"" + answers[i] +
-                                        "\" cannot be entered there");
+            return engine::Failure{"field " + answered_[i].name + ": \"" + answers[i] +
+                                   "\" cannot be entered there"};
         }
         checked_[answered_[i].checked].second = *at;
     }
+    return {};
 }
 
 void Panel::check() {
-    if (!flag_) return;
+    if (flag_.empty()) return;
     bool all = true;
     for (const auto& [field, target] : checked_) all = all && gameFields(*field).listPos == target;
-    globals().*flag_ = all;
+    globals().puzzleFlags[flag_] = all;
 }
 
 void Panel::advance(engine::DisplayObject& field, int length,
@@ -213,6 +216,34 @@ struct PartBuilder {
         names.insert(names.end(), c.pictureNames.begin(), c.pictureNames.end());
         panel.answerField(rect, c.name, [names](const std::string& answer) {
             return answer.empty() ? std::nullopt : positionOf(names, answer);
+        });
+    }
+    void operator()(const PictureTile& t) {
+        std::vector<engine::Image*> pictures;
+        for (const std::string& file : t.files) {
+            auto img = engine::newImage(file, t.size, t.size, t.x, t.y);
+            img->name = t.name;
+            gameFields(*img).listPos = 1;
+            img->isVisible = pictures.empty();
+            pictures.push_back(panel.insert(std::move(img)));
+        }
+        Panel* p = &panel;
+        const int count = static_cast<int>(pictures.size());
+        for (engine::Image* img : pictures) {
+            img->onTap = reaction([p, pictures, count] {
+                p->advance(*pictures.front(), count, [&pictures](int pos) {
+                    for (size_t i = 0; i < pictures.size(); ++i) {
+                        pictures[i]->isVisible = static_cast<int>(i) + 1 == pos;
+                        gameFields(*pictures[i]).listPos = pos;
+                    }
+                });
+            });
+        }
+        panel.answerField(pictures.front(), t.name, [count](const std::string& answer) {
+            for (int picture = 1; picture <= count; ++picture) {
+                if (answer == std::to_string(picture)) return std::optional<int>(picture);
+            }
+            return std::optional<int>();
         });
     }
     void operator()(const Label& l) {

@@ -13,6 +13,7 @@
 
 #include "app/globals.h"
 #include "engine/display.h"
+#include "engine/result.h"
 
 namespace room {
 
@@ -62,6 +63,14 @@ struct PictureCell {
     PictureMaker pictures;
     std::array<std::string, 3> pictureNames;
 };
+// A square tile of pictures stacked at one place, the first showing; a tap on it shows the
+// next. Its answer is the number of the picture that solves it, from 1 ("7").
+struct PictureTile {
+    std::string name;  // of each of its pictures: "img1" ...
+    double x, y;
+    double size;
+    std::vector<std::string> files;  // the pictures, in their order
+};
 struct Label {
     std::string text;
     double x, y;
@@ -74,7 +83,8 @@ struct Shape {
     double x, y;
     double rotation = 0;
 };
-using PanelPart = std::variant<TextField, ColorCell, PresetCell, PictureCell, Label, Shape>;
+using PanelPart =
+    std::variant<TextField, ColorCell, PresetCell, PictureCell, PictureTile, Label, Shape>;
 
 struct PanelSpec {
     double width, height;  // of the backdrop, centred at x 160
@@ -87,19 +97,22 @@ struct PanelSpec {
 // nothing for an answer the field cannot show.
 using AnswerPosition = std::function<std::optional<int>(const std::string& answer)>;
 
+// Where a panel field stands in its list, from 1: what the panel's check compares.
+int& fieldPosition(engine::DisplayObject& field);
+
 class Panel : public engine::Group {
   public:
     Panel();
-    explicit Panel(std::optional<bool> Globals::*flag);
-    // The puzzle-solved flag the check sets.
-    void setFlag(std::optional<bool> Globals::*flag) { flag_ = flag; }
-    std::optional<bool> Globals::*flag() const { return flag_; }
+    explicit Panel(std::string flag);
+    // The name of the puzzle-solved flag the check sets; empty: none.
+    void setFlag(std::string flag) { flag_ = std::move(flag); }
+    const std::string& flag() const { return flag_; }
 
     void open();
     void close();
     bool isOpen() const { return isVisible; }
     // The flag as the last check left it; unset counts as false.
-    bool solved() const { return flag_ && (globals().*flag_).value_or(false); }
+    bool solved() const { return !flag_.empty() && puzzleFlag(flag_); }
     engine::Image* okButton() const { return ok_; }
     void setOkButton(engine::Image* ok) { ok_ = ok; }
 
@@ -112,10 +125,10 @@ class Panel : public engine::Group {
     // Which answer, in the answers' order, a checked field (in checkedFields) takes;
     // nothing for one checked without an answer of the plan's (a preset cell).
     std::optional<size_t> answerOf(size_t checked) const;
-    // Gives the answer fields their targets, one answer each in order. Throws
-    // std::invalid_argument naming the field when an answer cannot be entered there, or
-    // when there are not as many answers as such fields.
-    void setAnswers(const std::vector<std::string>& answers);
+    // Gives the answer fields their targets, one answer each in order. Fails naming the
+    // field when an answer cannot be entered there, or when there are not as many answers
+    // as such fields.
+    engine::Status setAnswers(const std::vector<std::string>& answers);
     // The fields in the check, each with its target, in the order they were added.
     const std::vector<std::pair<engine::DisplayObject*, int>>& checkedFields() const {
         return checked_;
@@ -133,7 +146,7 @@ class Panel : public engine::Group {
         std::string name;
         AnswerPosition position;
     };
-    std::optional<bool> Globals::*flag_ = nullptr;
+    std::string flag_;
     engine::Image* ok_ = nullptr;
     std::vector<std::pair<engine::DisplayObject*, int>> checked_;
     std::vector<Answered> answered_;

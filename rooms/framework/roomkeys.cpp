@@ -2,7 +2,21 @@
 
 #include "app/globals.h"
 #include "engine/engine.h"
-#include "rooms/framework/hint.h"
+
+namespace room {
+namespace {
+// Made when first used: the table gives it before the program runs.
+HintSource& hints() {
+    static HintSource source;
+    return source;
+}
+}  // namespace
+
+void useHints(HintSource source) { hints() = std::move(source); }
+
+std::string hintOf(int room) { return hints() ? hints()(room) : std::string(); }
+
+}  // namespace room
 
 namespace artassets {
 
@@ -32,7 +46,7 @@ std::unique_ptr<engine::Image> getHintKey() {
     key->onTouch = [](const engine::TouchEvent& e) {
         if (e.phase != engine::Phase::Ended) return false;
         engine::Engine::current().native().showAlert(
-            "Hint", hint::forRoom(globals().levelInPlay.value_or(0)), {"OK"});
+            "Hint", room::hintOf(globals().levelInPlay.value_or(0)), {"OK"});
         return false;
     };
     return key;

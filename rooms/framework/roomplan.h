@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/display.h"
+#include "engine/result.h"
 #include "rooms/framework/clues.h"
 #include "rooms/framework/matching.h"
 #include "rooms/framework/panel.h"
@@ -110,7 +111,7 @@ struct PanelPlan {
     // What setting each answer field means, in the answers' order ("set the first letter
     // to U"); optional.
     std::vector<std::string> labels;
-    std::optional<bool> Globals::*flag = nullptr;
+    std::string flag;  // one of the plan's flags; empty: the check sets none
     Effect onSolved;
     std::string name;  // empty: known only as the room's panel
 };
@@ -138,7 +139,12 @@ struct MatchingPlan {
 using DoorAction = std::function<void(PlannedRoom&)>;
 
 struct RoomPlan {
+    // What the hint key says: it points the way, never gives the answer.
+    std::string hint;
     ArtModule art;
+    // The room's puzzle-solved flags, by name: its panels set them, its rows may read them,
+    // and every visit of the menu clears them.
+    std::vector<std::string> flags;
     std::vector<Layer> layers;
     Steps steps;
     ItemReactions reactions;
@@ -188,11 +194,23 @@ class PlannedRoom : public StateRoom {
 
   private:
     void build() override;
+    // The build, one step per kind of layer; a failure names the room, the plan's field and
+    // what to change.
+    engine::Status buildFromPlan();
+    engine::Status checkNames(const RoomArt& art) const;
+    engine::Status checkObjects() const;
+    engine::Status layerAll(RoomArt& art, std::vector<Panel*>& panels);
+    void layerKeys(Layer::Kind kind);
+    engine::Status layerPad();
+    engine::Result<Panel*> layerPlannedPanel(int index);
+    engine::Status layerPictures(const Layer& layer);
+    engine::Status layerSorting();
+    engine::Status layerMatching();
+    engine::Status attach(const std::vector<Panel*>& panels);
+    engine::Failure fault(const std::string& field, const std::string& what) const;
     // What the room's pad, sorting or matching reports: solved shows the door, a failed
     // sort starts the room over.
     Reports mechanismReports();
-    // The pad has digit keys alone: a code it cannot take stops the build.
-    void checkPadCode() const;
     bool cancelsBeforeLeaving() const override { return plan_.cancelsBeforeLeaving; }
     void openDoor() override;
     void forget() override { sorting_ = nullptr; }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "app/buildconfig.h"  // generated
 #include "app/gamesettings.h"
 #include "app/globals.h"
 #include "app/sfx.h"
+#include "app/share.h"
 #include "app/timer_transition_cancellation.h"
 #include "rooms/framework/inventory.h"
 #include "rooms/framework/roomkeys.h"
@@ -14,6 +16,16 @@ engine::Group* briefcase = nullptr;
 namespace room {
 
 std::string sceneName(int number) { return "level" + std::to_string(number); }
+
+std::string sceneAfter(int number) {
+    return number >= roomCount() ? endScreen : sceneName(number + 1);
+}
+
+void answerSharePrompt(int button) { share::answerShare(button); }
+
+void writeToSupport(const std::string& subject) {
+    engine::Engine::current().native().showMailPopup(buildconfig::supportAddress, subject, " ");
+}
 
 void showSponsorsAlertOnAndroid() {
     engine::Native& native = engine::Engine::current().native();
@@ -158,7 +170,7 @@ void RoomScene::hideRoomPictures() {
 }
 
 std::vector<std::string> RoomScene::scenesAhead() const {
-    return {room::sceneName(globals().levelInPlay.value_or(number_) + 1)};
+    return {sceneAfter(globals().levelInPlay.value_or(number_))};
 }
 
 void RoomScene::openDoor() { leaveToNextRoom(); }
@@ -167,6 +179,11 @@ void RoomScene::leaveToNextRoom() {
     sfx::playTouchSound();
     hideRoomPictures();
     Globals& g = globals();
+    // Out of the last room to the end screen, with nothing saved.
+    if (g.levelInPlay.value_or(number_) >= roomCount()) {
+        engine::Engine::current().scenes().gotoScene(endScreen);
+        return;
+    }
     g.levelInPlay = g.levelInPlay.value_or(number_) + 1;
     gamesettings().lastLevelOpened = std::max(*g.levelInPlay, gamesettings().lastLevelOpened);
     settingsfile::save();

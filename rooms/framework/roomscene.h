@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/gamerooms.h"
 #include "engine/display.h"
 #include "engine/engine.h"
 #include "engine/scene.h"
@@ -130,6 +131,17 @@ class RoomScene : public engine::Scene {
 
 // The name of a room's scene: "level" followed by the number.
 std::string sceneName(int number);
+// The scene the last room's door leads to.
+inline constexpr const char* endScreen = "postgameselfpromo";
+// Where room `number`'s door leads: the next room, or the end screen after the last room
+// of the table (roomCount()).
+std::string sceneAfter(int number);
+
+// What a room's share prompt does with its answer, as the menu's does: mail, a message, or
+// nothing.
+void answerSharePrompt(int button);
+// Opens a mail to the game's support address under `subject`.
+void writeToSupport(const std::string& subject);
 
 // The sponsors' alert some rooms show at their door, on Android only. It does not wait:
 // the room goes on at once and the alert stays up over the next room.

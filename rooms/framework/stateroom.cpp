@@ -9,43 +9,54 @@
 
 namespace room {
 
+Uses operator+(Uses a, const Uses& b) {
+    a.items.insert(a.items.end(), b.items.begin(), b.items.end());
+    a.objects.insert(a.objects.end(), b.objects.begin(), b.objects.end());
+    a.flags.insert(a.flags.end(), b.flags.begin(), b.flags.end());
+    return a;
+}
+
 Condition operator&&(Condition a, Condition b) {
-    return {[a, b](const StateRoom& r) { return a(r) && b(r); }};
+    return {[a, b](const StateRoom& r) { return a(r) && b(r); }, a.uses + b.uses};
 }
 
 Condition operator||(Condition a, Condition b) {
-    return {[a, b](const StateRoom& r) { return a(r) || b(r); }};
+    return {[a, b](const StateRoom& r) { return a(r) || b(r); }, a.uses + b.uses};
 }
 
 Condition operator!(Condition a) {
-    return {[a](const StateRoom& r) { return !a(r); }};
+    return {[a](const StateRoom& r) { return !a(r); }, a.uses};
 }
 
 Effect operator+(Effect a, Effect b) {
-    return [a, b](StateRoom& r, const TouchEnd& t) {
-        a(r, t);
-        b(r, t);
-    };
+    const Uses uses = a.uses() + b.uses();
+    return {[a, b](StateRoom& r, const TouchEnd& t) {
+                a(r, t);
+                b(r, t);
+            },
+            uses};
 }
 
 const Condition always{};
 
 Condition selected(const std::string& item) {
-    return {[item](const StateRoom& r) { return gameFields(r.itemNamed(item)).selected; }};
+    return {[item](const StateRoom& r) { return gameFields(r.itemNamed(item)).selected; },
+            {.items = {item}}};
 }
 
 Condition inBar(const std::string& item) {
-    return {[item](const StateRoom& r) { return r.itemNamed(item).isVisible; }};
+    return {[item](const StateRoom& r) { return r.itemNamed(item).isVisible; }, {.items = {item}}};
 }
 
 Condition shown(const std::string& object) {
-    return {[object](const StateRoom& r) { return r.object(object).isVisible; }};
+    return {[object](const StateRoom& r) { return r.object(object).isVisible; },
+            {.objects = {object}}};
 }
 
 Condition hidden(const std::string& object) { return !shown(object); }
 
-Condition flag(std::optional<bool> Globals::*puzzleFlag) {
-    return {[puzzleFlag](const StateRoom&) { return (globals().*puzzleFlag).value_or(false); }};
+Condition flag(const std::string& name) {
+    return {[name](const StateRoom&) { return puzzleFlag(name); }, {.flags = {name}}};
 }
 
 Condition counterIs(const std::string& counter, int value) {
@@ -64,19 +75,23 @@ Effect toState(int target) {
 }
 
 Effect showItem(const std::string& item) {
-    return [item](StateRoom& r, const TouchEnd&) { r.itemNamed(item).isVisible = true; };
+    return {[item](StateRoom& r, const TouchEnd&) { r.itemNamed(item).isVisible = true; },
+            {.items = {item}}};
 }
 
 Effect hideItem(const std::string& item) {
-    return [item](StateRoom& r, const TouchEnd&) { r.itemNamed(item).isVisible = false; };
+    return {[item](StateRoom& r, const TouchEnd&) { r.itemNamed(item).isVisible = false; },
+            {.items = {item}}};
 }
 
 Effect show(const std::string& object) {
-    return [object](StateRoom& r, const TouchEnd&) { r.object(object).isVisible = true; };
+    return {[object](StateRoom& r, const TouchEnd&) { r.object(object).isVisible = true; },
+            {.objects = {object}}};
 }
 
 Effect hide(const std::string& object) {
-    return [object](StateRoom& r, const TouchEnd&) { r.object(object).isVisible = false; };
+    return {[object](StateRoom& r, const TouchEnd&) { r.object(object).isVisible = false; },
+            {.objects = {object}}};
 }
 
 Effect setCounter(const std::string& counter, int value) {
@@ -87,15 +102,17 @@ Effect addToCounter(const std::string& counter, int delta) {
     return [counter, delta](StateRoom& r, const TouchEnd&) { r.counter(counter) += delta; };
 }
 
-Effect plain(int target) { return sound() + toState(target); }
+Effect toStateWithSound(int target) { return sound() + toState(target); }
 
 Effect pickUp(int target, const std::vector<std::string>& items) {
-    Effect e = plain(target);
+    Effect e = toStateWithSound(target);
     for (const std::string& i : items) e = e + showItem(i);
     return e;
 }
 
-Effect use(int target, const std::string& item) { return plain(target) + hideItem(item); }
+Effect use(int target, const std::string& item) {
+    return toStateWithSound(target) + hideItem(item);
+}
 
 Effect keypad() {
     return [](StateRoom& r, const TouchEnd&) {
@@ -111,11 +128,12 @@ Effect openPanel(bool withSound) {
 }
 
 Effect selectItem(const std::string& item) {
-    return [item](StateRoom& r, const TouchEnd&) {
-        r.deselectAllItems();
-        markSelected(r.itemNamed(item));
-        sfx::playTouchSound();
-    };
+    return {[item](StateRoom& r, const TouchEnd&) {
+                r.deselectAllItems();
+                markSelected(r.itemNamed(item));
+                sfx::playTouchSound();
+            },
+            {.items = {item}}};
 }
 
 Effect deselect() {
@@ -138,13 +156,15 @@ Effect showDoor() {
     };
 }
 
-Effect openDoorStep() { return plain(door); }
+Effect openDoorStep() { return toStateWithSound(doorOpenState); }
 
 Effect branch(Condition when, Effect then, Effect otherwise) {
-    return [when, then, otherwise](StateRoom& r, const TouchEnd& t) {
-        const Effect& e = when(r) ? then : otherwise;
-        if (e) e(r, t);
-    };
+    const Uses uses = when.uses + then.uses() + otherwise.uses();
+    return {[when, then, otherwise](StateRoom& r, const TouchEnd& t) {
+                const Effect& e = when(r) ? then : otherwise;
+                if (e) e(r, t);
+            },
+            uses};
 }
 
 void StateRoom::useOkButton(Panel& panel, Effect onSolved) {
@@ -158,7 +178,7 @@ void StateRoom::useOkButton(Panel& panel, Effect onSolved) {
 }
 
 engine::Image* StateRoom::statePicture(int state) const {
-    if (state == door) return doorOpen();
+    if (state == doorOpenState) return doorOpen();
     if (state < 1 || state > static_cast<int>(states().size())) return nullptr;
     return states()[static_cast<size_t>(state - 1)];
 }
@@ -167,7 +187,7 @@ int StateRoom::currentState() const {
     for (int s = static_cast<int>(states().size()); s >= 1; --s) {
         if (states()[static_cast<size_t>(s - 1)]->isVisible) return s;
     }
-    return door;
+    return doorOpenState;
 }
 
 engine::Image& StateRoom::itemNamed(const std::string& name) const {
@@ -182,6 +202,10 @@ bool StateRoom::hasItem(const std::string& name) const {
         if (i->name == name) return true;
     }
     return false;
+}
+
+bool StateRoom::hasObject(const std::string& name) const {
+    return named_.contains(name) || hasItem(name);
 }
 
 engine::DisplayObject& StateRoom::object(const std::string& name) const {

@@ -8,6 +8,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "app/globals.h"
@@ -29,21 +31,47 @@ struct TouchEnd {
     double x = 0, y = 0;
 };
 
+// The names a condition or an effect uses: the room's build checks that the plan has them
+// (items in the briefcase, objects its layers name, flags it declares).
+struct Uses {
+    std::vector<std::string> items, objects, flags;
+};
+Uses operator+(Uses a, const Uses& b);
+
 // A row's condition; conditions combine with &&, || and !.
 struct Condition {
     std::function<bool(const StateRoom&)> test;
+    Uses uses = {};
     bool operator()(const StateRoom& r) const { return !test || test(r); }
 };
 Condition operator&&(Condition a, Condition b);
 Condition operator||(Condition a, Condition b);
 Condition operator!(Condition a);
 
-// A row's effect; effects run one after the other with +.
-using Effect = std::function<void(StateRoom&, const TouchEnd&)>;
+// A row's effect: what it does, and the names it uses; effects run one after the other
+// with +. A room's own function converts to one (its names are not checked).
+class Effect {
+  public:
+    using Run = std::function<void(StateRoom&, const TouchEnd&)>;
+    Effect() = default;
+    template <class F>
+    requires(!std::is_same_v<std::decay_t<F>, Effect> &&
+             std::is_invocable_v<F&, StateRoom&, const TouchEnd&>) Effect(F run, Uses uses = {})
+        : run_(std::move(run)), uses_(std::move(uses)) {}
+
+    void operator()(StateRoom& r, const TouchEnd& t) const { run_(r, t); }
+    explicit operator bool() const { return static_cast<bool>(run_); }
+    const Uses& uses() const { return uses_; }
+
+  private:
+    Run run_;
+    Uses uses_;
+};
 Effect operator+(Effect a, Effect b);
 
-// The open-door picture, as the target of a step.
-inline constexpr int door = 0;
+// The state in which only the open-door picture shows, as the target of a step; not the
+// Door layer, which places that picture.
+inline constexpr int doorOpenState = 0;
 // The whole room area, for rows that act anywhere: strictly inside, so a touch on the
 // picture's bottom edge (y 380) is outside.
 inline constexpr HitRect anywhere{0, 320, 0, 380};
@@ -79,7 +107,7 @@ Condition selected(const std::string& item);  // the item is marked selected
 Condition inBar(const std::string& item);     // the item is visible in the bar
 Condition shown(const std::string& object);   // a named object is visible
 Condition hidden(const std::string& object);
-Condition flag(std::optional<bool> Globals::*puzzleFlag);  // a puzzle-solved flag is true
+Condition flag(const std::string& puzzleFlag);  // a puzzle-solved flag is true
 Condition counterIs(const std::string& counter, int value);
 
 // Effects.
@@ -92,7 +120,7 @@ Effect hide(const std::string& object);
 Effect setCounter(const std::string& counter, int value);
 Effect addToCounter(const std::string& counter, int delta);
 // The steps of the item mechanism: each plays the touch sound and moves to the target.
-Effect plain(int target);
+Effect toStateWithSound(int target);
 Effect pickUp(int target, const std::vector<std::string>& items);
 Effect use(int target, const std::string& item);
 // The keypad hotspot: slides the room's number pad in, with the touch sound.
@@ -114,9 +142,9 @@ class StateRoom : public RoomScene {
   public:
     using RoomScene::RoomScene;
 
-    // State pictures are numbered from 1; door (0) is the open-door picture.
+    // State pictures are numbered from 1; doorOpenState (0) is the open-door picture.
     engine::Image* statePicture(int state) const;
-    // The visible state picture's number, or door when only the open door shows.
+    // The visible state picture's number, or doorOpenState when only the open door shows.
     int currentState() const;
 
     engine::Image& itemNamed(const std::string& name) const;
@@ -124,6 +152,7 @@ class StateRoom : public RoomScene {
     const std::vector<engine::Image*>& items() const { return items_; }
     // A named object of the room: an item, a close-up, the panel ...
     engine::DisplayObject& object(const std::string& name) const;
+    bool hasObject(const std::string& name) const;
     void name(const std::string& name, engine::DisplayObject* object);
 
     int& counter(const std::string& name) { return counters_[name]; }

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/gamefields.h"
+#include "app/gamerooms.h"
 #include "app/gamesettings.h"
 #include "app/timer_transition_cancellation.h"
 
@@ -40,7 +41,7 @@ std::string registryEmptyOutsideRooms(engine::Engine& engine) {
 }
 
 std::string progressKept(int value, int& highest, const char* where) {
-    if (value < 1 || value > 50) {
+    if (value < 1 || value > roomCount()) {
         return std::string("lastLevelOpened ") + where + " is " + std::to_string(value);
     }
     if (value < highest) {
@@ -145,7 +146,7 @@ int roomNumber(const std::string& sceneName) {
     int n = 0;
     const char* end = sceneName.data() + sceneName.size();
     if (std::from_chars(sceneName.data() + 5, end, n).ptr != end) return 0;
-    return n >= 1 && n <= 50 ? n : 0;
+    return n >= 1 && n <= roomCount() ? n : 0;
 }
 
 std::string checkInvariants(engine::Engine& engine, const std::filesystem::path& dataDir,

@@ -24,7 +24,7 @@ struct Progress {
 std::string checkInvariants(engine::Engine& engine, const std::filesystem::path& dataDir,
                             Progress& progress, bool everySaveLands = true);
 
-// The room number of a scene name "level1" to "level50", or 0 for any other scene.
+// The room number of a room's scene name ("level7"), or 0 for any other scene.
 int roomNumber(const std::string& sceneName);
 
 }  // namespace monkey

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/gamerooms.h"
 #include "app/gamesettings.h"
 #include "engine/headless/script.h"
 #include "tests/monkey/hotspots.h"
@@ -44,7 +45,7 @@ Run::Run(uint64_t seed, std::filesystem::path dataDir, std::ostream* script, dou
     static const char* answers[] = {"No", "Yes", "Never"};
     GameSettings start;
     start.soundOn = chance(0.7);
-    start.lastLevelOpened = between(1, 50);
+    start.lastLevelOpened = between(1, roomCount());
     start.ratedUsOnAppStore = answers[between(0, 2)];
     start.ratedUsCount = between(0, 9);
     // Every third seed starts with the count a few visits from its largest value, every

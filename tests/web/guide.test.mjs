@@ -6,7 +6,7 @@ import {existsSync} from 'node:fs';
 import path from 'node:path';
 import {test} from 'node:test';
 
-import {browserForTests, newPhone, site, waitForKeeping} from './phone.mjs';
+import {browserForTests, newPhone, roomCount, site, waitForKeeping} from './phone.mjs';
 
 const env = browserForTests();
 
@@ -14,7 +14,7 @@ const index = path.join(site, 'guide', 'index.html');
 const skip = existsSync(index) ? false
     : `the site has no guide ("${index}" is missing): build the native guide, then scripts/build-web`;
 
-const roomPages = Array.from({length: 50}, (_, i) => `room${String(i + 1).padStart(2, '0')}.html`);
+const roomPages = Array.from({length: roomCount}, (_, i) => `room${String(i + 1).padStart(2, '0')}.html`);
 
 // A tab's failures: script errors, and requests the page made that came to nothing. The
 // browser's own guess at "/favicon.ico", for a page that names no icon, is not the page's.
@@ -57,7 +57,7 @@ test('a room\'s page hides its solution until asked', {skip}, async () => {
   try {
     const tab = await phone.context.newPage();
     const problems = watch(tab);
-    for (const page of [roomPages[0], roomPages[49]]) {
+    for (const page of [roomPages[0], roomPages[roomCount - 1]]) {
       await tab.goto(env.server.url + 'guide/index.html');
       await tab.click(`a[href="${page}"]`);
       await tab.waitForLoadState('load');

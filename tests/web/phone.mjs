@@ -2,7 +2,7 @@
 // at a device pixel ratio of 3, and the game played with the finger at content points.
 
 import {execFileSync} from 'node:child_process';
-import {mkdirSync} from 'node:fs';
+import {mkdirSync, readFileSync} from 'node:fs';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
@@ -15,6 +15,11 @@ import {serve} from './server.mjs';
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const repo = path.resolve(here, '../..');
 export const site = process.env.NIMBLEROOT_SITE || path.join(repo, 'build-web/site');
+// How many rooms the game has: the whole-game script the solver makes from the table of
+// rooms plays each of them under a "# Room N:" heading.
+export const roomCount =
+    readFileSync(path.join(repo, 'tests/scripts/whole_game.txt'), 'utf8').match(/^# Room \d+:/gm)
+        .length;
 export const artifacts = process.env.NIMBLEROOT_ARTIFACTS || path.join(repo, 'build-web/artifacts');
 
 export const phone = {

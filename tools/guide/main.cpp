@@ -26,7 +26,6 @@
 #include "engine/sdl/offscreen.h"
 #include "engine/sdl/surface.h"
 #include "engine/sdl/window.h"
-#include "rooms/framework/hint.h"
 #include "rooms/framework/hotspots.h"
 #include "rooms/framework/roomplan.h"
 #include "rooms/rooms.h"
@@ -144,7 +143,7 @@ guide::RoomPage roomPage(int number, engine::sdl::Offscreen& offscreen, PictureW
 
     // Played again, to draw the room before each step and each clue as it shows.
     play.replay({});
-    guide::RoomPage page{.number = number, .hint = hint::forRoom(number)};
+    guide::RoomPage page{.number = number, .hint = rooms::planOf(number).hint};
     page.thumbnail = pictures.write(offscreen.draw(play.engine().stage()), base, thumbWidth,
                                     thumbHeight, "Room " + std::to_string(number));
     Clues clues(pictures, base);
@@ -174,7 +173,8 @@ guide::RoomPage roomPage(int number, engine::sdl::Offscreen& offscreen, PictureW
 int main(int argc, char** argv) {
     if (argc != 2 || std::string(argv[1]) == "--help") {
         std::cerr << "usage: nimbleroot-guide OUTDIR\n"
-                     "  writes the walkthrough guide of the game's rooms into OUTDIR\n";
+                     "  writes the walkthrough guide of the "
+                  << rooms::table().size() << " rooms into OUTDIR\n";
         return argc == 2 ? 0 : 2;
     }
     const std::filesystem::path outDir = argv[1];

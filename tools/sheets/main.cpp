@@ -28,18 +28,21 @@
 #include "engine/sdl/window.h"
 #include "rooms/framework/hotspots.h"
 #include "rooms/framework/roomscene.h"
+#include "rooms/rooms.h"
 #include "tools/solver/roomplay.h"
 #include "tools/solver/search.h"
 
 namespace {
 
-constexpr int roomCount = 50;
+// The rooms of the game's table, 1 to its last.
+const int lastRoom = static_cast<int>(rooms::table().size());
 constexpr int shotWidth = 320, shotHeight = 480;
 constexpr int captionHeight = 22, titleHeight = 30, gap = 8;
 
-const char* usage =
+const std::string usage =
     "usage: nimbleroot-sheets OUTDIR [ROOM...]\n"
-    "  writes OUTDIR/roomNN.png for each room named, all 50 when none is\n";
+    "  writes OUTDIR/roomNN.png for each room named, all " +
+    std::to_string(lastRoom) + " when none is\n";
 
 using engine::sdl::copyOf;
 using engine::sdl::samePixels;
@@ -115,8 +118,8 @@ std::vector<Shot> statePictures(room::RoomScene& scene, engine::sdl::Offscreen& 
         const bool door = pictures[i] == scene.doorOpen();
         const std::string what = door ? "open door" : "state " + std::to_string(i + 1);
         engine::DisplayObject* outlines =
-            rows ? engine.stage().insert(
-                       room::hotspotOutlines(*rows, door ? room::door : static_cast<int>(i) + 1))
+            rows ? engine.stage().insert(room::hotspotOutlines(
+                       *rows, door ? room::doorOpenState : static_cast<int>(i) + 1))
                  : nullptr;
         shots.push_back(
             {copyOf(offscreen.draw(engine.stage())), what + ": " + fileName(pictures[i]->path)});
@@ -287,7 +290,7 @@ Surface compose(const std::string& title, const std::vector<std::vector<Shot>>& 
 bool roomNumber(const std::string& text, int& out) {
     const char* end = text.data() + text.size();
     const auto [at, error] = std::from_chars(text.data(), end, out);
-    return error == std::errc() && at == end && out >= 1 && out <= roomCount;
+    return error == std::errc() && at == end && out >= 1 && out <= lastRoom;
 }
 
 std::string sheetName(int room) {
@@ -309,14 +312,14 @@ int main(int argc, char** argv) {
         int n = 0;
         if (!roomNumber(argv[i], n)) {
             std::cerr << "nimbleroot-sheets: \"" << argv[i] << "\" is not a room number (1 to "
-                      << roomCount << ")\n"
+                      << lastRoom << ")\n"
                       << usage;
             return 2;
         }
         rooms.push_back(n);
     }
     if (rooms.empty()) {
-        for (int n = 1; n <= roomCount; ++n) rooms.push_back(n);
+        for (int n = 1; n <= lastRoom; ++n) rooms.push_back(n);
     }
     std::error_code made;
     std::filesystem::create_directories(outDir, made);

@@ -78,7 +78,7 @@ std::optional<room::HitRect> clueBounds(const room::PlannedRoom& room, const roo
 int panelIndex(const room::PlannedRoom& room, const room::Panel& panel) {
     const auto& panels = room.plan().panels;
     for (size_t i = 0; i < panels.size(); ++i) {
-        if (panels[i].flag && panels[i].flag == panel.flag()) return static_cast<int>(i);
+        if (!panels[i].flag.empty() && panels[i].flag == panel.flag()) return static_cast<int>(i);
     }
     return 0;
 }

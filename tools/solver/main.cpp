@@ -21,15 +21,20 @@
 namespace {
 
 // The rooms of the game's table, 1 to its last.
-const int roomCount = static_cast<int>(rooms::table().size());
+const int lastRoom = static_cast<int>(rooms::table().size());
 
-const char* usage =
+const std::string rooms = std::to_string(lastRoom);
+const std::string usage =
     "usage: nimbleroot-solve [ROOM...] [--script DIR] [--whole-game FILE]\n"
     "                        [--platform android|ios] [--max-states N] [--counter-bound N]\n"
     "                        [--trace]\n"
-    "  ROOM               a room number, 1 to 50; all 50 when none is named\n"
+    "  ROOM               a room number, 1 to " +
+    rooms + "; all " + rooms +
+    " when none is named\n"
     "  --script DIR       writes each solved room's discovery path to DIR/roomNN.txt\n"
-    "  --whole-game FILE  writes the driver script that plays the whole game (all 50 rooms)\n"
+    "  --whole-game FILE  writes the driver script that plays the whole game (all " +
+    rooms +
+    " rooms)\n"
     "  --platform NAME    what the platform query answers (default android)\n"
     "  --max-states N     gives up on a room after N states (default 20000)\n"
     "  --counter-bound N  leaves out states whose room counters lie beyond N either way\n"
@@ -95,8 +100,8 @@ bool readArguments(int argc, char** argv, Arguments& args) {
             return fail("unknown option " + a);
         } else {
             long n = 0;
-            if (!wholeNumber(a, n) || n < 1 || n > roomCount) {
-                return fail("\"" + a + "\" is not a room number (1 to 50)");
+            if (!wholeNumber(a, n) || n < 1 || n > lastRoom) {
+                return fail("\"" + a + "\" is not a room number (1 to " + rooms + ")");
             }
             args.rooms.push_back(static_cast<int>(n));
         }
@@ -105,7 +110,7 @@ bool readArguments(int argc, char** argv, Arguments& args) {
         return fail("--whole-game plays every room: name no rooms with it");
     }
     if (args.rooms.empty()) {
-        for (int n = 1; n <= roomCount; ++n) args.rooms.push_back(n);
+        for (int n = 1; n <= lastRoom; ++n) args.rooms.push_back(n);
     }
     return true;
 }

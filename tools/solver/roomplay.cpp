@@ -44,9 +44,7 @@ RoomPlay::~RoomPlay() {
     std::filesystem::remove_all(dataDir_, ignored);
 }
 
-std::string RoomPlay::nextScene() const {
-    return room_ == 50 ? "postgameselfpromo" : room::sceneName(room_ + 1);
-}
+std::string RoomPlay::nextScene() const { return room::sceneAfter(room_); }
 
 void RoomPlay::startGame() {
     session_.reset();  // one engine at a time
@@ -105,8 +103,10 @@ void RoomPlay::run(const std::string& command) {
     if (!error.empty()) throw std::runtime_error("\"" + command + "\": " + error);
 }
 
+std::string RoomPlay::scene() const { return session_->engine().scenes().currentName(); }
+
 Where RoomPlay::where() const {
-    const std::string scene = session_->engine().scenes().currentName();
+    const std::string scene = this->scene();
     if (scene == room::sceneName(room_)) return Where::InRoom;
     if (scene == nextScene()) return Where::NextRoom;
     return Where::Elsewhere;

@@ -34,8 +34,10 @@ class RoomPlay {
     RoomPlay& operator=(const RoomPlay&) = delete;
 
     int room() const { return room_; }
-    // The scene a solved room leads to: the next room, or the end screen after room 50.
+    // The scene a solved room leads to: the next room, or the end screen after the last.
     std::string nextScene() const;
+    // The scene on screen.
+    std::string scene() const;
 
     // Enters the room afresh and runs the commands; false when one of them failed or the
     // player left the room before the last one.

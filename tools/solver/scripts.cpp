@@ -81,10 +81,10 @@ std::string wholeGameScript(const std::vector<RoomReport>& reports,
         const RoomReport& r = reports[i];
         play << "\n# Room " << r.room << ": " << r.inputs << " inputs\n";
         for (const std::string& c : r.solution) play << c << "\n";
-        if (r.room == 50) {
+        if (r.room == roomCount()) {
             n = dump("the end screen");
-            expect << "#! dump " << n << " scene = \"postgameselfpromo\"\n";
-            expect << "#! dump " << n << " settings lastLevelOpened = 50\n";
+            expect << "#! dump " << n << " scene = " << quoted(room::endScreen) << "\n";
+            expect << "#! dump " << n << " settings lastLevelOpened = " << r.room << "\n";
             continue;
         }
         const int next = r.room + 1;
@@ -105,7 +105,7 @@ std::string wholeGameScript(const std::vector<RoomReport>& reports,
     play << "tap 50 50  # the end screen's back icon\n";
     n = dump("the menu again");
     expect << "#! dump " << n << " scene = \"menu\"\n";
-    expect << "#! saved lastLevelOpened = 50\n";
+    expect << "#! saved lastLevelOpened = " << roomCount() << "\n";
 
     std::ostringstream s;
     s << "# The whole game as a new player plays it: from a first start on an empty data\n"

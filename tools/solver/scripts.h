@@ -26,7 +26,7 @@ DoorAlert doorAlert(const RoomReport& report, const PlayOptions& options);
 // menu, the level select, every room's solution in order (each door leading straight to
 // the next room, the alert it leaves closed), the end screen and back to the menu, with a
 // dump at each of those points and the expectations the script checker reads. The reports
-// are rooms 1 to 50, in order, all solved on `platform`; alerts[i] is what room i + 1's
+// are every room of the table, in order, all solved on `platform`; alerts[i] is what room i + 1's
 // door leaves.
 std::string wholeGameScript(const std::vector<RoomReport>& reports,
                             const std::vector<DoorAlert>& alerts,

@@ -57,8 +57,9 @@ struct Graph {
     bool complete = true;
     bool countersCut = false;
     std::set<int> statePictures;
-    ClueSet everSeen = 0;      // clues on screen in some state found
-    ClueSet enteredBlind = 0;  // clues missing when an answer was entered
+    ClueSet everSeen = 0;                // clues on screen in some state found
+    ClueSet enteredBlind = 0;            // clues missing when an answer was entered
+    std::set<std::string> scenesAstray;  // scenes a door led to instead of the next
 };
 
 // With clues: what a state adds to the clues seen, and whether an input may be given.
@@ -182,8 +183,9 @@ Graph search(RoomPlay& play, InputFinder& finder, const SearchOptions& options,
                     reach(stateSignature(play.engine()), seenHere | seenNow(play, rules),
                           coveredNow(play, rules), std::move(commands), std::move(kinds));
                 g.nodes[id].children.push_back(child);
+            } else if (const std::string scene = play.scene(); scene != "menu") {
+                g.scenesAstray.insert(scene);  // a door that leads astray
             }
-            // Elsewhere: the input left the room without opening the door.
         }
     }
     return g;
@@ -302,6 +304,7 @@ RoomReport solveRoom(int room, const SearchOptions& options) {
     report.counterBound = options.counterBound;
 
     RoomPlay play(room, options.play);
+    report.sceneAhead = play.nextScene();
     InputFinder finder;
     if (const auto* r = dynamic_cast<const room::StateRoom*>(play.roomScene())) {
         report.statePictureCount = static_cast<int>(r->states().size());
@@ -317,6 +320,7 @@ RoomReport solveRoom(int room, const SearchOptions& options) {
     report.statePictures = shortest.statePictures;
     report.solution = shortest.solution;
     report.kinds = shortest.kinds;
+    report.scenesAstray = shortest.scenesAstray;
     if (report.solved) checkReplays(play, shortest.solution, "shortest");
     report.shortestInputs = report.solved ? countInputs(shortest.solution) : 0;
 
@@ -351,8 +355,19 @@ std::string reportLine(const RoomReport& r) {
             }
             line << " of " << r.statePictureCount << ", ";
         }
-        line << (r.statePictures.count(room::door) ? "the open door shown but never led on"
-                                                   : "the door never opened");
+        if (!r.scenesAstray.empty()) {
+            line << "the door led to";
+            const char* sep = " ";
+            for (const std::string& scene : r.scenesAstray) {
+                line << sep << '"' << scene << '"';
+                sep = ", ";
+            }
+            line << ", not to \"" << r.sceneAhead << "\" as expected";
+        } else {
+            line << (r.statePictures.count(room::doorOpenState)
+                         ? "the open door shown but never led on"
+                         : "the door never opened");
+        }
     }
     std::vector<std::string> notes;
     if (r.kinds.count(Input::Kind::PanelFields))

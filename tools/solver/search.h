@@ -50,7 +50,11 @@ struct RoomReport {
     std::vector<std::string> blind;    // what keeps the room from being fair
     std::vector<std::string> unclued;  // answers the plan says the room shows nowhere
     int shortestInputs = 0;            // the shortest way out, clues or not
-    long entries = 0;                  // times the room was entered
+    // The scene the door should lead to, and the scenes inputs led to instead (the menu
+    // the home key leads to aside).
+    std::string sceneAhead;
+    std::set<std::string> scenesAstray;
+    long entries = 0;  // times the room was entered
     double seconds = 0;
 };
 
