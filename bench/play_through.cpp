@@ -13,6 +13,7 @@
 //   bench_play_through --room N          (one room, prints its peak; used by the above)
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,6 +41,8 @@ constexpr int roomCount = 50;
 // The least time a person leaves between two inputs, and so the most idle time an input
 // is given for pictures to be decoded ahead before the next.
 constexpr double inputGapMs = 250;
+// The longest one room's own run may take.
+constexpr double roomMostSeconds = 60;
 
 struct Script {
     std::vector<engine::headless::Command> commands;
@@ -191,26 +194,24 @@ int playOneRoom(int n) {
 
 double roomPeakMb(int n) {
     const std::string self = "/proc/self/exe", room = std::to_string(n);
+    const std::filesystem::path out = bench::freshDir("room-peak") / (room + ".txt");
     char* argv[] = {const_cast<char*>("bench_play_through"), const_cast<char*>("--room"),
                     const_cast<char*>(room.c_str()), nullptr};
-    int out[2];
-    if (pipe(out) != 0) return 0;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
     const int failed = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    std::string text;
-    char buf[256];
-    for (ssize_t k; (k = read(out[0], buf, sizeof buf)) > 0;) text.append(buf, k);
-    close(out[0]);
     int status = 0;
-    if (!failed) waitpid(pid, &status, 0);
-    if (failed || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return 0;
-    return std::atof(text.c_str());
+    // A room that hangs is given up on, not waited for.
+    if (failed || !bench::waitAtMost(pid, roomMostSeconds, status) || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0)
+        return 0;
+    std::ifstream in(out);
+    double mb = 0;
+    return in >> mb ? mb : 0;
 }
 
 std::map<int, double> roomPeaks;
@@ -262,7 +263,9 @@ int main(int argc, char** argv) {
     if (!readScript(scriptFile, script)) return 2;
     if (!bench::startVideo("bench_play_through")) return 1;
 
-    for (int n = 1; n <= roomCount; ++n) {
+    // Quick, the rooms of the short script only.
+    const int peaksOf = bench::quick() ? 3 : roomCount;
+    for (int n = 1; n <= peaksOf; ++n) {
         if (!engine::SceneRegistry::global().find(room::sceneName(n))) continue;
         benchmark::RegisterBenchmark(("room_peak/" + std::to_string(n)).c_str(),
                                      [n](benchmark::State& s) { roomPeak(s, n); })
