@@ -60,7 +60,7 @@ void writeNoise(const fs::path& file, size_t bytes) {
 
 }  // namespace
 
-TEST(OnceSound, TooLargeOrTooLongIsRefusedWithItsReason) {
+TEST(SdlOnceSound, TooLargeOrTooLongIsRefusedWithItsReason) {
     const fs::path dir = sdltest::tempDir("oncesound");
     sparse(dir / "huge.ogg", uintmax_t{200} << 20);
     sparse(dir / "huge.wav", uintmax_t{3} << 30);
@@ -96,7 +96,7 @@ TEST(OnceSound, TooLargeOrTooLongIsRefusedWithItsReason) {
 
 // Bytes with no AAC frame in them, as the music (streamed) or as a sound played once, are
 // given up on after their first megabyte, and named once.
-TEST(OnceSound, AnAacFileOfNoiseIsNamedOnce) {
+TEST(SdlOnceSound, AnAacFileOfNoiseIsNamedOnce) {
     const fs::path dir = sdltest::tempDir("noise");
     fs::create_directories(dir / "assets/audio");
     sparse(dir / "assets/audio/zeros.aac", uintmax_t{200} << 20);
