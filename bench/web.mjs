@@ -26,7 +26,18 @@ function figure(name, ratio, target) {
 const slowLink = {offline: false, latency: 150, downloadThroughput: 1.6e6 / 8,
                   uploadThroughput: 750e3 / 8};
 
-const firstFrame = (phone) => phone.page.evaluate(() => window.nimbleroot.firstCompleteFrame());
+// A wait on the page that never ends is a failure, not a hang.
+function bounded(ms, what, promise) {
+  let timer;
+  const late = new Promise((_, reject) => {
+    timer = setTimeout(() => reject(new Error(`${what}: still waiting after ${ms} ms`)), ms);
+  });
+  return Promise.race([promise, late]).finally(() => clearTimeout(timer));
+}
+
+const firstFrame = (phone) => bounded(
+    30000, 'the first complete frame',
+    phone.page.evaluate(() => window.nimbleroot.firstCompleteFrame()));
 
 // Bytes over the wire (headers and compressed bodies) of what finished before the menu's
 // first frame, the page itself included.
@@ -46,14 +57,14 @@ function bytesBeforeMenu(phone) {
 }
 
 async function keptBySw(phone) {
-  await phone.page.evaluate(async () => {
+  await bounded(30000, 'the service worker', phone.page.evaluate(async () => {
     await navigator.serviceWorker.ready;
     if (!navigator.serviceWorker.controller) {
       await new Promise((resolve) => {
         navigator.serviceWorker.addEventListener('controllerchange', resolve, {once: true});
       });
     }
-  });
+  }));
 }
 
 // The renderer processes of the browser: their resident memory (MB) and CPU time (s).
