@@ -75,8 +75,8 @@ TEST(SdlOnceSound, TooLargeOrTooLongIsRefusedWithItsReason) {
     } cases[] = {
         {"huge.ogg", "its file is 200 MB, larger than a sound played once may be (4 MB)"},
         {"huge.wav", "its file is 3072 MB"},
-        {"long.wav", "longer than the 11 s a sound played once may last"},
-        {"long.ogg", "longer than the 11 s a sound played once may last"},
+        {"long.wav", "longer than the 11.9 s a sound played once may last"},
+        {"long.ogg", "longer than the 11.9 s a sound played once may last"},
         {"short.wav", ""},
         {"touch.ogg", ""},
     };

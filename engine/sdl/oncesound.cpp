@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <system_error>
 #include <vector>
 
@@ -22,9 +23,9 @@ double seconds(uint32_t bytes, const DeviceFormat& device) {
 }
 
 std::string tooLong(const DeviceFormat& device) {
-    return "it is longer than the " +
-           std::to_string(static_cast<int>(seconds(largestOnceBytes, device))) +
-           " s a sound played once may last";
+    char limit[32];
+    std::snprintf(limit, sizeof limit, "%.1f", seconds(largestOnceBytes, device));
+    return std::string("it is longer than the ") + limit + " s a sound played once may last";
 }
 
 // What the converter holds, as a chunk of its own.
