@@ -77,6 +77,7 @@ TEST(SoundStream, BrokenFilesAreRefusedWithTheirReason) {
          "shorter than one AAC frame (1024)"},
         {"huge.aac", tag({{"SOUND_START", "99999999999999999999"}}) + adts, "SOUND_START"},
         {"late.aac", tag({{"SOUND_START", "100000"}}) + adts, "after its last sample"},
+        {"far.aac", tag({{"SOUND_START", "441001"}}) + adts, "past its first 10 s"},
         {"oggnamed.aac", ogg, "no AAC audio"},
         {"empty.ogg", "", "not an Ogg Vorbis file"},
         {"aacnamed.ogg", aac, "not an Ogg Vorbis file"},

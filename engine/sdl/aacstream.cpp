@@ -12,6 +12,8 @@ constexpr size_t largestTag = 1 << 20;  // ours is a few dozen bytes
 // Bytes read with no frame decoded before the stream is taken to end there: a file of noise
 // costs one read of this much, not a scan of the whole file.
 constexpr size_t largestGap = 1 << 20;
+// Ours start after the encoder's delay and a margin, a fraction of a second in.
+constexpr int latestStartSeconds = 10;
 }  // namespace
 
 std::unique_ptr<AacStream> AacStream::open(const std::filesystem::path& file, std::string& error) {
@@ -64,6 +66,13 @@ std::unique_ptr<AacStream> AacStream::open(const std::filesystem::path& file, st
         error = "its SOUND_LENGTH of " + std::to_string(s->mark_.length) +
                 " samples is shorter than one AAC frame (" + std::to_string(frameLength) +
                 "): the mark is broken";
+        return nullptr;
+    }
+    // A start far into the file would be decoded up to before the first sample is heard.
+    if (s->mark_.start > int64_t{latestStartSeconds} * s->rate_) {
+        error = "its SOUND_START of " + std::to_string(s->mark_.start) +
+                " samples is past its first " + std::to_string(latestStartSeconds) +
+                " s: the mark is broken";
         return nullptr;
     }
     // The marked start is reached now, so that a mark past the end is told at once.
