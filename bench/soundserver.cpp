@@ -41,7 +41,8 @@ bool SoundServer::start(std::string& error) {
     env.push_back("XDG_RUNTIME_DIR=" + runtime.string());
     env.push_back("PULSE_RUNTIME_PATH=" + (runtime / "pulse").string());
     env.push_back("PULSE_STATE_PATH=" + (runtime / "state").string());
-    pid_ = startSilenced({program, "-n", "--daemonize=no", "--exit-idle-time=-1", "--realtime=no",
+    // Left without a client for a while (the benchmark died), it ends by itself.
+    pid_ = startSilenced({program, "-n", "--daemonize=no", "--exit-idle-time=10", "--realtime=no",
                           "--high-priority=no", "--use-pid-file=no", "--disallow-exit",
                           // The sink first: once the socket is there, the server is whole.
                           "-L", "module-null-sink sink_name=bench rate=44100", "-L",
