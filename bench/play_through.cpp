@@ -1,6 +1,7 @@
 // A play-through in a window at "@2x", as a person plays: the driver script of the whole
-// game (or, while there is none, bench/scripts/rooms_1_to_3.txt), its waits taken in real
-// time and a moment after each input for the game to use as idle time. Measured:
+// game (the short bench/scripts/rooms_1_to_3.txt while there is none, or when bench/run is
+// quick, and then only rooms 1 to 3 have their peaks taken), its waits taken in real time
+// and a moment after each input for the game to use as idle time. Measured:
 //
 // - state change: the decodes on the frame after a tap that shows a picture not shown
 //   before in that visit of the screen; at most one, the rest being decoded ahead.
