@@ -23,6 +23,16 @@ inline double median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+// Whether bench/run --quick asked for short runs ($NIMBLEROOT_BENCH_QUICK): each
+// benchmark once, to see that it works, its figures only a sketch.
+inline bool quick() {
+    const char* v = std::getenv("NIMBLEROOT_BENCH_QUICK");
+    return v && *v && std::string(v) != "0";
+}
+
+// How long a benchmark leaves the game alone: the full time, or a fifth of it when quick.
+inline double runMs(double fullMs) { return quick() ? fullMs / 5 : fullMs; }
+
 // Repetitions of a timed step; $NIMBLEROOT_BENCH_ITERATIONS overrides the default.
 inline int iterations(int fallback) {
     const char* v = std::getenv("NIMBLEROOT_BENCH_ITERATIONS");

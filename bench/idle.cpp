@@ -1,9 +1,9 @@
 // Idle: the game in a window left alone, 10 s on the menu from its first frame, then 10 s
-// in room 1 from its first frame (entered by the play icon and its tile); the CPU time
-// the game and the display server ($NIMBLEROOT_XVFB_PID, when bench/run gives it) spend
-// meanwhile, against the wall time, and how often the game's thread woke up (the sound is
-// off: no audio device is opened). Nothing is drawn when nothing changes, and the loop
-// sleeps until the next input or timer when nothing moves.
+// in room 1 from its first frame (entered by the play icon and its tile), 2 s each when
+// quick; the CPU time the game and the display server ($NIMBLEROOT_XVFB_PID, when bench/run
+// gives it) spend meanwhile, against the wall time, and how often the game's thread woke
+// up (no audio device is opened: bench_sound measures the sound). Nothing is drawn when
+// nothing changes, and the loop sleeps until the next input or timer when nothing moves.
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr double stillMs = 10000;
+const double stillMs = bench::runMs(10000);
 
 struct Still {
     double wallS = 0, cpuS = 0;

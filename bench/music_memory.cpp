@@ -1,7 +1,8 @@
 // Music memory: a ten-minute Ogg Vorbis music played looped on the music channel, as the
 // window plays it (streamed), on SDL's silent audio driver; the growth of the resident
-// memory meanwhile, against 8 MiB. For comparison, the same file decoded whole, as a
-// sound played once is, is reported beside it.
+// memory meanwhile, against 8 MiB. The same file asked for as a sound played once is
+// refused once its decoding passes the length such a sound may have: what that cost is
+// reported beside it.
 
 #include <SDL.h>
 #include <unistd.h>
@@ -41,8 +42,9 @@ int main() {
         sound::writeOgg(tenMinutes, sound::sampleRate, dir / file);
     }
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    std::string error;
-    auto audio = engine::sdl::MixerAudio::open({dir}, error);
+    std::string error, refused;
+    auto audio = engine::sdl::MixerAudio::open(
+        {dir}, error, [&refused](const std::string& what) { refused = what; });
     if (!audio) {
         std::fprintf(stderr, "music memory: no audio device (%s)\n", error.c_str());
         return 1;
@@ -57,8 +59,10 @@ int main() {
     const double whole = residentMiB() - beforeWhole;
     audio.reset();
     std::filesystem::remove_all(dir);
-    std::printf("(ten minutes of music: %.1f MiB more while streamed, %.1f MiB decoded whole)\n",
-                streamed, whole);
+    std::printf(
+        "(ten minutes of music: %.1f MiB more while streamed; %.1f MiB more asked for "
+        "as a sound played once: %s)\n",
+        streamed, whole, refused.empty() ? "it plays" : refused.c_str());
     bench::printFigure("music memory", streamed / 8, 1);
     return 0;
 }

@@ -1,6 +1,7 @@
 // A play-through in a window at "@2x", as a person plays: the driver script of the whole
-// game (or, while there is none, bench/scripts/rooms_1_to_3.txt), its waits taken in real
-// time and a moment after each input for the game to use as idle time. Measured:
+// game (the short bench/scripts/rooms_1_to_3.txt while there is none, or when bench/run is
+// quick, and then only rooms 1 to 3 have their peaks taken), its waits taken in real time
+// and a moment after each input for the game to use as idle time. Measured:
 //
 // - state change: the decodes on the frame after a tap that shows a picture not shown
 //   before in that visit of the screen; at most one, the rest being decoded ahead.
@@ -13,6 +14,7 @@
 //   bench_play_through --room N          (one room, prints its peak; used by the above)
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,6 +41,8 @@ namespace {
 // The least time a person leaves between two inputs, and so the most idle time an input
 // is given for pictures to be decoded ahead before the next.
 constexpr double inputGapMs = 250;
+// The longest one room's own run may take.
+constexpr double roomMostSeconds = 60;
 
 struct Script {
     std::vector<engine::headless::Command> commands;
@@ -190,26 +194,24 @@ int playOneRoom(int n) {
 
 double roomPeakMb(int n) {
     const std::string self = "/proc/self/exe", room = std::to_string(n);
+    const std::filesystem::path out = bench::freshDir("room-peak") / (room + ".txt");
     char* argv[] = {const_cast<char*>("bench_play_through"), const_cast<char*>("--room"),
                     const_cast<char*>(room.c_str()), nullptr};
-    int out[2];
-    if (pipe(out) != 0) return 0;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
     const int failed = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    std::string text;
-    char buf[256];
-    for (ssize_t k; (k = read(out[0], buf, sizeof buf)) > 0;) text.append(buf, k);
-    close(out[0]);
     int status = 0;
-    if (!failed) waitpid(pid, &status, 0);
-    if (failed || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return 0;
-    return std::atof(text.c_str());
+    // A room that hangs is given up on, not waited for.
+    if (failed || !bench::waitAtMost(pid, roomMostSeconds, status) || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0)
+        return 0;
+    std::ifstream in(out);
+    double mb = 0;
+    return in >> mb ? mb : 0;
 }
 
 std::map<int, double> roomPeaks;
@@ -261,7 +263,9 @@ int main(int argc, char** argv) {
     if (!readScript(scriptFile, script)) return 2;
     if (!bench::startVideo("bench_play_through")) return 1;
 
-    for (int n = 1; n <= roomCount(); ++n) {
+    // Quick, the rooms of the short script only.
+    const int peaksOf = bench::quick() ? 3 : roomCount();
+    for (int n = 1; n <= peaksOf; ++n) {
         if (!engine::SceneRegistry::global().find(room::sceneName(n))) continue;
         benchmark::RegisterBenchmark(("room_peak/" + std::to_string(n)).c_str(),
                                      [n](benchmark::State& s) { roomPeak(s, n); })

@@ -1,9 +1,14 @@
 #include "bench/process.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
+
+#include <cstdlib>
 
 #include <fstream>
 #include <sstream>
@@ -64,6 +69,26 @@ uint64_t threadWakeUps() {
     return 0;
 }
 
+uint64_t processWakeUps() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<uint64_t>(u.ru_nvcsw);
+}
+
+uint64_t wakeUpsOf(int pid) {
+    const std::string key = "voluntary_ctxt_switches:";
+    uint64_t total = 0;
+    std::error_code ec;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    for (const auto& task : std::filesystem::directory_iterator(tasks, ec)) {
+        std::ifstream status(task.path() / "status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.rfind(key, 0) == 0) total += std::stoull(line.substr(key.size()));
+        }
+    }
+    return total;
+}
+
 pid_t startSilenced(const std::vector<std::string>& args, const std::vector<std::string>& env) {
     std::vector<char*> argv, envp;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -84,6 +109,37 @@ std::vector<std::string> environment() {
     std::vector<std::string> out;
     for (char** e = environ; *e; ++e) out.emplace_back(*e);
     return out;
+}
+
+bool waitAtMost(pid_t pid, double maxSeconds, int& status, rusage* usage) {
+    rusage ignored{};
+    rusage* u = usage ? usage : &ignored;
+    timespec start{}, now{};
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    for (;;) {
+        const pid_t done = wait4(pid, &status, WNOHANG, u);
+        if (done == pid) return true;
+        if (done < 0) return false;
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        const double waited = static_cast<double>(now.tv_sec - start.tv_sec) +
+                              static_cast<double>(now.tv_nsec - start.tv_nsec) / 1e9;
+        if (waited > maxSeconds) {
+            kill(pid, SIGKILL);
+            wait4(pid, &status, 0, u);
+            return false;
+        }
+        usleep(10000);
+    }
+}
+
+std::string findProgram(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::istringstream folders(path ? path : "/usr/bin:/bin");
+    for (std::string folder; std::getline(folders, folder, ':');) {
+        const std::filesystem::path candidate = std::filesystem::path(folder) / name;
+        if (!folder.empty() && access(candidate.c_str(), X_OK) == 0) return candidate.string();
+    }
+    return "";
 }
 
 }  // namespace bench

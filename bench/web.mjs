@@ -3,7 +3,8 @@
 // service worker, renderer memory after the whole game against after room 1, and the idle
 // menu's animation frames and renderer CPU. One line a figure, "NAME: R (target T)" with R
 // the measured ratio against its limit, as bench/run prints them; notes on stderr. Takes
-// about three minutes.
+// about three minutes; with $NIMBLEROOT_BENCH_QUICK (bench/run --quick), a short idle and
+// the short play-through script, well under one.
 //
 //   node bench/web.mjs    after ./scripts/build-web and `npm ci` in tests/web; bench/run
 //                         runs it when both are there
@@ -15,6 +16,7 @@ import {newPhone, repo, silentRecord, startBrowser} from '../tests/web/phone.mjs
 import {play} from '../tests/web/script.mjs';
 
 const note = (text) => process.stderr.write(`web: ${text}\n`);
+const quick = !['', '0', undefined].includes(process.env.NIMBLEROOT_BENCH_QUICK);
 function figure(name, ratio, target) {
   const g = (v) => String(Number(v.toPrecision(3)));
   process.stdout.write(`${name}: ${g(ratio)} (target ${g(target)})\n`);
@@ -24,7 +26,18 @@ function figure(name, ratio, target) {
 const slowLink = {offline: false, latency: 150, downloadThroughput: 1.6e6 / 8,
                   uploadThroughput: 750e3 / 8};
 
-const firstFrame = (phone) => phone.page.evaluate(() => window.nimbleroot.firstCompleteFrame());
+// A wait on the page that never ends is a failure, not a hang.
+function bounded(ms, what, promise) {
+  let timer;
+  const late = new Promise((_, reject) => {
+    timer = setTimeout(() => reject(new Error(`${what}: still waiting after ${ms} ms`)), ms);
+  });
+  return Promise.race([promise, late]).finally(() => clearTimeout(timer));
+}
+
+const firstFrame = (phone) => bounded(
+    30000, 'the first complete frame',
+    phone.page.evaluate(() => window.nimbleroot.firstCompleteFrame()));
 
 // Bytes over the wire (headers and compressed bodies) of what finished before the menu's
 // first frame, the page itself included.
@@ -44,14 +57,14 @@ function bytesBeforeMenu(phone) {
 }
 
 async function keptBySw(phone) {
-  await phone.page.evaluate(async () => {
+  await bounded(30000, 'the service worker', phone.page.evaluate(async () => {
     await navigator.serviceWorker.ready;
     if (!navigator.serviceWorker.controller) {
       await new Promise((resolve) => {
         navigator.serviceWorker.addEventListener('controllerchange', resolve, {once: true});
       });
     }
-  });
+  }));
 }
 
 // The renderer processes of the browser: their resident memory (MB) and CPU time (s).
@@ -118,7 +131,7 @@ try {
     await phone.page.waitForTimeout(3000);
     const before = await renderers(browserCdp);
     const asked = (await phone.page.evaluate(() => window.nimbleroot.frames())).asked;
-    const idleMs = 10000;
+    const idleMs = quick ? 2000 : 10000;
     await new Promise((resolve) => setTimeout(resolve, idleMs));
     const after = await renderers(browserCdp);
     const frames = (await phone.page.evaluate(() => window.nimbleroot.frames())).asked - asked;
@@ -135,7 +148,8 @@ try {
     const phone = await newPhone(env);
 
     const room1 = {};
-    const dumps = await play(phone, path.join(repo, 'tests/scripts/whole_game.txt'),
+    const script = quick ? 'bench/scripts/rooms_1_to_3.txt' : 'tests/scripts/whole_game.txt';
+    const dumps = await play(phone, path.join(repo, script),
                              async (n, s) => {
                                if (s.interstitial) await phone.tap(296, 24);
                                if (s.scene === 'level2' && room1.mb === undefined) {
@@ -144,7 +158,7 @@ try {
                              });
     const endMb = await settledMemory(phone, browserCdp);
     note(`memory: renderers ${room1.mb.toFixed(1)} MB after room 1, ${endMb.toFixed(1)} MB ` +
-         `back at the menu after the whole game (${dumps} dumps)`);
+         `back at the menu after ${script} (${dumps} dumps)`);
     figure('web renderer memory after the whole game against room one', endMb / room1.mb, 1.2);
     await phone.close();
   }

@@ -9,6 +9,7 @@
 
 #include "app/gamerooms.h"
 #include "app/gamesettings.h"
+#include "engine/assets.h"
 #include "engine/sdl/window.h"
 
 namespace bench {
@@ -28,11 +29,20 @@ WindowGame::WindowGame(const GameOptions& options) {
     // A benchmark opens no browser, mail or store, whatever it taps.
     session_->engine().native().setOpenHandler({});
     step();  // the first frame, drawn at once
+    if (options.sound) {
+        sound_ = std::make_unique<engine::sdl::SoundDevice>(
+            session_->engine(), engine::assetRoots(),
+            [](const std::string& what) { std::cerr << "bench: " << what << "\n"; });
+        sound_->open();
+        loop_->onOtherEvent([this](const SDL_Event& e) { sound_->handle(e); });
+    }
 }
 
 WindowGame::~WindowGame() {
+    loop_->onOtherEvent({});
     loop_->detach();
     session_.reset();
+    sound_.reset();
     loop_.reset();
 }
 
@@ -48,7 +58,8 @@ void WindowGame::runFor(double ms) {
 bool WindowGame::settle(double maxMs) {
     const double until = engine::sdl::PictureStore::nowMs() + maxMs;
     for (;;) {
-        step();
+        // A frame's sleep at most: a still screen has nothing that would wake the loop.
+        step(std::clamp(until - engine::sdl::PictureStore::nowMs(), 0.0, engine::Clock::frameMs));
         if (!painter().decodingAhead()) return true;
         if (engine::sdl::PictureStore::nowMs() >= until || loop_->finished()) return false;
     }
@@ -109,8 +120,9 @@ bool startVideo(const char* program) {
     return true;
 }
 
-void writeOpenSettings(const std::filesystem::path& dataDir) {
+void writeOpenSettings(const std::filesystem::path& dataDir, bool soundOn) {
     GameSettings s;
+    s.soundOn = soundOn;
     s.lastLevelOpened = roomCount();  // every room open
     s.ratedUsOnAppStore = "Never";
     std::filesystem::create_directories(dataDir);

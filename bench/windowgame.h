@@ -12,6 +12,7 @@
 
 #include "app/session.h"
 #include "bench/process.h"
+#include "engine/sdl/sounddevice.h"
 #include "engine/sdl/windowloop.h"
 
 namespace bench {
@@ -22,6 +23,9 @@ struct GameOptions {
     int width = 640, height = 960;
     std::string platform = "android";
     bool adsOn = false;
+    // The window's sound device, opened after the first frame as the game opens it;
+    // otherwise the sound is only recorded.
+    bool sound = false;
 };
 
 class WindowGame {
@@ -38,8 +42,9 @@ class WindowGame {
     const engine::sdl::Renderer& painter() const { return *loop_->painter(); }
     std::string scene() { return engine().scenes().currentName(); }
 
-    // One turn of the window's loop, exactly as the game runs it.
-    void step() { loop_->step(); }
+    // One turn of the window's loop, exactly as the game runs it, but never waiting longer
+    // than maxWaitMs for something to happen.
+    void step(double maxWaitMs = 1000) { loop_->step(maxWaitMs); }
     // Turns of the loop for this long.
     void runFor(double ms);
     // Turns until every picture decoded ahead is uploaded, for at most maxMs; false when
@@ -62,13 +67,15 @@ class WindowGame {
 
     std::unique_ptr<engine::sdl::WindowLoop> loop_;
     std::unique_ptr<GameSession> session_;
+    std::unique_ptr<engine::sdl::SoundDevice> sound_;
 };
 
 // Starts SDL's video for a window, with the system font and this build's pictures;
 // false, with the reason on standard error, when there is no display.
 bool startVideo(const char* program);
 
-// The settings a benchmark run starts from: every room open, no rating prompt.
-void writeOpenSettings(const std::filesystem::path& dataDir);
+// The settings a benchmark run starts from: every room open, no rating prompt, the sound
+// on or off.
+void writeOpenSettings(const std::filesystem::path& dataDir, bool soundOn = true);
 
 }  // namespace bench

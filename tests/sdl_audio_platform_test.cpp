@@ -23,7 +23,8 @@ namespace {
 struct Heard {
     std::mutex lock;
     std::vector<Sint16> samples;
-    static void take(void* self, Uint8* stream, int length) {
+    static void take(void* self, Uint8* stream, int length) { hear(self, stream, length); }
+    static void hear(void* self, const Uint8* stream, int length) {
         auto* heard = static_cast<Heard*>(self);
         const std::lock_guard<std::mutex> hold(heard->lock);
         const auto* s = reinterpret_cast<const Sint16*>(stream);
@@ -92,7 +93,8 @@ TEST(SdlAudioPlatform, TheMenuMusicIsHeardFromEachPlatformsFile) {
     }
 }
 
-// A tap's touch sound, on each platform from its own file, is heard once.
+// A tap's touch sound, on each platform from its own file, is heard once, on the device
+// for sounds played once.
 TEST(SdlAudioPlatform, TheTouchSoundIsHeardFromEachPlatformsFile) {
     for (const char* platform : {"ios", "android"}) {
         screens_test::Game game({.platform = platform});
@@ -106,11 +108,11 @@ TEST(SdlAudioPlatform, TheTouchSoundIsHeardFromEachPlatformsFile) {
         engine::sdl::MixerAudio& device = *audio;
         game.engine().setAudio(std::move(audio));
         Heard heard;
-        Mix_SetPostMix(Heard::take, &heard);
+        device.prompt().listen(Heard::hear, &heard);
         ASSERT_TRUE(sfx::playTouchSound());
         EXPECT_TRUE(device.isPlaying(sfx::touchChannel)) << platform;
         const std::vector<Sint16> mixed = heard.first(44100 / 2);  // a quarter second
-        Mix_SetPostMix(nullptr, nullptr);
+        device.prompt().listen(nullptr, nullptr);
         EXPECT_EQ(told, "") << platform;
         // The click peaks near 0.4 and plays at 0.7: thousands in 16 bits.
         EXPECT_GT(peak(mixed), 2000) << platform;

@@ -148,3 +148,42 @@ TEST_F(SdlAudio, StreamedLoopPlaysUntilStoppedOrReplaced) {
         EXPECT_FALSE(audio->isPlaying(1)) << loop << " was replaced by a single sound";
     }
 }
+
+// Each device is open only while something plays on it: the music's is closed as soon as
+// the music stops, the touch sound's once its end has been heard and the loop is told;
+// either opens again at the next play. (SDL's silent driver opens one device at a time:
+// a touch sound during the music plays on the music's device there.)
+TEST_F(SdlAudio, DevicesAreOpenOnlyWhileSomethingPlays) {
+    EXPECT_FALSE(audio->musicDeviceOpen());
+    EXPECT_FALSE(audio->promptDeviceOpen());
+    audio->play(1, "assets/audio/music.wav", -1);
+    EXPECT_TRUE(audio->musicDeviceOpen());
+    EXPECT_FALSE(audio->promptDeviceOpen());
+    audio->closeIfQuiet();
+    EXPECT_TRUE(audio->musicDeviceOpen()) << "closed while the music plays";
+    audio->stop(1);
+    EXPECT_FALSE(audio->musicDeviceOpen());
+
+    for (int round = 0; round < 2; ++round) {
+        audio->play(2, "assets/audio/touch.wav", 0);
+        EXPECT_TRUE(audio->promptDeviceOpen()) << round;
+        EXPECT_TRUE(audio->isPlaying(2)) << round;
+        audio->closeIfQuiet();
+        EXPECT_TRUE(audio->promptDeviceOpen()) << "closed while the touch sound plays";
+        // As the window's loop does: told, it closes what has fallen quiet.
+        const Uint32 until = SDL_GetTicks() + 5000;
+        SDL_Event e;
+        while (audio->promptDeviceOpen() && SDL_GetTicks() < until) {
+            if (SDL_WaitEventTimeout(&e, 100) && e.type == engine::sdl::MixerAudio::quietEvent())
+                audio->closeIfQuiet();
+        }
+        EXPECT_FALSE(audio->promptDeviceOpen()) << "never fell quiet, round " << round;
+        EXPECT_FALSE(audio->isPlaying(2));
+    }
+
+    audio->play(1, "assets/audio/music.wav", -1);
+    audio->play(2, "assets/audio/touch.wav", 0);
+    EXPECT_TRUE(audio->isPlaying(1));
+    EXPECT_TRUE(audio->isPlaying(2));
+    EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME) << "volumes kept while the device was closed";
+}

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/sfx.h"
+#include "engine/sdl/audio.h"
 #include "engine/sdl/sounddevice.h"
 #include "screens_play.h"
 
@@ -69,4 +70,32 @@ TEST(SoundDevice, OneThatComesLaterIsUsedFromThenOn) {
     while (SDL_PollEvent(&e)) {
     }
     SDL_QuitSubSystem(SDL_INIT_EVENTS | SDL_INIT_TIMER);
+}
+
+// The window's loop hands the device's events on: a touch sound played while the music is
+// off opens the device for sounds played once, and its end closes it again.
+TEST(SoundDevice, SilenceClosesTheDevice) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    screens_test::Game game({.platform = "android"});
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    engine::sdl::SoundDevice sound(game.engine(), {NIMBLEROOT_ASSET_ROOT}, {});
+    sound.open();
+    ASSERT_TRUE(sound.present());
+    auto& audio = dynamic_cast<engine::sdl::MixerAudio&>(game.engine().audio());
+    EXPECT_TRUE(audio.musicDeviceOpen()) << "the menu's music";
+    audio.stop(sfx::musicChannel);
+    EXPECT_FALSE(audio.musicDeviceOpen());
+    ASSERT_TRUE(sfx::playTouchSound());
+    EXPECT_TRUE(audio.promptDeviceOpen());
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    SDL_Event e;
+    while (audio.promptDeviceOpen() && std::chrono::steady_clock::now() < until) {
+        if (SDL_WaitEventTimeout(&e, 100)) sound.handle(e);
+    }
+    EXPECT_FALSE(audio.promptDeviceOpen());
+    EXPECT_FALSE(audio.isPlaying(sfx::touchChannel));
+    game.engine().setAudio(std::make_unique<engine::RecordingAudio>());
+    while (SDL_PollEvent(&e)) {
+    }
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }

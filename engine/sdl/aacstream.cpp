@@ -9,6 +9,11 @@ namespace engine::sdl {
 namespace {
 constexpr size_t readSize = 16384;
 constexpr size_t largestTag = 1 << 20;  // ours is a few dozen bytes
+// Bytes read with no frame decoded before the stream is taken to end there: a file of noise
+// costs one read of this much, not a scan of the whole file.
+constexpr size_t largestGap = 1 << 20;
+// Ours start after the encoder's delay and a margin, a fraction of a second in.
+constexpr int latestStartSeconds = 10;
 }  // namespace
 
 std::unique_ptr<AacStream> AacStream::open(const std::filesystem::path& file, std::string& error) {
@@ -48,11 +53,28 @@ std::unique_ptr<AacStream> AacStream::open(const std::filesystem::path& file, st
     }
     s->input_.assign(readSize + AV_INPUT_BUFFER_PADDING_SIZE, 0);
     if (!s->restart() || !s->decodeMore()) {
-        error = "no AAC audio in it";
+        error = s->gapped_ ? "no AAC audio in its first " + std::to_string(largestGap >> 20) + " MB"
+                           : "no AAC audio in it";
         return nullptr;
     }
     s->rate_ = s->codec_->sample_rate;
     s->channels_ = s->codec_->ch_layout.nb_channels;
+    // A stretch shorter than a frame is no sound of ours, and looped it would keep the
+    // decoder busy starting over.
+    const auto frameLength = static_cast<int64_t>(s->pending_.size()) / s->channels_;
+    if (s->mark_.length >= 0 && s->mark_.length < frameLength) {
+        error = "its SOUND_LENGTH of " + std::to_string(s->mark_.length) +
+                " samples is shorter than one AAC frame (" + std::to_string(frameLength) +
+                "): the mark is broken";
+        return nullptr;
+    }
+    // A start far into the file would be decoded up to before the first sample is heard.
+    if (s->mark_.start > int64_t{latestStartSeconds} * s->rate_) {
+        error = "its SOUND_START of " + std::to_string(s->mark_.start) +
+                " samples is past its first " + std::to_string(latestStartSeconds) +
+                " s: the mark is broken";
+        return nullptr;
+    }
     // The marked start is reached now, so that a mark past the end is told at once.
     while (s->pendingFirst_ + static_cast<int64_t>(s->pending_.size() / s->channels_) <=
            s->mark_.start) {
@@ -77,7 +99,8 @@ AacStream::~AacStream() {
 bool AacStream::restart() {
     if (std::fseek(file_, dataStart_, SEEK_SET) != 0) return false;
     inputAt_ = inputEnd_ = 0;
-    fileDone_ = drained_ = false;
+    fileDone_ = drained_ = gapped_ = false;
+    gap_ = 0;
     av_->flushBuffers(codec_);
     // The parser keeps the bytes of a frame it has begun; a new one starts clean.
     av_->parserClose(parser_);
@@ -93,8 +116,10 @@ bool AacStream::feed() {
     for (;;) {
         if (inputAt_ == inputEnd_ && !fileDone_) {
             inputAt_ = 0;
-            inputEnd_ = std::fread(input_.data(), 1, readSize, file_);
+            inputEnd_ = gap_ < largestGap ? std::fread(input_.data(), 1, readSize, file_) : 0;
+            gap_ += inputEnd_;
             if (inputEnd_ == 0) fileDone_ = true;
+            if (gap_ >= largestGap) gapped_ = true;
         }
         uint8_t* data = nullptr;
         int size = 0;
@@ -132,6 +157,7 @@ bool AacStream::decodeMore() {
         // EAGAIN wants input; any other error was a broken frame, and input goes on.
         if (!feed()) return false;
     }
+    gap_ = 0;
     const int count = frame_->nb_samples;
     const int shape = frame_->ch_layout.nb_channels;
     const bool planar = frame_->format == AV_SAMPLE_FMT_FLTP;

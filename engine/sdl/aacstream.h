@@ -57,6 +57,8 @@ class AacStream : public SoundStream {
     std::vector<uint8_t> input_;
     size_t inputAt_ = 0, inputEnd_ = 0;
     bool fileDone_ = false, drained_ = false;
+    size_t gap_ = 0;       // bytes read since the last frame decoded
+    bool gapped_ = false;  // the file was given up on for want of a frame
     int rate_ = 0, channels_ = 0;
     std::vector<float> pending_;  // interleaved frames of the last decoded AAC frame
     size_t pendingAt_ = 0;        // frames of it already taken

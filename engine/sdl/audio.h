@@ -1,11 +1,19 @@
 #pragma once
 
-// Sound through SDL2_mixer. The game's channels count from 1; each plays one sound at a
-// time, once or looped for ever, at its own volume. A sound looped for ever (the music)
-// is streamed from its file, a piece at a time; a sound played once is decoded whole.
+// Sound through SDL2. The game's channels count from 1; each plays one sound at a time,
+// once or looped, at its own volume. Two devices, each open only while something plays on
+// it, so that silence costs nothing:
+//
+//   sounds played once (the touch)   PromptOutput: a short buffer, heard at once; the
+//                                    sound decoded whole, within limits (oncesound.h)
+//   sounds looped (the music)        SDL2_mixer: a long buffer, the machine woken seldom;
+//                                    streamed from its file a piece at a time
+//
+// A device that falls quiet pushes quietEvent(); the loop then calls closeIfQuiet.
 
 #include <SDL_mixer.h>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -16,6 +24,7 @@
 
 #include "engine/audio.h"
 #include "engine/sdl/channelstream.h"
+#include "engine/sdl/promptoutput.h"
 
 namespace engine::sdl {
 
@@ -24,7 +33,8 @@ class MixerAudio : public Audio {
     // Where the one line about a sound that cannot be played goes.
     using Say = std::function<void(const std::string&)>;
 
-    // Opens the audio device; null, with the reason in error, when there is none.
+    // Opens the music's device once, to know there is one, and closes it until something
+    // plays; null, with the reason in error, when there is none.
     static std::unique_ptr<MixerAudio> open(std::vector<std::filesystem::path> assetRoots,
                                             std::string& error, Say say = {});
     ~MixerAudio() override;
@@ -38,16 +48,35 @@ class MixerAudio : public Audio {
     void stop(int channel) override;
     bool isPlaying(int channel) const override;
 
+    // The event type a device pushes, from its own thread, once it has fallen quiet.
+    static Uint32 quietEvent();
+    // Closes each device nothing plays on (the prompt one once its last sound is heard).
+    void closeIfQuiet();
+    bool musicDeviceOpen() const { return mixerOpen_; }
+    bool promptDeviceOpen() const { return prompt_->open(); }
+    PromptOutput& prompt() { return *prompt_; }
+
     static constexpr int channels = 16;
+    // The music's device buffer: 186 ms at 44.1 kHz, a few wake-ups a second.
+    static constexpr int musicBufferFrames = 8192;
 
   private:
-    MixerAudio(std::vector<std::filesystem::path> assetRoots, Say say, DeviceFormat device);
+    explicit MixerAudio(std::vector<std::filesystem::path> assetRoots, Say say);
+    bool openMixer(std::string& error);
+    void closeMixerIfQuiet();
+    void halt(int channel);
     Mix_Chunk* sound(const std::string& path);
     void stream(int channel, const std::string& path);
     void cannotPlay(const std::string& path, const std::string& why);
+    void cannotOpen(const std::string& why);
+
     std::vector<std::filesystem::path> roots_;
     Say say_;
-    DeviceFormat device_;
+    std::unique_ptr<PromptOutput> prompt_;  // closed before the chunks it plays go
+    bool mixerOpen_ = false;
+    bool toldClosed_ = false;  // the line about a device that would not open again
+    int reserved_ = 0;
+    std::array<int, channels> volumes_{};
     Mix_Chunk* silence_ = nullptr;
     std::map<std::string, Mix_Chunk*> sounds_;  // null: cannot be played, not tried again
     std::map<int, std::unique_ptr<ChannelStream>> streams_;

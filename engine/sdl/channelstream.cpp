@@ -5,11 +5,15 @@
 namespace engine::sdl {
 namespace {
 constexpr size_t blockFrames = 2048;
+// Rewinds in one buffer: a loop so short that it needs more is broken, and the rest of the
+// buffer is silence rather than a busy core.
+constexpr int mostRewinds = 16;
 
 SDL_AudioStream* converter(const SoundStream& sound, const DeviceFormat& device) {
     return SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(sound.channels()), sound.rate(),
                               device.format, static_cast<Uint8>(device.channels), device.rate);
 }
+}  // namespace
 
 Mix_Chunk* ownedChunk(Uint8* bytes, Uint32 length) {
     auto* chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
@@ -22,14 +26,6 @@ Mix_Chunk* ownedChunk(Uint8* bytes, Uint32 length) {
     chunk->alen = length;
     chunk->volume = MIX_MAX_VOLUME;
     return chunk;
-}
-}  // namespace
-
-bool DeviceFormat::query(DeviceFormat& out) {
-    Uint16 format = 0;
-    if (Mix_QuerySpec(&out.rate, &format, &out.channels) == 0) return false;
-    out.format = format;
-    return true;
 }
 
 std::unique_ptr<ChannelStream> ChannelStream::start(int mixerChannel,
@@ -72,7 +68,8 @@ void ChannelStream::effect(int, void* stream, int length, void* self) {
 
 void ChannelStream::fill(Uint8* out, int length) {
     bool rewound = false;
-    while (!over_ && SDL_AudioStreamAvailable(convert_) < length) {
+    int rewinds = 0;
+    while (!over_ && SDL_AudioStreamAvailable(convert_) < length && rewinds <= mostRewinds) {
         const size_t got = sound_->read(block_.data(), blockFrames);
         if (got == 0) {
             // The loop point: straight on from the first sample, in the same conversion,
@@ -80,6 +77,7 @@ void ChannelStream::fill(Uint8* out, int length) {
             // rewind has nothing to loop.
             if (rewound || !sound_->rewind()) over_ = true;
             rewound = true;
+            ++rewinds;
             continue;
         }
         rewound = false;
@@ -97,32 +95,6 @@ Mix_Chunk* silentChunk(const DeviceFormat& device) {
                           static_cast<Uint32>(SDL_AUDIO_BITSIZE(device.format) / 8);
     auto* bytes = static_cast<Uint8*>(SDL_calloc(1, length));
     return bytes ? ownedChunk(bytes, length) : nullptr;
-}
-
-Mix_Chunk* decodeWhole(SoundStream& sound, const DeviceFormat& device, std::string& error) {
-    SDL_AudioStream* convert = converter(sound, device);
-    if (!convert) {
-        error = std::string("cannot convert its samples for the device: ") + SDL_GetError();
-        return nullptr;
-    }
-    std::vector<float> block(blockFrames * static_cast<size_t>(sound.channels()));
-    while (const size_t got = sound.read(block.data(), blockFrames)) {
-        SDL_AudioStreamPut(
-            convert, block.data(),
-            static_cast<int>(got * static_cast<size_t>(sound.channels()) * sizeof(float)));
-    }
-    SDL_AudioStreamFlush(convert);
-    const int length = SDL_AudioStreamAvailable(convert);
-    auto* bytes =
-        length > 0 ? static_cast<Uint8*>(SDL_malloc(static_cast<size_t>(length))) : nullptr;
-    if (!bytes) {
-        SDL_FreeAudioStream(convert);
-        error = "it decodes to no samples";
-        return nullptr;
-    }
-    const int got = SDL_AudioStreamGet(convert, bytes, length);
-    SDL_FreeAudioStream(convert);
-    return ownedChunk(bytes, static_cast<Uint32>(got > 0 ? got : 0));
 }
 
 }  // namespace engine::sdl

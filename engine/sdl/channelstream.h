@@ -20,9 +20,11 @@ struct DeviceFormat {
     int rate = 0;
     SDL_AudioFormat format = 0;
     int channels = 0;
-    // What the mixer opened; false when it is not open.
-    static bool query(DeviceFormat& out);
 };
+
+// The format every sound is made ready in and every device is opened with: SDL converts
+// for the hardware, so that a device opened again plays what was decoded for the first.
+constexpr DeviceFormat soundFormat{44100, AUDIO_S16SYS, 2};
 
 class ChannelStream {
   public:
@@ -49,11 +51,10 @@ class ChannelStream {
     bool over_ = false;  // the file could not be read again: silence from here on
 };
 
+// A chunk that owns its bytes (SDL_malloc'd), freed with it by Mix_FreeChunk.
+Mix_Chunk* ownedChunk(Uint8* bytes, Uint32 length);
+
 // A chunk of a few frames of silence in the device's format, for streams to play over.
 Mix_Chunk* silentChunk(const DeviceFormat& device);
-
-// The whole sound decoded into a chunk of the device's format (a short sound played once);
-// null, with the reason, when it decodes to nothing.
-Mix_Chunk* decodeWhole(SoundStream& sound, const DeviceFormat& device, std::string& error);
 
 }  // namespace engine::sdl

@@ -30,7 +30,13 @@ void SoundDevice::open() {
 }
 
 void SoundDevice::handle(const SDL_Event& event) {
-    if (present_) return;
+    if (present_) {
+        // A device fallen quiet is closed, so that silence wakes nothing.
+        if (event.type == MixerAudio::quietEvent()) {
+            if (auto* audio = dynamic_cast<MixerAudio*>(&engine_.audio())) audio->closeIfQuiet();
+        }
+        return;
+    }
     const bool added = event.type == SDL_AUDIODEVICEADDED && event.adevice.iscapture == 0;
     const bool look = event.type == lookEvent_ && lookEvent_ != static_cast<Uint32>(-1);
     if (!added && !look) return;

@@ -29,7 +29,8 @@ class SoundDevice {
 
     // Looks for a device now; says so in one line when there is none.
     void open();
-    // An event of the window's loop: a device added, or the time to look again.
+    // An event of the window's loop: a device added, the time to look again, or a device
+    // fallen quiet, to be closed.
     void handle(const SDL_Event& event);
     bool present() const { return present_; }
 

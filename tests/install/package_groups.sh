@@ -56,7 +56,7 @@ for p in libgtest-dev libbenchmark-dev clang xvfb; do lacks "$web" "$p" build-we
 
 all=$(asked test)
 for p in cmake libsdl2-dev libgtest-dev libbenchmark-dev clang xvfb xdotool desktop-file-utils \
-         appstream emscripten chromium debhelper lintian mmdebstrap; do
+         appstream pulseaudio emscripten chromium debhelper lintian mmdebstrap; do
     has "$all" "$p" test
 done
 
