@@ -154,6 +154,20 @@ bool onScreen(const DrawItem& item) {
     return b.overlaps(contentArea());
 }
 
+DrawItem keptToStage(const DrawItem& item) {
+    const Bounds stage = contentArea();
+    const Transform& t = item.transform;
+    const Bounds b = t.applyToBox(item.object->localBounds());
+    const bool upright = t.b == 0 && t.c == 0;
+    const bool covers = upright && b.xMin <= stage.xMin && b.yMin <= stage.yMin &&
+                        b.xMax >= stage.xMax && b.yMax >= stage.yMax;
+    if (covers) return item;
+    DrawItem kept = item;
+    kept.clip = item.clipped ? item.clip.intersected(stage) : stage;
+    kept.clipped = true;
+    return kept;
+}
+
 void collectPicturePaths(const DisplayObject& root, std::unordered_set<std::string>& out) {
     if (root.kind() == Kind::Image) out.insert(static_cast<const Image&>(root).path);
     if (root.kind() != Kind::Group) return;

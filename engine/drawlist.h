@@ -33,6 +33,12 @@ uint64_t drawSignature(const std::vector<DrawItem>& items);
 // The drawn object overlaps the content area.
 bool onScreen(const DrawItem& item);
 
+// The item as a screen with bars draws it: one that covers the whole content area (a
+// background larger than the stage) reaches into the bars, as on a phone; anything else
+// is kept to the content area, so that what waits off stage (the pad at x 520, a panel
+// sliding in) never shows in the bars.
+DrawItem keptToStage(const DrawItem& item);
+
 // Adds the picture of every image in the tree, shown or hidden: the pictures the scenes
 // still name, which a backend keeps ready and no others.
 void collectPicturePaths(const DisplayObject& root, std::unordered_set<std::string>& out);
