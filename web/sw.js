@@ -145,18 +145,25 @@ self.addEventListener('message', (event) => {
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
+  // The worker lives on until what came is in the cache.
+  let stored = () => {};
+  event.waitUntil(new Promise((resolve) => { stored = resolve; }));
   event.respondWith((async () => {
-    const cache = await caches.open(CACHE);
-    const kept = await cache.match(request, {ignoreSearch: true});
-    if (kept) return kept;
-    const response = await fetch(request);
-    // What the device came to use beyond what was kept ahead (a guide's picture, a room
-    // not reached yet) is kept as it comes.
-    const file = request.url.slice(self.registration.scope.length).split(/[?#]/)[0];
-    if (response.ok && response.type === 'basic' &&
-        (GUIDE_PICTURE.test(file) || file.startsWith('assets/'))) {
-      event.waitUntil(cache.put(file, response.clone()));
+    try {
+      const cache = await caches.open(CACHE);
+      const kept = await cache.match(request, {ignoreSearch: true});
+      if (kept) return kept;
+      const response = await fetch(request);
+      // What the device came to use beyond what was kept ahead (a guide's picture, a room
+      // not reached yet) is kept as it comes.
+      const file = request.url.slice(self.registration.scope.length).split(/[?#]/)[0];
+      if (response.ok && response.type === 'basic' &&
+          (GUIDE_PICTURE.test(file) || file.startsWith('assets/'))) {
+        stored(cache.put(file, response.clone()).catch(() => {}));
+      }
+      return response;
+    } finally {
+      stored();
     }
-    return response;
   })());
 });
