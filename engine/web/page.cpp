@@ -68,6 +68,8 @@ class Page {
     // timeout for the next timer at most, and asks for no frame at all.
     void plan();
     void requestFrame();
+    // Draws the stage when it changed or a redraw is owed.
+    void draw();
     // Once the first-frames table is in, the pictures of the scenes ahead are loaded.
     void lookAhead();
     static EM_BOOL onFrame(double time, void* self);
@@ -167,9 +169,15 @@ void Page::plan() {
 }
 
 void Page::tick(double nowMs) {
-    // A phone held sideways shows its message over the game, which waits meanwhile; the
-    // page wakes it once the phone is upright.
-    if (nrjs_paused()) return;
+    // A phone held sideways shows its message over the game, which waits meanwhile (drawn
+    // again only to fit the turned screen); the page wakes it once the phone is upright.
+    if (nrjs_paused()) {
+        if (engine_ && nrjs_fit_canvas()) {
+            frames_.redraw();
+            draw();
+        }
+        return;
+    }
     if (!engine_) {
         // Until the fonts and the list of files are in, the page looks every frame.
         if (!nrjs_ready()) return requestFrame();
@@ -181,12 +189,16 @@ void Page::tick(double nowMs) {
 
     if (nrjs_fit_canvas()) frames_.redraw();
     if (nrjs_take_redraw()) frames_.redraw();
-    frames_.drawIfChanged(*engine_, [this](const Group& stage, const std::vector<DrawItem>& items) {
-        painter_.draw(stage, items, letterbox(nrjs_canvas_width(), nrjs_canvas_height()));
-    });
+    draw();
     reader_.follow(*engine_);
     lookAhead();
     plan();
+}
+
+void Page::draw() {
+    frames_.drawIfChanged(*engine_, [this](const Group& stage, const std::vector<DrawItem>& items) {
+        painter_.draw(stage, items, letterbox(nrjs_canvas_width(), nrjs_canvas_height()));
+    });
 }
 
 void Page::lookAhead() {

@@ -106,7 +106,6 @@ http {
   }
   return {
     url,
-    kind: 'nginx',
     setRoot: point,
     close: async () => {
       server.kill('SIGQUIT');  // a graceful stop: workers finish what they send

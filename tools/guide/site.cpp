@@ -7,11 +7,11 @@
 namespace guide {
 namespace {
 
-std::string head(const std::string& title) {
+std::string head(const std::string& title, const std::string& description) {
     return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-           "<title>" +
-           escapeHtml(title) +
+           "<meta name=\"description\" content=\"" +
+           escapeHtml(description) + "\">\n<title>" + escapeHtml(title) +
            "</title>\n<link rel=\"stylesheet\" href=\"style.css\">\n"
            // The game's icon, beside the guide wherever the game is (build, install, site).
            "<link rel=\"icon\" href=\"../assets/icon.png\" type=\"image/png\">\n"
@@ -20,9 +20,12 @@ std::string head(const std::string& title) {
 
 const std::string tail = "</body>\n</html>\n";
 
-std::string image(const Picture& p, const char* cssClass) {
+// Every picture is of the game's screen, 2 by 3: its size as shown lets the browser lay
+// the page out before the picture comes.
+std::string image(const Picture& p, const char* cssClass, int shownWidth) {
     return "<img class=\"" + std::string(cssClass) + "\" src=\"" + escapeHtml(p.file) +
-           "\" alt=\"" + escapeHtml(p.alt) + "\" loading=\"lazy\">";
+           "\" alt=\"" + escapeHtml(p.alt) + "\" width=\"" + std::to_string(shownWidth) +
+           "\" height=\"" + std::to_string(shownWidth * 3 / 2) + "\" loading=\"lazy\">";
 }
 
 std::string roomTitle(int room) { return "Room " + std::to_string(room); }
@@ -84,14 +87,16 @@ std::string pageName(int room) {
 }
 
 std::string indexPage(const std::vector<RoomPage>& rooms) {
-    std::string page = head("Nimbleroot: the guide");
+    std::string page = head("Nimbleroot: the guide",
+                            "The way out of each of Nimbleroot's rooms: a hint, where to look "
+                            "and the whole solution, each shown only when asked for.");
     page +=
         "<h1>Nimbleroot: the guide</h1>\n"
         "<p>Stuck in a room? Open its page: first its hint, then where to look, then the "
         "whole way out, each only when you ask for it.</p>\n<ol class=\"rooms\">\n";
     for (const RoomPage& room : rooms) {
         page += "<li><a href=\"" + pageName(room.number) + "\">" +
-                image(room.thumbnail, "thumbnail") + "<span>" + roomTitle(room.number) +
+                image(room.thumbnail, "thumbnail", 120) + "<span>" + roomTitle(room.number) +
                 "</span></a></li>\n";
     }
     return page + "</ol>\n" + tail;
@@ -99,17 +104,20 @@ std::string indexPage(const std::vector<RoomPage>& rooms) {
 
 std::string roomPage(const std::vector<RoomPage>& rooms, size_t at) {
     const RoomPage& room = rooms.at(at);
-    std::string page = head("Nimbleroot: " + roomTitle(room.number));
+    std::string page = head("Nimbleroot: " + roomTitle(room.number),
+                            "Nimbleroot, " + roomTitle(room.number) +
+                                ": its hint, where to look and the whole way out, each shown "
+                                "only when asked for.");
     page += navigation(rooms, at);
     page += "<h1>" + roomTitle(room.number) + "</h1>\n";
     page += "<section class=\"hint\"><h2>Hint</h2><p>" + escapeHtml(room.hint) + "</p></section>\n";
     page += "<details class=\"look\"><summary>Where to look</summary>\n<div class=\"pictures\">";
-    for (const Picture& p : room.whereToLook) page += image(p, "frame");
+    for (const Picture& p : room.whereToLook) page += image(p, "frame", 240);
     page += "</div>\n</details>\n";
     page += "<details class=\"solution\"><summary>The whole solution</summary>\n<ol>\n";
     for (const Step& step : room.steps) {
-        page +=
-            "<li><p>" + escapeHtml(step.sentence) + "</p>" + image(step.after, "frame") + "</li>\n";
+        page += "<li><p>" + escapeHtml(step.sentence) + "</p>" + image(step.after, "frame", 240) +
+                "</li>\n";
     }
     page += "</ol>\n</details>\n";
     return page + navigation(rooms, at) + tail;
