@@ -6,7 +6,7 @@ import {existsSync} from 'node:fs';
 import path from 'node:path';
 import {test} from 'node:test';
 
-import {browserForTests, newPhone, site, waitForKeeping} from './phone.mjs';
+import {browserForTests, newPhone, showWhole, site, waitForKeeping} from './phone.mjs';
 
 const env = browserForTests();
 
@@ -93,9 +93,7 @@ test('after one visit the guide\'s pages seen open with no network', {skip}, asy
     const seen = await phone.context.newPage();
     for (const page of ['index.html', roomPages[0]]) {
       await seen.goto(env.server.url + 'guide/' + page);
-      await seen.locator('details').evaluateAll((all) => all.forEach((d) => { d.open = true; }));
-      await seen.waitForLoadState('networkidle');
-      await seen.waitForFunction(() => [...document.images].every((i) => i.complete));
+      await showWhole(seen);
     }
     await seen.close();
     await phone.context.setOffline(true);
@@ -109,8 +107,7 @@ test('after one visit the guide\'s pages seen open with no network', {skip}, asy
     await tab.click(`a[href="${roomPages[0]}"]`);
     await tab.waitForLoadState('load');
     assert.equal(tab.url(), env.server.url + 'guide/' + roomPages[0]);
-    await tab.locator('details').evaluateAll((all) => all.forEach((d) => { d.open = true; }));
-    await tab.waitForFunction(() => [...document.images].every((i) => i.complete));
+    await showWhole(tab);
     assert.equal(await tab.locator('details.solution').count(), 1);
     assert.deepEqual(failed, []);
     assert.deepEqual(problems, []);

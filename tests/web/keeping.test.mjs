@@ -7,7 +7,7 @@
 import assert from 'node:assert/strict';
 import {describe, test} from 'node:test';
 
-import {browserForTests, newPhone, phone as highDensity, servers, solveRoom1, tile,
+import {browserForTests, newPhone, phone as highDensity, servers, showWhole, solveRoom1, tile,
         waitForKeeping} from './phone.mjs';
 
 // A small phone of one device pixel a CSS pixel: the plain pictures.
@@ -155,10 +155,7 @@ for (const server of servers) {
         await waitForKeeping(phone);
         const tab = await phone.context.newPage();
         await tab.goto(env.server.url + 'guide/room07.html');
-        // Every disclosure opened: their pictures load as they show.
-        await tab.locator('details').evaluateAll((all) => all.forEach((d) => { d.open = true; }));
-        await tab.waitForLoadState('networkidle');
-        await tab.waitForFunction(() => [...document.images].every((i) => i.complete));
+        await showWhole(tab);
         // The pictures the page has shown.
         const shown = await tab.locator('img').evaluateAll(
             (imgs) => imgs.filter((i) => i.complete && i.naturalWidth > 0)

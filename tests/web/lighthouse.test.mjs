@@ -6,13 +6,13 @@
 
 import assert from 'node:assert/strict';
 import {existsSync, writeFileSync} from 'node:fs';
-import {createServer} from 'node:net';
 import path from 'node:path';
 import {after, before, test} from 'node:test';
 
 import lighthouse from 'lighthouse';
 import {chromium} from 'playwright-core';
 
+import {freePort} from './nginx.mjs';
 import {artifacts, browserOptions, servers, site} from './phone.mjs';
 
 const pages = [
@@ -25,17 +25,6 @@ const pages = [
 
 const noGuide = existsSync(path.join(site, 'guide', 'index.html')) ? false
     : 'the site has no guide: build the native guide, then scripts/build-web';
-
-function freePort() {
-  return new Promise((resolve, reject) => {
-    const probe = createServer();
-    probe.once('error', reject);
-    probe.listen(0, '127.0.0.1', () => {
-      const {port} = probe.address();
-      probe.close(() => resolve(port));
-    });
-  });
-}
 
 const env = {};
 before(async () => {

@@ -25,7 +25,8 @@ export function nginxMissing() {
   return null;
 }
 
-function freePort() {
+// A port nothing listens on at 127.0.0.1 now.
+export function freePort() {
   return new Promise((resolve, reject) => {
     const probe = createServer();
     probe.once('error', reject);

@@ -95,6 +95,27 @@ export async function solveRoom1(phone) {
   await phone.scene('level2');
 }
 
+// From the menu to the level select and back, once the house interstitial has loaded
+// (well before two seconds of play): the menu comes on screen with it.
+export async function revisitWithTheInterstitial(phone) {
+  await phone.until('two seconds of play', (s) => s.time >= 2000);
+  await phone.tap(160, 240);
+  await phone.scene('levels');
+  await phone.tap(50, 50);
+  await phone.scene('menu');
+  return phone.until('the interstitial', (s) => s.interstitial);
+}
+
+// A guide page shown whole, as a reader who opens every fold and scrolls to the end sees
+// it: every picture loaded.
+export async function showWhole(tab) {
+  await tab.evaluate(() => {
+    for (const d of document.querySelectorAll('details')) d.open = true;
+    for (const i of document.images) i.loading = 'eager';
+  });
+  await tab.waitForFunction(() => [...document.images].every((i) => i.complete));
+}
+
 // Waits until the service worker of this build controls the page and has kept what the
 // page asked it to keep.
 export async function waitForKeeping(phone) {

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
-import {browserForTests, distance, newPhone, tile} from './phone.mjs';
+import {browserForTests, distance, newPhone, revisitWithTheInterstitial, tile} from './phone.mjs';
 
 const env = browserForTests();
 
@@ -111,12 +111,7 @@ test('the interstitial\'s close button is drawn 44 CSS px across on a phone 360 
                  hasTouch: true};
   const phone = await newPhone(env, true, null, small);
   try {
-    await phone.until('two seconds of play', (s) => s.time >= 2000);
-    await phone.tap(160, 240);
-    await phone.scene('levels');
-    await phone.tap(50, 50);
-    await phone.scene('menu');
-    await phone.until('the interstitial', (s) => s.interstitial);
+    await revisitWithTheInterstitial(phone);
     await phone.page.waitForTimeout(200);
     await phone.screenshot('interstitial-360');
     // Across the row through its centre: the white of its rim, leftmost to rightmost.
