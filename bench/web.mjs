@@ -13,7 +13,7 @@
 import {readFileSync} from 'node:fs';
 import path from 'node:path';
 
-import {newPhone, repo, silentRecord, startBrowser, waitForKeeping}
+import {newPhone, repo, servers, silentRecord, startBrowser, waitForKeeping}
   from '../tests/web/phone.mjs';
 import {play} from '../tests/web/script.mjs';
 
@@ -80,7 +80,11 @@ async function settledMemory(phone, browserCdp) {
   return (await renderers(browserCdp)).rssMb;
 }
 
-const env = await startBrowser();
+// Behind nginx with the shipped configuration where it is installed, as a real site is:
+// what the browser may keep (the module, named by its digest) is not sent twice.
+const server = servers.find((s) => s.name === 'nginx' && !s.skip) || servers[0];
+note(`served by ${server.name}`);
+const env = await startBrowser(server);
 const browserCdp = await env.browser.newBrowserCDPSession();
 try {
   // First visit on the slow link, then a repeat visit served by the service worker.
@@ -135,7 +139,7 @@ try {
 
   // A first visit until the worker has kept what it keeps, then memory over the whole game.
   {
-    const sentBefore = env.server.bytesSent(), filesBefore = env.server.served.length;
+    const sentBefore = env.server.bytesSent(), filesBefore = env.server.served().length;
     const phone = await newPhone(env, false);
     const used = new Set();  // the files the page asked for: what it draws and plays
     phone.page.on('request', (r) => {
@@ -145,7 +149,7 @@ try {
     await phone.open();
     await waitForKeeping(phone);
     const sent = env.server.bytesSent() - sentBefore;
-    const first = env.server.served.slice(filesBefore);
+    const first = env.server.served().slice(filesBefore);
     const firstBody = first.reduce((n, f) => n + f.bytes, 0);
 
     const room1 = {};
@@ -158,7 +162,8 @@ try {
                              });
     const endMb = await settledMemory(phone, browserCdp);
     // What the page used, at the size the first visit sent each (every one was sent then).
-    const sizes = new Map(first.map((f) => [f.file, f.bytes]));
+    const sizes = new Map();  // the largest, past any "not modified" answer
+    for (const f of first) sizes.set(f.file, Math.max(f.bytes, sizes.get(f.file) || 0));
     let usedBody = 0;
     const unsent = [];
     for (const file of used) {
@@ -172,11 +177,18 @@ try {
     // What was kept and not used, by folder: pictures the script's way through never shows,
     // the guide's pages, the icons.
     const unused = new Map();
-    for (const f of first.filter((g) => !used.has(g.file))) {
+    for (const f of first.filter((g) => !used.has(g.file) && g.bytes > 0)) {
       const folder = f.file.split('/').slice(0, f.file.startsWith('assets/doors/') ? 2 : 1)
                          .join('/');
       unused.set(folder, (unused.get(folder) || 0) + f.bytes);
     }
+    const seen = new Set(), twice = [];
+    for (const f of first) {
+      if (f.bytes > 0 && seen.has(f.file)) twice.push(f);
+      seen.add(f.file);
+    }
+    note(`sent twice on the first visit (by the page, then for the worker): ${twice.length} ` +
+         `files, ${twice.reduce((n, f) => n + f.bytes, 0)} bytes`);
     note('kept, not used by the whole game: ' + [...unused].sort((a, b) => b[1] - a[1])
         .slice(0, 6).map(([folder, bytes]) => `${folder} ${bytes}`).join(', '));
     figure('web first visit bytes against what the whole game uses', firstBody / usedBody, 1.05);

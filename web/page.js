@@ -9,7 +9,8 @@ function deviceProfile() {
   const drawn = window.nimbleroot.device();
   const settings = window.nimbleroot.state().settings || {};
   const link = navigator.connection;
-  const saving = !!link && (link.saveData === true || /^(slow-)?2g$/.test(link.effectiveType || ''));
+  const saving = !!link &&
+      (link.saveData === true || /^(slow-)?2g$/.test(link.effectiveType || ''));
   return {sharp: drawn.sharp, sound: drawn.sound, saving: saving,
           reached: settings.lastLevelOpened || 1};
 }
@@ -29,9 +30,10 @@ function keep(registration) {
   });
   // Once the player has escaped a room the kept site is worth keeping: the browser is asked
   // not to clear it when it runs short of room.
-  if (device.reached > 1 && !keeping.persistAsked && navigator.storage && navigator.storage.persist) {
+  const storage = navigator.storage;
+  if (device.reached > 1 && !keeping.persistAsked && storage && storage.persist) {
     keeping.persistAsked = true;
-    navigator.storage.persist().catch(function() {});
+    storage.persist().catch(function() {});
   }
   return keeping.done;
 }

@@ -154,7 +154,8 @@ for (const server of servers) {
           assert.match(r.headers.get('cache-control') || '', new RegExp(c.keep), c.file);
         }
       }
-      const plain = await fetch(env.server.url + 'page.js', {headers: {'accept-encoding': 'identity'}});
+      const plain = await fetch(env.server.url + 'page.js',
+                                {headers: {'accept-encoding': 'identity'}});
       assert.equal(plain.headers.get('content-encoding'), null, 'a browser that takes none');
       assert.equal(await plain.text(), readFileSync(path.join(site, 'page.js'), 'utf8'));
       const gzip = await fetch(env.server.url + 'page.js', {headers: {'accept-encoding': 'gzip'}});

@@ -1,7 +1,8 @@
 // Debian's nginx serving the built site with the shipped configuration
 // (dist/web/nimbleroot.nginx) on 127.0.0.1: a private prefix of its own in a temporary
 // folder, its listen and root lines changed to that address and folder, stopped at the end.
-// Resolves to what serve() in server.mjs does: {url, setRoot(dir), close()}.
+// Resolves to what serve() in server.mjs does: {url, setRoot(dir), served(), bytesSent(),
+// close()}.
 
 import {spawn} from 'node:child_process';
 import {existsSync, mkdirSync, mkdtempSync, readFileSync, renameSync, rmSync, symlinkSync,
@@ -47,6 +48,17 @@ export function siteBlock(port, root) {
   return text.replace(listen, `$1listen 127.0.0.1:${port};`).replace(rootLine, `$1root ${root};`);
 }
 
+// Each request of the access log: the file, the bytes of its body and all it sent.
+function sentLog(prefix) {
+  const log = readFileSync(path.join(prefix, 'logs/access.log'), 'utf8');
+  return log.split('\n').filter(Boolean).map((line) => {
+    const [uri, body, wire] = line.split(' ');
+    const file = decodeURIComponent(uri).replace(/^\//, '');
+    return {file: file === '' || file.endsWith('/') ? file + 'index.html' : file,
+            bytes: Number(body), wire: Number(wire)};
+  });
+}
+
 export async function serveWithNginx(root) {
   const missing = nginxMissing();
   if (missing) throw new Error(missing);
@@ -73,7 +85,8 @@ events { worker_connections 128; }
 http {
     include /etc/nginx/mime.types;
     default_type application/octet-stream;
-    access_log ${prefix}/logs/access.log;
+    log_format sent '$uri $body_bytes_sent $bytes_sent';
+    access_log ${prefix}/logs/access.log sent;
     client_body_temp_path ${prefix}/temp/body;
     proxy_temp_path ${prefix}/temp/proxy;
     fastcgi_temp_path ${prefix}/temp/fastcgi;
@@ -108,6 +121,9 @@ http {
   return {
     url,
     setRoot: point,
+    // As serve() in server.mjs: what was sent, from nginx's log of it.
+    served: () => sentLog(prefix).map(({file, bytes}) => ({file, bytes})),
+    bytesSent: () => sentLog(prefix).reduce((n, r) => n + r.wire, 0),
     close: async () => {
       server.kill('SIGQUIT');  // a graceful stop: workers finish what they send
       await exited;

@@ -23,9 +23,9 @@ const types = {
 };
 
 // Serves root on 127.0.0.1 at a free port; resolves to {url, close(), setRoot(dir),
-// bytesSent(), served}, setRoot serving another folder (another build) at the same address
-// from then on; bytesSent the bytes written to the browsers so far, headers included;
-// served each file sent, {file, bytes} with the bytes of the body, in the order sent.
+// served(), bytesSent()}, setRoot serving another folder (another build) at the same
+// address from then on; served each file sent, {file, bytes} with the bytes of its body,
+// in the order sent; bytesSent the bytes written to the browsers so far, headers included.
 export async function serve(root) {
   let base = path.resolve(root);
   const served = [];
@@ -79,7 +79,7 @@ export async function serve(root) {
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
     setRoot: (dir) => { base = path.resolve(dir); },
-    served,
+    served: () => served.slice(),
     bytesSent: () => [...sockets].reduce((n, s) => n + s.bytesWritten, closedBytes),
     close: () => new Promise((resolve) => {
       server.closeAllConnections();
