@@ -52,8 +52,9 @@ export function siteBlock(port, root) {
 function sentLog(prefix) {
   const log = readFileSync(path.join(prefix, 'logs/access.log'), 'utf8');
   return log.split('\n').filter(Boolean).map((line) => {
-    const [uri, body, wire] = line.split(' ');
-    const file = decodeURIComponent(uri).replace(/^\//, '');
+    const [body, wire, ...name] = line.split(' ');  // a file's name may hold spaces
+    const uri = name.join(' ');
+    const file = uri.replace(/^\//, '');  // nginx's $uri is decoded already
     return {file: file === '' || file.endsWith('/') ? file + 'index.html' : file,
             bytes: Number(body), wire: Number(wire)};
   });
@@ -85,7 +86,7 @@ events { worker_connections 128; }
 http {
     include /etc/nginx/mime.types;
     default_type application/octet-stream;
-    log_format sent '$uri $body_bytes_sent $bytes_sent';
+    log_format sent '$body_bytes_sent $bytes_sent $uri';
     access_log ${prefix}/logs/access.log sent;
     client_body_temp_path ${prefix}/temp/body;
     proxy_temp_path ${prefix}/temp/proxy;
