@@ -8,12 +8,12 @@
 namespace sfx {
 namespace {
 int touches = 0;
+}  // namespace
 
 std::string soundFile(const char* stem) {
     const bool ios = engine::Engine::current().native().platform == "ios";
     return std::string("assets/audio/") + stem + (ios ? ".aac" : ".ogg");
 }
-}  // namespace
 
 void init() {
     engine::Audio& audio = engine::Engine::current().audio();

@@ -1,7 +1,9 @@
-// The game in a phone's browser (Chromium, the phone of tests/web), measured: bytes before
-// the menu's first frame, time to the menu on a slow mobile link and again from the
-// service worker, renderer memory after the whole game against after room 1, and the idle
-// menu's animation frames and renderer CPU. One line a figure, "NAME: R (target T)" with R
+// The game in a phone's browser (Chromium, the phone of tests/web: a high-density one),
+// measured: bytes before the menu's first frame, time to the menu on a slow mobile link
+// and again from the service worker, the bytes of a first visit until the service worker
+// has kept all it keeps against what the whole game draws and plays on that phone,
+// renderer memory after the whole game against after room 1, and the idle menu's
+// animation frames and renderer CPU. One line a figure, "NAME: R (target T)" with R
 // the measured ratio against its limit, as bench/run prints them; notes on stderr. Takes
 // about three minutes; with $NIMBLEROOT_BENCH_QUICK (bench/run --quick), a short idle and
 // the short play-through script, well under one.
@@ -12,7 +14,8 @@
 import {readFileSync} from 'node:fs';
 import path from 'node:path';
 
-import {newPhone, repo, silentRecord, startBrowser} from '../tests/web/phone.mjs';
+import {newPhone, repo, servers, silentRecord, startBrowser, waitForKeeping}
+  from '../tests/web/phone.mjs';
 import {play} from '../tests/web/script.mjs';
 
 const note = (text) => process.stderr.write(`web: ${text}\n`);
@@ -90,7 +93,10 @@ async function settledMemory(phone, browserCdp) {
   return (await renderers(browserCdp)).rssMb;
 }
 
-const env = await startBrowser();
+// Behind nginx with the shipped configuration where it is installed, as a real site is.
+const server = servers.find((s) => s.name === 'nginx' && !s.skip) || servers[0];
+note(`served by ${server.name}`);
+const env = await startBrowser(server);
 const browserCdp = await env.browser.newBrowserCDPSession();
 try {
   // First visit on the slow link, then a repeat visit served by the service worker.
@@ -104,7 +110,7 @@ try {
     const {bytes, files} = await bytesBeforeMenu(phone);
     note(`first visit: ${bytes} bytes in ${files} files before the menu, drawn after ` +
          `${Math.round(first)} ms on the slow link`);
-    figure('web bytes before the menu', bytes / 600e3, 1);
+    figure('web bytes before the menu', bytes / 400e3, 1);
     figure('web first visit to the menu on a slow link', first / 2500, 1);
     await cdp.send('Network.emulateNetworkConditions',
                    {offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
@@ -143,9 +149,20 @@ try {
     await phone.close();
   }
 
-  // Memory over the whole game.
+  // A first visit until the worker has kept what it keeps, then memory over the whole game.
   {
-    const phone = await newPhone(env);
+    const sentBefore = env.server.bytesSent(), filesBefore = env.server.served().length;
+    const phone = await newPhone(env, false);
+    const used = new Set();  // the files the page asked for: what it draws and plays
+    phone.page.on('request', (r) => {
+      const file = decodeURIComponent(new URL(r.url()).pathname.slice(1));
+      used.add(file === '' ? 'index.html' : file);
+    });
+    await phone.open();
+    await waitForKeeping(phone);
+    const sent = env.server.bytesSent() - sentBefore;
+    const first = env.server.served().slice(filesBefore);
+    const firstBody = first.reduce((n, f) => n + f.bytes, 0);
 
     const room1 = {};
     const script = quick ? 'bench/scripts/rooms_1_to_3.txt' : 'tests/scripts/whole_game.txt';
@@ -157,6 +174,41 @@ try {
                                }
                              });
     const endMb = await settledMemory(phone, browserCdp);
+    // What the page used, at the size the first visit sent each (every one was sent then).
+    const sizes = new Map();  // the largest, past any "not modified" answer
+    for (const f of first) sizes.set(f.file, Math.max(f.bytes, sizes.get(f.file) || 0));
+    let usedBody = 0;
+    const unsent = [];
+    for (const file of used) {
+      if (sizes.has(file)) usedBody += sizes.get(file);
+      else unsent.push(file);
+    }
+    note(`first visit: ${sent} bytes (${first.length} files, ${firstBody} bytes of bodies) ` +
+         `until the worker had kept all; the whole game used ${used.size} files, ` +
+         `${usedBody} bytes of bodies` +
+         (unsent.length ? `; not kept on the first visit: ${unsent.join(', ')}` : ''));
+    // What was kept and not used, by folder: pictures the script's way through never shows,
+    // the guide's pages, the icons.
+    const unused = new Map();
+    for (const f of first.filter((g) => !used.has(g.file) && g.bytes > 0)) {
+      const folder = f.file.split('/').slice(0, f.file.startsWith('assets/doors/') ? 2 : 1)
+                         .join('/');
+      unused.set(folder, (unused.get(folder) || 0) + f.bytes);
+    }
+    const seen = new Set(), twice = [];
+    for (const f of first) {
+      if (f.bytes > 0 && seen.has(f.file)) twice.push(f);
+      seen.add(f.file);
+    }
+    // The tests' routing of requests turns the browser's HTTP cache off: a phone's own
+    // would keep the module (named by digest) and nginx answer "not modified" for the rest.
+    const twiceBytes = twice.reduce((n, f) => n + f.bytes, 0);
+    note(`sent twice on the first visit (by the page, then for the worker, with no HTTP ` +
+         `cache in between here): ${twice.length} files, ${twiceBytes} bytes`);
+    note('kept, not used by the whole game: ' + [...unused].sort((a, b) => b[1] - a[1])
+        .slice(0, 6).map(([folder, bytes]) => `${folder} ${bytes}`).join(', '));
+    figure('web first visit bytes against what the whole game uses',
+           (firstBody - twiceBytes) / usedBody, 1.05);
     note(`memory: renderers ${room1.mb.toFixed(1)} MB after room 1, ${endMb.toFixed(1)} MB ` +
          `back at the menu after ${script} (${dumps} dumps)`);
     figure('web renderer memory after the whole game against room one', endMb / room1.mb, 1.2);

@@ -154,6 +154,24 @@ bool onScreen(const DrawItem& item) {
     return b.overlaps(contentArea());
 }
 
+DrawItem keptToStage(const DrawItem& item) {
+    // Far enough past any window to stand for no edge, near enough to be a whole pixel.
+    constexpr double far = 1e5;
+    const Bounds stage = contentArea();
+    const Transform& t = item.transform;
+    const Bounds b = t.applyToBox(item.object->localBounds());
+    const bool upright = t.b == 0 && t.c == 0;
+    const bool wide = upright && b.xMin <= stage.xMin && b.xMax >= stage.xMax;
+    const bool tall = upright && b.yMin <= stage.yMin && b.yMax >= stage.yMax;
+    if (wide && tall) return item;
+    const Bounds allowed{wide ? -far : stage.xMin, tall ? -far : stage.yMin,
+                         wide ? far : stage.xMax, tall ? far : stage.yMax};
+    DrawItem kept = item;
+    kept.clip = item.clipped ? item.clip.intersected(allowed) : allowed;
+    kept.clipped = true;
+    return kept;
+}
+
 void collectPicturePaths(const DisplayObject& root, std::unordered_set<std::string>& out) {
     if (root.kind() == Kind::Image) out.insert(static_cast<const Image&>(root).path);
     if (root.kind() != Kind::Group) return;

@@ -33,6 +33,13 @@ uint64_t drawSignature(const std::vector<DrawItem>& items);
 // The drawn object overlaps the content area.
 bool onScreen(const DrawItem& item);
 
+// The item as a screen with bars draws it: one as wide as the content area or wider (a
+// room's picture, larger than the stage) reaches into the bars at its sides, one as tall
+// or taller into those above and below, as on a phone; anything else is kept to the
+// content area, so that what waits off stage (the pad at x 520, a panel sliding in) never
+// shows in the bars.
+DrawItem keptToStage(const DrawItem& item);
+
 // Adds the picture of every image in the tree, shown or hidden: the pictures the scenes
 // still name, which a backend keeps ready and no others.
 void collectPicturePaths(const DisplayObject& root, std::unordered_set<std::string>& out);

@@ -84,12 +84,12 @@ Interstitial::Interstitial(Group& group) : Overlay(group) {
     group_.insert(std::move(backdrop));
     group_.insert(
         newImage(picture, contentWidth, contentHeight, contentWidth / 2, contentHeight / 2));
-    auto close = newCircle(closeCentre.x, closeCentre.y, 14);
+    auto close = newCircle(closeCentre.x, closeCentre.y, closeRadius);
     close->fill = {0.1, 0.1, 0.1, 0.85};
     close->strokeColor = {1, 1, 1, 1};
     close->strokeWidth = 2;
     group_.insert(std::move(close));
-    auto cross = newText("X", closeCentre.x, closeCentre.y, 16, true);
+    auto cross = newText("X", closeCentre.x, closeCentre.y, 22, true);
     group_.insert(std::move(cross));
 }
 

@@ -95,6 +95,9 @@ class Interstitial : public Overlay {
     static constexpr const char* picture = "assets/ads/interstitial.png";
     static constexpr Point closeCentre{296, 24};
     static constexpr double closeReach = 24;
+    // Drawn 40 points across with its edge: 45 CSS px on a phone 360 px wide, past the 44
+    // a finger needs to see it as a target.
+    static constexpr double closeRadius = 20;
     static constexpr Bounds actionArea{90, 405, 230, 450};
 
   private:

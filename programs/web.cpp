@@ -7,6 +7,7 @@
 #include "app/guidelink.h"
 #include "app/savenotice.h"
 #include "app/session.h"
+#include "app/sfx.h"
 #include "engine/web/page.h"
 
 namespace {
@@ -35,6 +36,17 @@ std::string state() {
     return d.dump();
 }
 
+// The screens' names in the document's title and for a screen reader.
+std::string screenName(const std::string& scene) {
+    if (scene == "levels") return "Level select";
+    const std::string room = "level";
+    if (scene.size() > room.size() && scene.starts_with(room) &&
+        scene.find_first_not_of("0123456789", room.size()) == std::string::npos) {
+        return "Room " + scene.substr(room.size());
+    }
+    return "";
+}
+
 }  // namespace
 
 int main() {
@@ -43,7 +55,10 @@ int main() {
          .documents = "/documents",
          .documentNames = {settingsfile::fileName,
                            std::string(settingsfile::fileName) + engine::JsonStore::asideSuffix},
-         .state = state},
+         .state = state,
+         .title = "Nimbleroot",
+         .screenName = screenName,
+         .soundAsked = [] { return sfx::soundFile("music"); }},
         [](const std::filesystem::path& documents) {
             auto g =
                 std::make_unique<PageGame>(SessionOptions{.dataDir = documents,

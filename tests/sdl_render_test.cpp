@@ -13,6 +13,7 @@
 
 #include "engine/engine.h"
 #include "engine/headless/driver.h"
+#include "engine/letterbox.h"
 #include "engine/sdl/font.h"
 #include "engine/sdl/renderer.h"
 #include "engine/sdl/window.h"
@@ -252,6 +253,24 @@ TEST(SdlRenderer, ClippedChildrenStayInTheBox) {
     EXPECT_TRUE(canvas.at(100, 100).near({255, 255, 255}));
     EXPECT_TRUE(canvas.at(40, 100).near(black));
     EXPECT_TRUE(canvas.at(100, 160).near(black));
+}
+
+// In a window wider than the content, the room's picture (wider than the stage) reaches
+// into the bars; the pad waiting off stage at x 520 does not show in the right-hand one.
+TEST(SdlRenderer, TheBarsShowTheRoomNotWhatWaitsOffStage) {
+    Canvas canvas(800, 480, {});  // bars of 240 either side
+    engine::Group root;
+    auto room = engine::newRect(160, 240, 384, 402);
+    room->fill = {1, 0, 0, 1};
+    root.insert(std::move(room));
+    auto pad = engine::newRect(520 + 150, 240, 300, 350);
+    pad->fill = {0, 0, 1, 1};
+    root.insert(std::move(pad));
+    canvas.painter->draw(root, engine::letterbox(800, 480));
+    SDL_RenderPresent(canvas.renderer);
+    EXPECT_TRUE(canvas.at(240 - 20, 240).near({255, 0, 0})) << "the room in the left-hand bar";
+    EXPECT_TRUE(canvas.at(240 + 160, 240).near({255, 0, 0})) << "the room on the stage";
+    for (int x : {240 + 360, 240 + 450, 790}) EXPECT_TRUE(canvas.at(x, 240).near(black)) << x;
 }
 
 // "name@2x.ext" is drawn once content is drawn at twice its size or more, and only if

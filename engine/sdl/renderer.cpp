@@ -206,8 +206,9 @@ void Renderer::draw(const Group& root, const std::vector<DrawItem>& items,
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    for (const DrawItem& item : items) {
-        if (item.alpha <= 0 || offOutput(item)) continue;
+    for (const DrawItem& listed : items) {
+        if (listed.alpha <= 0 || offOutput(listed)) continue;
+        const DrawItem item = keptToStage(listed);
         toPixels_ = item.transform.then(vp);
         const Transform& t = item.transform;
         pixelScale_ = viewport.scale * std::sqrt(std::abs(t.a * t.d - t.b * t.c));

@@ -6,7 +6,13 @@
 namespace engine::web {
 namespace {
 bool valid(int channel) { return channel >= 1 && channel <= WebAudio::channels; }
+bool canPlay(const std::string& type) { return nrjs_audio_can_play(type.c_str()) != 0; }
+bool onSite(const std::string& path) { return nrjs_asset_exists(path.c_str()) != 0; }
 }  // namespace
+
+std::string WebAudio::fileFor(const std::string& path) {
+    return playableSoundFile(path, canPlay, [](const std::string&) { return true; });
+}
 
 void WebAudio::setVolume(int channel, double volume) {
     if (valid(channel)) nrjs_audio_volume(channel, volume);
@@ -14,10 +20,8 @@ void WebAudio::setVolume(int channel, double volume) {
 
 void WebAudio::play(int channel, const std::string& path, int loops) {
     if (!valid(channel)) return;
-    const std::string file = playableSoundFile(
-        path, [](const std::string& type) { return nrjs_audio_can_play(type.c_str()) != 0; },
-        [](const std::string& p) { return nrjs_asset_exists(p.c_str()) != 0; });
-    if (!nrjs_asset_exists(file.c_str())) {
+    const std::string file = playableSoundFile(path, canPlay, onSite);
+    if (!onSite(file)) {
         nrjs_audio_stop(channel);
         return;
     }

@@ -20,6 +20,9 @@ class WebAudio : public Audio {
     void stop(int channel) override;
     bool isPlaying(int channel) const override;
 
+    // The file play plays for the path asked, whether or not the site has it.
+    static std::string fileFor(const std::string& path);
+
     static constexpr int channels = 16;
 
   private:

@@ -73,8 +73,9 @@ void CanvasPainter::draw(const Group& root, const std::vector<DrawItem>& items,
     viewportScale_ = viewport.scale;
     nrjs_begin();
     const Transform vp{viewport.scale, 0, 0, viewport.scale, viewport.offsetX, viewport.offsetY};
-    for (const DrawItem& item : items) {
-        if (item.alpha <= 0) continue;
+    for (const DrawItem& listed : items) {
+        if (listed.alpha <= 0) continue;
+        const DrawItem item = keptToStage(listed);
         Bounds clip;
         if (item.clipped) {
             clip = viewport.boxToPixels(item.clip);

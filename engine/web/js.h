@@ -29,6 +29,12 @@ void nrjs_storage_watch();
 
 void nrjs_open(const char* link);
 
+// The document's title, and a text for the page's live region to announce.
+void nrjs_set_title(const char* title);
+void nrjs_announce(const char* text);
+// 1 while the page asks to be turned upright (a phone held sideways): the game waits.
+int nrjs_paused();
+
 void nrjs_begin();
 void nrjs_item(double a, double b, double c, double d, double e, double f, double alpha, int add,
                int clipped, double x0, double y0, double x1, double y1);

@@ -30,6 +30,7 @@ mergeInto(LibraryManager.library, {
     lastPointer: [0, 0],
     guardPushed: false,
     touched: false,
+    paused: false,    // the page asks to be turned upright: no frames, no sound
     face: 'NimblerootSans',
 
     // A PNG's or JPEG's size from its header, or null when the header says none.
@@ -117,6 +118,27 @@ mergeInto(LibraryManager.library, {
                   NR.files = new Set();
                 });
       Promise.all([fonts, files]).then(function() { NR.ready = true; });
+      NR.followTurn();
+    },
+    // The page's own style shows its "turn your phone upright" message on a phone held
+    // sideways; while it shows, the game waits as it does out of sight.
+    followTurn: function() {
+      const message = document.getElementById('turn');
+      if (!message) return;
+      const check = function() {
+        const was = NR.paused;
+        NR.paused = getComputedStyle(message).display !== 'none';
+        if (NR.paused === was) return;
+        if (NR.paused) {
+          if (NR.audio) NR.audio.suspend();
+        } else {
+          if (NR.audio && NR.touched && NR.audioBusy() && !document.hidden) NR.audio.resume();
+          Module['_nr_wake']();
+        }
+      };
+      window.addEventListener('resize', check);
+      window.matchMedia('(orientation: landscape)').addEventListener('change', check);
+      check();
     },
     unlockAudio: function() {
       NR.touched = true;
@@ -351,12 +373,12 @@ mergeInto(LibraryManager.library, {
     // back key; the browser's own back (gesture, button or key) comes as a history step below.
     window.addEventListener('keydown', function(e) {
       NR.unlockAudio();
-      if (e.key !== 'Escape') return;
+      if (e.key !== 'Escape' || NR.paused) return;
       e.preventDefault();
       if (!e.repeat) Module['_nr_escape'](1);
     });
     window.addEventListener('keyup', function(e) {
-      if (e.key !== 'Escape') return;
+      if (e.key !== 'Escape' || NR.paused) return;
       e.preventDefault();
       Module['_nr_escape'](0);
     });
@@ -369,11 +391,15 @@ mergeInto(LibraryManager.library, {
       if (!document.hidden) Module['_nr_wake']();
       if (!NR.audio) return;
       if (document.hidden) NR.audio.suspend();
-      else if (NR.touched && NR.audioBusy()) NR.audio.resume();
+      else if (NR.touched && NR.audioBusy() && !NR.paused) NR.audio.resume();
     });
     window.addEventListener('popstate', function() {
       if (!NR.guardPushed) return;
       NR.guardPushed = false;
+      if (NR.paused) {  // the game waits: the step is taken back
+        NR.pushGuard();
+        return;
+      }
       Module['_nr_back'](1);
       if (Module['_nr_back'](0)) {
         history.back();  // the game has no use for the key: the browser goes back
@@ -384,6 +410,8 @@ mergeInto(LibraryManager.library, {
     window.nimbleroot = {
       state: function() { return JSON.parse(UTF8ToString(Module['_nr_state']())); },
       firstCompleteFrame: function() { return NR.firstCompleteFrame; },
+      // What this device draws and plays: {sharp, sound}.
+      device: function() { return JSON.parse(UTF8ToString(Module['_nr_device']())); },
       // The animation frames the game has asked for so far, whether one is pending, and the
       // pictures the page holds.
       frames: function() {
@@ -540,6 +568,25 @@ mergeInto(LibraryManager.library, {
       window.location.href = url;  // mailto: and sms: go to the phone's own apps
     }
   },
+
+  // The title follows the screen; page.js hears of each new one.
+  nrjs_set_title: function(title) {
+    document.title = UTF8ToString(title);
+    // Heard once the frame is done, so that a listener may ask the module what it likes.
+    queueMicrotask(function() { window.dispatchEvent(new Event('nimbleroot:screen')); });
+  },
+  // Each announcement is a line added to the live region, so that the same words said
+  // twice are read twice; the last few lines are kept.
+  nrjs_announce: function(text) {
+    const region = document.getElementById('announcer');
+    if (!region) return;
+    const line = document.createElement('p');
+    line.textContent = UTF8ToString(text);
+    region.appendChild(line);
+    while (region.childNodes.length > 3) region.removeChild(region.firstChild);
+  },
+  nrjs_paused__deps: ['$NR'],
+  nrjs_paused: function() { return NR.paused ? 1 : 0; },
 
   // Drawing. Colours come as four numbers from 0 to 1.
   nrjs_begin__deps: ['$NR'],

@@ -9,6 +9,8 @@
 #include <optional>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/drawlist.h"
 #include "engine/engine.h"
 #include "engine/firstframes.h"
@@ -20,6 +22,7 @@
 #include "engine/web/documents.h"
 #include "engine/web/fonts.h"
 #include "engine/web/js.h"
+#include "engine/web/screenreader.h"
 
 namespace engine::web {
 namespace {
@@ -39,7 +42,8 @@ class Page {
     Page(PageOptions options, GameStart start)
         : options_(std::move(options)),
           start_(std::move(start)),
-          documents_(options_.documents, options_.documentNames) {}
+          documents_(options_.documents, options_.documentNames),
+          reader_(options_.title, options_.screenName) {}
 
     void tick(double nowMs);
     void pointer(int phase, double px, double py);
@@ -50,6 +54,9 @@ class Page {
     // Something the page shows changed outside the game (a picture came in, a resize).
     void wake();
     const std::string& state();
+    // What this device draws and plays, as JSON for the service worker: the "@2x"
+    // pictures or the plain ones, and the extension of the sound files played.
+    const std::string& device();
     // The browser's frames asked for and the timers set, for the idle check of the tests.
     int framesAsked() const { return framesAsked_; }
     bool framePending() const { return frameRequested_; }
@@ -61,6 +68,8 @@ class Page {
     // timeout for the next timer at most, and asks for no frame at all.
     void plan();
     void requestFrame();
+    // Draws the stage when it changed or a redraw is owed.
+    void draw();
     // Once the first-frames table is in, the pictures of the scenes ahead are loaded.
     void lookAhead();
     static EM_BOOL onFrame(double time, void* self);
@@ -75,6 +84,7 @@ class Page {
     PageOptions options_;
     GameStart start_;
     DocumentMirror documents_;
+    ScreenReaderMirror reader_;
     CanvasFontMetrics metrics_;
     CanvasPainter painter_;
     std::unique_ptr<GameHandle> game_;
@@ -87,6 +97,7 @@ class Page {
     bool pointerDown_ = false;
     bool backUnhandled_ = false;
     std::string state_;
+    std::string device_;
 };
 
 void Page::startGame(double nowMs) {
@@ -166,6 +177,15 @@ void Page::plan() {
 }
 
 void Page::tick(double nowMs) {
+    // A phone held sideways shows its message over the game, which waits meanwhile (drawn
+    // again only to fit the turned screen); the page wakes it once the phone is upright.
+    if (nrjs_paused()) {
+        if (engine_ && nrjs_fit_canvas()) {
+            frames_.redraw();
+            draw();
+        }
+        return;
+    }
     if (!engine_) {
         // Until the fonts and the list of files are in, the page looks every frame.
         if (!nrjs_ready()) return requestFrame();
@@ -177,11 +197,16 @@ void Page::tick(double nowMs) {
 
     if (nrjs_fit_canvas()) frames_.redraw();
     if (nrjs_take_redraw()) frames_.redraw();
+    draw();
+    reader_.follow(*engine_);
+    lookAhead();
+    plan();
+}
+
+void Page::draw() {
     frames_.drawIfChanged(*engine_, [this](const Group& stage, const std::vector<DrawItem>& items) {
         painter_.draw(stage, items, letterbox(nrjs_canvas_width(), nrjs_canvas_height()));
     });
-    lookAhead();
-    plan();
 }
 
 void Page::lookAhead() {
@@ -261,6 +286,18 @@ const std::string& Page::state() {
     return state_;
 }
 
+const std::string& Page::device() {
+    device_ = "{}";
+    if (!engine_) return device_;
+    const bool sharp =
+        letterbox(nrjs_canvas_width(), nrjs_canvas_height()).scale >= doubleResolutionScale;
+    const std::string sound = WebAudio::fileFor(options_.soundAsked ? options_.soundAsked() : "");
+    const size_t dot = sound.rfind('.');
+    const std::string extension = dot == std::string::npos ? "" : sound.substr(dot + 1);
+    device_ = nlohmann::json{{"sharp", sharp}, {"sound", extension}}.dump();
+    return device_;
+}
+
 Page* page = nullptr;
 
 }  // namespace
@@ -307,6 +344,11 @@ EMSCRIPTEN_KEEPALIVE int nr_frames_asked() {
 }
 EMSCRIPTEN_KEEPALIVE int nr_frame_pending() {
     return engine::web::page && engine::web::page->framePending() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* nr_device() {
+    static const std::string none = "{}";
+    return engine::web::page ? engine::web::page->device().c_str() : none.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* nr_state() {

@@ -35,6 +35,12 @@ struct PageOptions {
     std::vector<std::string> documentNames;
     // What the page's nimbleroot.state() answers: a JSON object.
     std::function<std::string()> state;
+    // The document's title, and each screen's name after it ("Room 7" for "level7").
+    std::string title = "Engine";
+    std::function<std::string(const std::string& scene)> screenName;
+    // A sound file the game asks for, telling the format it asks in: the service worker
+    // keeps the sounds of the format the browser plays for it.
+    std::function<std::string()> soundAsked;
 };
 
 using GameStart =

@@ -6,7 +6,7 @@ import {existsSync} from 'node:fs';
 import path from 'node:path';
 import {test} from 'node:test';
 
-import {browserForTests, newPhone, roomCount, site, waitForKeeping} from './phone.mjs';
+import {browserForTests, newPhone, roomCount, showWhole, site, waitForKeeping} from './phone.mjs';
 
 const env = browserForTests();
 
@@ -85,10 +85,17 @@ test('a room\'s page hides its solution until asked', {skip}, async () => {
   }
 });
 
-test('after one visit the guide opens with no network', {skip}, async () => {
+// Its pages are kept with the game; its pictures once a page has shown them.
+test('after one visit the guide\'s pages seen open with no network', {skip}, async () => {
   const phone = await newPhone(env);
   try {
     await waitForKeeping(phone);
+    const seen = await phone.context.newPage();
+    for (const page of ['index.html', roomPages[0]]) {
+      await seen.goto(env.server.url + 'guide/' + page);
+      await showWhole(seen);
+    }
+    await seen.close();
     await phone.context.setOffline(true);
     const popup = phone.page.waitForEvent('popup');
     await phone.tap(160, 345);  // Guide
@@ -100,6 +107,7 @@ test('after one visit the guide opens with no network', {skip}, async () => {
     await tab.click(`a[href="${roomPages[0]}"]`);
     await tab.waitForLoadState('load');
     assert.equal(tab.url(), env.server.url + 'guide/' + roomPages[0]);
+    await showWhole(tab);
     assert.equal(await tab.locator('details.solution').count(), 1);
     assert.deepEqual(failed, []);
     assert.deepEqual(problems, []);

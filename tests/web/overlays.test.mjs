@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
-import {browserForTests, newPhone} from './phone.mjs';
+import {browserForTests, newPhone, revisitWithTheInterstitial} from './phone.mjs';
 
 const env = browserForTests();
 
@@ -17,17 +17,6 @@ const promptOnSecondVisit = {
   ratedUsOnAppStore: 'No',
   ratedUsCount: 6,
 };
-
-// From the menu to the level select and back, once the house interstitial has loaded
-// (well before two seconds of play): the menu comes on screen with it.
-async function revisitWithTheInterstitial(phone) {
-  await phone.until('two seconds of play', (s) => s.time >= 2000);
-  await phone.tap(160, 240);
-  await phone.scene('levels');
-  await phone.tap(50, 50);
-  await phone.scene('menu');
-  return phone.until('the interstitial', (s) => s.interstitial);
-}
 
 test('the rating prompt over the interstitial is answered by touch, the advert stays', async () => {
   const phone = await newPhone(env);

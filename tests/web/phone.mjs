@@ -10,6 +10,7 @@ import {after, before} from 'node:test';
 
 import {chromium} from 'playwright-core';
 
+import {nginxMissing, serveWithNginx} from './nginx.mjs';
 import {serve} from './server.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -45,17 +46,25 @@ export function browserOptions() {
   };
 }
 
-export async function startBrowser() {
+// The servers the site is tried behind: the tests' own, and Debian's nginx with the
+// shipped configuration. skip says why one cannot be had here.
+export const servers = [
+  {name: 'the test server', start: serve, skip: false},
+  {name: 'nginx', start: serveWithNginx, skip: nginxMissing() || false},
+];
+
+export async function startBrowser(server = servers[0]) {
   mkdirSync(artifacts, {recursive: true});
-  const server = await serve(site);
+  const running = await server.start(site);
   const browser = await chromium.launch(browserOptions());
-  return {server, browser};
+  return {server: running, browser};
 }
 
-// The browser and the server for the tests of one file: started before them, stopped after.
-export function browserForTests() {
+// The browser and the server for the tests of one file (or one describe block): started
+// before them, stopped after.
+export function browserForTests(server = servers[0]) {
   const env = {};
-  before(async () => { Object.assign(env, await startBrowser()); });
+  before(async () => { Object.assign(env, await startBrowser(server)); });
   after(async () => {
     if (env.browser) {
       await env.browser.close();
@@ -91,7 +100,29 @@ export async function solveRoom1(phone) {
   await phone.scene('level2');
 }
 
-// Waits until the service worker of this build controls the page with every file kept.
+// From the menu to the level select and back, once the house interstitial has loaded
+// (well before two seconds of play): the menu comes on screen with it.
+export async function revisitWithTheInterstitial(phone) {
+  await phone.until('two seconds of play', (s) => s.time >= 2000);
+  await phone.tap(160, 240);
+  await phone.scene('levels');
+  await phone.tap(50, 50);
+  await phone.scene('menu');
+  return phone.until('the interstitial', (s) => s.interstitial);
+}
+
+// A guide page shown whole, as a reader who opens every fold and scrolls to the end sees
+// it: every picture loaded.
+export async function showWhole(tab) {
+  await tab.evaluate(() => {
+    for (const d of document.querySelectorAll('details')) d.open = true;
+    for (const i of document.images) i.loading = 'eager';
+  });
+  await tab.waitForFunction(() => [...document.images].every((i) => i.complete));
+}
+
+// Waits until the service worker of this build controls the page and has kept what the
+// page asked it to keep.
 export async function waitForKeeping(phone) {
   return phone.page.evaluate(async () => {
     const registration = await navigator.serviceWorker.ready;
@@ -100,17 +131,22 @@ export async function waitForKeeping(phone) {
         navigator.serviceWorker.addEventListener('controllerchange', resolve, {once: true});
       });
     }
+    while (!window.nimbleroot.keeping) await new Promise((resolve) => setTimeout(resolve, 50));
+    const kept = await window.nimbleroot.keeping();
+    if (!kept || !kept.kept) throw new Error(`the worker kept nothing: ${JSON.stringify(kept)}`);
     const list = await (await fetch('files.json')).json();
-    return {active: registration.active.state, caches: await caches.keys(), build: list.build};
+    const names = (await caches.keys()).filter((n) => n.startsWith('nimbleroot-'));
+    return {active: registration.active.state, caches: names, build: list.build};
   });
 }
 
 // A phone with nothing stored; only the served site is reached, every other request fails.
 // With a profile folder the browser keeps one as a person's would (installing needs one).
-export async function newPhone(env, open = true, profile = null) {
+// device is the phone's viewport, pixel ratio and touch.
+export async function newPhone(env, open = true, profile = null, device = phone) {
   const context = profile
-      ? await chromium.launchPersistentContext(profile, {...browserOptions(), ...phone})
-      : await env.browser.newContext(phone);
+      ? await chromium.launchPersistentContext(profile, {...browserOptions(), ...device})
+      : await env.browser.newContext(device);
   const blocked = [];
   await context.route((url) => !url.href.startsWith(env.server.url), (route) => {
     blocked.push(route.request().url());

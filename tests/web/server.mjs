@@ -16,15 +16,19 @@ const types = {
   '.jpg': 'image/jpeg',
   '.jpeg': 'image/jpeg',
   '.ogg': 'audio/ogg',
+  '.aac': 'audio/aac',
   '.ttf': 'font/ttf',
   '.woff2': 'font/woff2',
   '.webmanifest': 'application/manifest+json',
 };
 
-// Serves root on 127.0.0.1 at a free port; resolves to {url, close(), setRoot(dir)}, the
-// last serving another folder (another build) at the same address from then on.
+// Serves root on 127.0.0.1 at a free port; resolves to {url, close(), setRoot(dir),
+// served(), bytesSent()}, setRoot serving another folder (another build) at the same
+// address from then on; served each file sent, {file, bytes} with the bytes of its body,
+// in the order sent; bytesSent the bytes written to the browsers so far, headers included.
 export async function serve(root) {
   let base = path.resolve(root);
+  const served = [];
   const server = createServer(async (req, res) => {
     let file;
     try {
@@ -56,7 +60,17 @@ export async function serve(root) {
       break;
     }
     res.writeHead(200, headers);
+    served.push({file: path.relative(base, file), bytes: (await stat(body)).size});
     createReadStream(body).pipe(res);
+  });
+  const sockets = new Set();
+  let closedBytes = 0;
+  server.on('connection', (socket) => {
+    sockets.add(socket);
+    socket.on('close', () => {
+      closedBytes += socket.bytesWritten;
+      sockets.delete(socket);
+    });
   });
   await new Promise((resolve, reject) => {
     server.once('error', reject);
@@ -65,6 +79,8 @@ export async function serve(root) {
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
     setRoot: (dir) => { base = path.resolve(dir); },
+    served: () => served.slice(),
+    bytesSent: () => [...sockets].reduce((n, s) => n + s.bytesWritten, closedBytes),
     close: () => new Promise((resolve) => {
       server.closeAllConnections();
       server.close(resolve);
