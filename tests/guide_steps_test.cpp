@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,9 @@ TEST(GuideSteps, EachStepIsToldByThePlansLabelsAndClues) {
           "Go through the open door."}},
         {7,
          {"Open the closet.", "Take the three books.",
-          "Select the book 1 in the bar. Look: the book with the same flag reads UAE.",
-          "Tap the book 1 in the bar again to put it down. Open the panel.",
+          "Select the book with the UAE flag in the bar. Look: the book with the same flag reads "
+          "UAE.",
+          "Tap the book with the UAE flag in the bar again to put it down. Open the panel.",
           "The flag on the screen; the book with the same flag reads UAE. The answer is U, A, "
           "E. Set the first letter to U: tap it 21 times. Set the second letter to A: tap it "
           "once. Set the third letter to E: tap it 5 times.",
@@ -90,8 +92,56 @@ TEST(GuideSteps, RunsOfTapsAreCounted) {
     const std::vector<std::string> told = toldSteps(47);
     EXPECT_NE(std::find(told.begin(), told.end(),
                         "The painting's clock: the green hand on 12, the pink hand on 7. The "
-                        "answer is 35, 12. Tap the clock 7 times to set it the same way."),
+                        "answer is 12:35. Tap the clock 7 times to set it the same way."),
               told.end());
+}
+
+// An item is named as the player sees it: by the name its room's plan gives it, or by an
+// id that reads as plain words; never "wbottle", "book 1" or "rope 2".
+TEST(GuideSteps, ItemsAreNamedAsThePlayerSeesThem) {
+    const std::regex named("(?:Select|Tap|Use) the (.+?) (?:in the bar|on the (.+?) in the bar)");
+    const std::regex plainWords("[a-z]+( [a-z]+)*");
+    for (const rooms::Entry& e : rooms::table()) {
+        const room::RoomPlan plan = rooms::planOf(e.number);
+        const auto given = [&plan](const std::string& name) {
+            return std::any_of(plan.spoken.begin(), plan.spoken.end(),
+                               [&name](const auto& s) { return s.second == name; });
+        };
+        for (const std::string& told : toldSteps(e.number)) {
+            EXPECT_EQ(told.find("wbottle"), std::string::npos) << e.number << ": " << told;
+            for (std::sregex_iterator m(told.begin(), told.end(), named), end; m != end; ++m) {
+                for (size_t g = 1; g < m->size(); ++g) {
+                    if (!(*m)[g].matched) continue;
+                    const std::string item = (*m)[g];
+                    EXPECT_TRUE(given(item) || std::regex_match(item, plainWords))
+                        << "room " << e.number << " names \"" << item << "\": " << told;
+                }
+            }
+        }
+    }
+}
+
+// The plan's names replace whole names in its labels, the longest first, each once.
+TEST(GuideSteps, LabelsSpeakThePlansNames) {
+    room::RoomPlan plan;
+    plan.spoken = {{"glue", "glue tube"},
+                   {"glueOpen", "open glue tube"},
+                   {"screw", "screwdriver"},
+                   {"key1", "handle half of the key"}};
+    struct Case {
+        const char* label;
+        const char* told;
+    } cases[] = {
+        {"take the glue", "take the glue tube"},
+        {"use the glue open on the glue", "use the open glue tube on the glue tube"},
+        {"free the bar with the screw", "free the bar with the screwdriver"},
+        {"take the screwdriver and unscrew it", "take the screwdriver and unscrew it"},
+        {"the key 1 and the key 10", "the handle half of the key and the key 10"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(guide::spokenText(plan, c.label), c.told) << c.label;
+    EXPECT_EQ(guide::spokenName(plan, "glueOpen"), "open glue tube");
+    EXPECT_EQ(guide::spokenName(plan, "basketBall"), "basket ball");
 }
 
 TEST(GuideSteps, LabelsBecomeSentences) {

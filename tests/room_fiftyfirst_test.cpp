@@ -86,6 +86,9 @@ RoomPlan plan() {
                                "set the third letter to E"},
                     .flag = "level51puzzle1Completed",
                     .onSolved = hideState(3) + showDoor()}},
+        .spoken = {{"book1", "book with the UAE flag"},
+                   {"book2", "book with the UK flag"},
+                   {"book3", "book with the USA flag"}},
         .clues = clues,
     };
 }
