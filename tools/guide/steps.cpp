@@ -31,7 +31,7 @@ const room::PlannedRoom* plannedRoom(solver::RoomPlay& play) {
 }
 
 // A label of the room's plan, with the names its table speaks otherwise.
-std::string told(const room::StateRoom& r, const std::string& label) {
+std::string spokenLabel(const room::StateRoom& r, const std::string& label) {
     const auto* planned = dynamic_cast<const room::PlannedRoom*>(&r);
     return planned ? spokenText(planned->plan(), label) : label;
 }
@@ -108,9 +108,10 @@ Action rowAction(const room::StateRoom& r, int state, double x, double y) {
     if (r.rows()) {
         for (const room::Step& row : *r.rows()) {
             if (row.state != state || !row.rect.contains(x, y) || !row.when(r)) continue;
-            Action a{Kind::Row, &row,
-                     row.label.empty() ? "Tap the room there." : sentence(told(r, row.label)),
-                     state, row.rect};
+            Action a{
+                Kind::Row, &row,
+                row.label.empty() ? "Tap the room there." : sentence(spokenLabel(r, row.label)),
+                state, row.rect};
             const engine::Bounds c = engine::contentArea();
             a.place = room::HitRect{std::max(row.rect.x1, c.xMin), std::min(row.rect.x2, c.xMax),
                                     std::max(row.rect.y1, c.yMin), std::min(row.rect.y2, c.yMax)};
