@@ -86,9 +86,7 @@ RoomPlan plan() {
                                "set the third letter to E"},
                     .flag = "level51puzzle1Completed",
                     .onSolved = hideState(3) + showDoor()}},
-        .spoken = {{"book1", "book with the UAE flag"},
-                   {"book2", "book with the UK flag"},
-                   {"book3", "book with the USA flag"}},
+        .spoken = rooms::planOf(7).spoken,  // the same books
         .clues = clues,
     };
 }
