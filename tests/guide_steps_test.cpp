@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -96,11 +95,39 @@ TEST(GuideSteps, RunsOfTapsAreCounted) {
               told.end());
 }
 
+// The items a step names in the bar: "Select the X in the bar", "Use the X on the Y in
+// the bar", "Tap the X in the bar again".
+std::vector<std::string> itemsNamed(const std::string& told) {
+    std::vector<std::string> out;
+    for (size_t bar = told.find(" in the bar"); bar != std::string::npos;
+         bar = told.find(" in the bar", bar + 1)) {
+        size_t from = std::string::npos;
+        for (const char* verb : {"Select the ", "Tap the ", "Use the "}) {
+            const size_t at = told.rfind(verb, bar);
+            if (at != std::string::npos && (from == std::string::npos || at > from))
+                from = at + std::string(verb).size();
+        }
+        if (from == std::string::npos) continue;
+        const std::string named = told.substr(from, bar - from);
+        const size_t on = named.find(" on the ");
+        out.push_back(named.substr(0, on));
+        if (on != std::string::npos) out.push_back(named.substr(on + 8));
+    }
+    return out;
+}
+
+bool plainWords(const std::string& s) {
+    if (s.empty() || s.front() == ' ' || s.back() == ' ') return false;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const bool letter = s[i] >= 'a' && s[i] <= 'z';
+        if (!letter && (s[i] != ' ' || s[i - 1] == ' ')) return false;
+    }
+    return true;
+}
+
 // An item is named as the player sees it: by the name its room's plan gives it, or by an
 // id that reads as plain words; never "wbottle", "book 1" or "rope 2".
 TEST(GuideSteps, ItemsAreNamedAsThePlayerSeesThem) {
-    const std::regex named("(?:Select|Tap|Use) the (.+?) (?:in the bar|on the (.+?) in the bar)");
-    const std::regex plainWords("[a-z]+( [a-z]+)*");
     for (const rooms::Entry& e : rooms::table()) {
         const room::RoomPlan plan = rooms::planOf(e.number);
         const auto given = [&plan](const std::string& name) {
@@ -109,16 +136,14 @@ TEST(GuideSteps, ItemsAreNamedAsThePlayerSeesThem) {
         };
         for (const std::string& told : toldSteps(e.number)) {
             EXPECT_EQ(told.find("wbottle"), std::string::npos) << e.number << ": " << told;
-            for (std::sregex_iterator m(told.begin(), told.end(), named), end; m != end; ++m) {
-                for (size_t g = 1; g < m->size(); ++g) {
-                    if (!(*m)[g].matched) continue;
-                    const std::string item = (*m)[g];
-                    EXPECT_TRUE(given(item) || std::regex_match(item, plainWords))
-                        << "room " << e.number << " names \"" << item << "\": " << told;
-                }
+            for (const std::string& item : itemsNamed(told)) {
+                EXPECT_TRUE(given(item) || plainWords(item))
+                    << "room " << e.number << " names \"" << item << "\": " << told;
             }
         }
     }
+    EXPECT_EQ(itemsNamed("Use the rope 2 on the rope 1 in the bar."),
+              (std::vector<std::string>{"rope 2", "rope 1"}));
 }
 
 // The plan's names replace whole names in its labels, the longest first, each once.
