@@ -70,6 +70,7 @@ RoomPlan plan() {
         .reactions = reactions,
         .touches = {{"creamCloseUp", closeBiscuits}, {"biscuitCloseUp", closeBiscuits}},
         .cancelsBeforeLeaving = true,
+        .spoken = {{"pack", "pack of biscuits"}},  // as drawn
     };
 }
 }  // namespace level27

@@ -61,6 +61,7 @@ RoomPlan plan() {
         .steps = steps,
         .padCode = "3321",
         .padLabel = "type 3321, the code under the machine",
+        .spoken = {{"screw", "screwdriver"}},  // as drawn
         .clues = clues,
     };
 }

@@ -116,6 +116,10 @@ RoomPlan plan() {
         .padCode = "0",
         .onDeselectAll = hideCloseUps,
         .door = askToShare,
+        .spoken = {{"key1", "handle half of the key"},
+                   {"key2", "toothed half of the key"},
+                   {"glue", "glue tube"},
+                   {"glueOpen", "open glue tube"}},  // as drawn
     };
 }
 }  // namespace level33

@@ -44,6 +44,7 @@ RoomPlan plan() {
         .steps = steps,
         .padCode = "2",
         .padLabel = "type 2, the code on the television",
+        .spoken = {{"repair_tab", "roll of repair tape"}},  // as drawn
         .clues = clues,
     };
 }

@@ -63,6 +63,9 @@ RoomPlan plan() {
         // The door is opened by the room's own last step, so it is not the exit picture.
         .doorIsExitPicture = false,
         .cancelsBeforeLeaving = true,
+        .spoken = {{"range_tool", "wrench"},
+                   {"rope1", "first piece of rope"},
+                   {"rope2", "second piece of rope"}},  // as drawn
     };
 }
 }  // namespace level41

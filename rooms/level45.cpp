@@ -63,6 +63,7 @@ RoomPlan plan() {
                                "set the fifth letter to I", "set the sixth letter to L"},
                     .flag = "level45puzzle1Completed",
                     .onSolved = hideState(3) + showDoor()}},
+        .spoken = {{"basketBall", "basketball"}},  // as drawn
         .clues = clues,
     };
 }

@@ -184,7 +184,8 @@ RoomPlan plan() {
                     .answers = {"35", "12"},  // twelve thirty-five
                     .flag = "level47puzzleCompleted",
                     .onSolved = toNumberPanel(),
-                    .name = "clock"},
+                    .name = "clock",
+                    .told = "12:35"},
                    {.getPuzzle = level47art::getPuzzle,
                     .answers = {"0", "7"},
                     .labels = {"set the first digit to 0", "set the second digit to 7"},

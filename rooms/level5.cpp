@@ -42,6 +42,7 @@ RoomPlan plan() {
         .art = {level5art::getMainRoom, level5art::getDoorOpen, level5art::getBriefcase},
         .layers = {States, Keys, InventoryBar, Door},
         .steps = steps,
+        .spoken = {{"wbottle", "bottle of water"}},  // as drawn
     };
 }
 }  // namespace level5

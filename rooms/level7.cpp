@@ -96,6 +96,9 @@ RoomPlan plan() {
                                "set the third letter to E"},
                     .flag = "level07puzzle1Completed",
                     .onSolved = hideState(3) + showDoor()}},
+        .spoken = {{"book1", "book with the UAE flag"},
+                   {"book2", "book with the UK flag"},
+                   {"book3", "book with the USA flag"}},  // as drawn
         .clues = clues,
     };
 }

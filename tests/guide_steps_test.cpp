@@ -39,8 +39,9 @@ TEST(GuideSteps, EachStepIsToldByThePlansLabelsAndClues) {
           "Go through the open door."}},
         {7,
          {"Open the closet.", "Take the three books.",
-          "Select the book 1 in the bar. Look: the book with the same flag reads UAE.",
-          "Tap the book 1 in the bar again to put it down. Open the panel.",
+          "Select the book with the UAE flag in the bar. Look: the book with the same flag reads "
+          "UAE.",
+          "Tap the book with the UAE flag in the bar again to put it down. Open the panel.",
           "The flag on the screen; the book with the same flag reads UAE. The answer is U, A, "
           "E. Set the first letter to U: tap it 21 times. Set the second letter to A: tap it "
           "once. Set the third letter to E: tap it 5 times.",
@@ -90,8 +91,82 @@ TEST(GuideSteps, RunsOfTapsAreCounted) {
     const std::vector<std::string> told = toldSteps(47);
     EXPECT_NE(std::find(told.begin(), told.end(),
                         "The painting's clock: the green hand on 12, the pink hand on 7. The "
-                        "answer is 35, 12. Tap the clock 7 times to set it the same way."),
+                        "answer is 12:35. Tap the clock 7 times to set it the same way."),
               told.end());
+}
+
+// The items a step names in the bar: "Select the X in the bar", "Use the X on the Y in
+// the bar", "Tap the X in the bar again".
+std::vector<std::string> itemsNamed(const std::string& told) {
+    std::vector<std::string> out;
+    for (size_t bar = told.find(" in the bar"); bar != std::string::npos;
+         bar = told.find(" in the bar", bar + 1)) {
+        size_t from = std::string::npos;
+        for (const char* verb : {"Select the ", "Tap the ", "Use the "}) {
+            const size_t at = told.rfind(verb, bar);
+            if (at != std::string::npos && (from == std::string::npos || at > from))
+                from = at + std::string(verb).size();
+        }
+        if (from == std::string::npos) continue;
+        const std::string named = told.substr(from, bar - from);
+        const size_t on = named.find(" on the ");
+        out.push_back(named.substr(0, on));
+        if (on != std::string::npos) out.push_back(named.substr(on + 8));
+    }
+    return out;
+}
+
+bool plainWords(const std::string& s) {
+    if (s.empty() || s.front() == ' ' || s.back() == ' ') return false;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const bool letter = s[i] >= 'a' && s[i] <= 'z';
+        if (!letter && (s[i] != ' ' || s[i - 1] == ' ')) return false;
+    }
+    return true;
+}
+
+// An item is named as the player sees it: by the name its room's plan gives it, or by an
+// id that reads as plain words; never "wbottle", "book 1" or "rope 2".
+TEST(GuideSteps, ItemsAreNamedAsThePlayerSeesThem) {
+    for (const rooms::Entry& e : rooms::table()) {
+        const room::RoomPlan plan = rooms::planOf(e.number);
+        const auto given = [&plan](const std::string& name) {
+            return std::any_of(plan.spoken.begin(), plan.spoken.end(),
+                               [&name](const auto& s) { return s.second == name; });
+        };
+        for (const std::string& told : toldSteps(e.number)) {
+            EXPECT_EQ(told.find("wbottle"), std::string::npos) << e.number << ": " << told;
+            for (const std::string& item : itemsNamed(told)) {
+                EXPECT_TRUE(given(item) || plainWords(item))
+                    << "room " << e.number << " names \"" << item << "\": " << told;
+            }
+        }
+    }
+    EXPECT_EQ(itemsNamed("Use the rope 2 on the rope 1 in the bar."),
+              (std::vector<std::string>{"rope 2", "rope 1"}));
+}
+
+// The plan's names replace whole names in its labels, the longest first, each once.
+TEST(GuideSteps, LabelsSpeakThePlansNames) {
+    room::RoomPlan plan;
+    plan.spoken = {{"glue", "glue tube"},
+                   {"glueOpen", "open glue tube"},
+                   {"screw", "screwdriver"},
+                   {"key1", "handle half of the key"}};
+    struct Case {
+        const char* label;
+        const char* told;
+    } cases[] = {
+        {"take the glue", "take the glue tube"},
+        {"use the glue open on the glue", "use the open glue tube on the glue tube"},
+        {"free the bar with the screw", "free the bar with the screwdriver"},
+        {"take the screwdriver and unscrew it", "take the screwdriver and unscrew it"},
+        {"the key 1 and the key 10", "the handle half of the key and the key 10"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(guide::spokenText(plan, c.label), c.told) << c.label;
+    EXPECT_EQ(guide::spokenName(plan, "glueOpen"), "open glue tube");
+    EXPECT_EQ(guide::spokenName(plan, "basketBall"), "basket ball");
 }
 
 TEST(GuideSteps, LabelsBecomeSentences) {

@@ -86,6 +86,7 @@ RoomPlan plan() {
                                "set the third letter to E"},
                     .flag = "level51puzzle1Completed",
                     .onSolved = hideState(3) + showDoor()}},
+        .spoken = rooms::planOf(7).spoken,  // the same books
         .clues = clues,
     };
 }

@@ -114,6 +114,9 @@ struct PanelPlan {
     std::string flag;  // one of the plan's flags; empty: the check sets none
     Effect onSolved;
     std::string name;  // empty: known only as the room's panel
+    // How the guide says the answer when the answers joined do not read as a player would
+    // ("12:35" for a clock set minutes first); empty: the answers joined.
+    std::string told;
 };
 
 // A sorting room's four pictures: files of the room's folder, each with its zone, falling
@@ -171,6 +174,9 @@ struct RoomPlan {
     DoorAction door;  // empty: on to the next room
     // Where the door leads, when it is not the next room.
     std::vector<std::string> scenesAhead;
+    // What a player calls an item or a named picture, where its name does not say it:
+    // {"wbottle", "bottle of water"}; names not listed are spoken from the name itself.
+    std::map<std::string, std::string> spoken;
     // Where the room shows each of its answers.
     Clues clues;
 };

@@ -115,9 +115,9 @@ class Clues {
             std::vector<room::HitRect> places;
             if (auto at = solver::clueBounds(*r, clues[i])) places.push_back(*at);
             Surface frame = drawRinged(play, offscreen, places);
-            out.push_back(pictures_.write(*frame, base_ + "-look" + std::to_string(out.size() + 1),
-                                          frameWidth, frameHeight,
-                                          guide::sentence(clues[i].label)));
+            out.push_back(pictures_.write(
+                *frame, base_ + "-look" + std::to_string(out.size() + 1), frameWidth, frameHeight,
+                guide::sentence(guide::spokenText(r->plan(), clues[i].label))));
         }
     }
 

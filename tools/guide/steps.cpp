@@ -26,26 +26,14 @@ std::vector<std::string> words(const std::string& command) {
     return out;
 }
 
-// "book1" -> "book 1", "cardZoom" -> "card zoom": an item's name as a player says it.
-std::string spoken(const std::string& name) {
-    std::string out;
-    for (char c : name) {
-        const bool digitAfterLetter = std::isdigit(static_cast<unsigned char>(c)) && !out.empty() &&
-                                      !std::isdigit(static_cast<unsigned char>(out.back()));
-        if (digitAfterLetter) out += ' ';
-        if (std::isupper(static_cast<unsigned char>(c))) {
-            out += ' ';
-            out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        } else {
-            out += c == '_' ? ' ' : c;
-        }
-    }
-    if (const size_t at = out.find(" close up"); at != std::string::npos) out[at + 6] = '-';
-    return out;
-}
-
 const room::PlannedRoom* plannedRoom(solver::RoomPlay& play) {
     return dynamic_cast<const room::PlannedRoom*>(play.roomScene());
+}
+
+// A label of the room's plan, with the names its table speaks otherwise.
+std::string spokenLabel(const room::StateRoom& r, const std::string& label) {
+    const auto* planned = dynamic_cast<const room::PlannedRoom*>(&r);
+    return planned ? spokenText(planned->plan(), label) : label;
 }
 
 // The part of an object's bounds on screen, as a rectangle to ring.
@@ -90,7 +78,7 @@ Action fieldAction(const room::PlannedRoom& r, const room::Panel& panel, size_t 
     const int p = solver::panelIndex(r, panel);
     const room::PanelPlan& plan = r.plan().panels.at(static_cast<size_t>(p));
     const std::optional<size_t> answer = panel.answerOf(checked);
-    const std::string label = labelAt(plan.labels, answer.value_or(checked));
+    const std::string label = spokenText(r.plan(), labelAt(plan.labels, answer.value_or(checked)));
     const DisplayObject* field = panel.checkedFields()[checked].first;
     // Without a label the step is told by its taps alone ("Tap the clock 7 times.").
     Action a{Kind::PanelField, field, sentence(label)};
@@ -110,7 +98,8 @@ Action panelAction(const room::PlannedRoom& r, room::Panel& panel, const Display
     // Which field this place moves is learnt when the tap is played.
     a.kind = Kind::Panel;
     a.what = &o;
-    a.sentence = "Tap the " + (o.name.empty() ? std::string("panel") : spoken(o.name));
+    a.sentence =
+        "Tap the " + (o.name.empty() ? std::string("panel") : spokenName(r.plan(), o.name));
     a.answer = room::panelAnswer(solver::panelIndex(r, panel));
     return a;
 }
@@ -119,9 +108,10 @@ Action rowAction(const room::StateRoom& r, int state, double x, double y) {
     if (r.rows()) {
         for (const room::Step& row : *r.rows()) {
             if (row.state != state || !row.rect.contains(x, y) || !row.when(r)) continue;
-            Action a{Kind::Row, &row,
-                     row.label.empty() ? "Tap the room there." : sentence(row.label), state,
-                     row.rect};
+            Action a{
+                Kind::Row, &row,
+                row.label.empty() ? "Tap the room there." : sentence(spokenLabel(r, row.label)),
+                state, row.rect};
             const engine::Bounds c = engine::contentArea();
             a.place = room::HitRect{std::max(row.rect.x1, c.xMin), std::min(row.rect.x2, c.xMax),
                                     std::max(row.rect.y1, c.yMin), std::min(row.rect.y2, c.yMax)};
@@ -183,15 +173,15 @@ Action tapAction(solver::RoomPlay& play, double x, double y) {
         const auto& items = r->items();
         if (std::find(items.begin(), items.end(), &o) != items.end()) {
             a.kind = Kind::Item;
-            const std::string what = spoken(o.name);
+            const std::string what = spokenName(r->plan(), o.name);
             if (gameFields(o).selected) {
                 a.sentence = "Tap the " + what + " in the bar again to put it down.";
                 return a;
             }
             for (const engine::Image* other : items) {
                 if (other != &o && other->isVisible && gameFields(*other).selected) {
-                    a.sentence =
-                        "Use the " + spoken(other->name) + " on the " + what + " in the bar.";
+                    a.sentence = "Use the " + spokenName(r->plan(), other->name) + " on the " +
+                                 what + " in the bar.";
                     return a;
                 }
             }
@@ -208,7 +198,7 @@ Action tapAction(solver::RoomPlay& play, double x, double y) {
             if (&r->object(touched) == &o) name = touched;
         }
         if (!name.empty()) {
-            a.sentence = "Tap the " + spoken(name) + ".";
+            a.sentence = "Tap the " + spokenName(r->plan(), name) + ".";
             return a;
         }
     }
@@ -224,7 +214,7 @@ Action dragAction(solver::RoomPlay& play, double x, double y, double toX, double
     for (size_t i = 0; i < sorting->pictures.size(); ++i) {
         const engine::Image* p = sorting->pictures[i];
         if (!p || !p->isVisible || !p->contentBounds().contains(x, y)) continue;
-        const std::string label = labelAt(r->plan().sorting->labels, i);
+        const std::string label = spokenText(r->plan(), labelAt(r->plan().sorting->labels, i));
         a.what = p;
         a.sentence = label.empty() ? "Drag the picture." : "Drag " + label + ".";
         a.place = placeOf(*p);
@@ -278,7 +268,7 @@ std::string answerSource(const room::PlannedRoom& r, const room::Answer& answer,
         for (size_t j = 0; j < clues.size(); ++j) {
             if (clues[j].label == clues[i].label) told.insert(j);
         }
-        labels.push_back(clues[i].label);
+        labels.push_back(spokenText(r.plan(), clues[i].label));
         wholePanel = wholePanel || clues[i].answer.kind == room::Answer::Kind::Panel;
     }
     if (labels.empty()) return "";
@@ -286,13 +276,64 @@ std::string answerSource(const room::PlannedRoom& r, const room::Answer& answer,
     const bool panel =
         answer.kind == room::Answer::Kind::Panel || answer.kind == room::Answer::Kind::PanelField;
     if (wholePanel && panel) {
-        const auto& answers = r.plan().panels.at(static_cast<size_t>(answer.panel)).answers;
-        if (!answers.empty()) from += " The answer is " + joined(answers, ", ") + ".";
+        const room::PanelPlan& p = r.plan().panels.at(static_cast<size_t>(answer.panel));
+        const std::string said = p.told.empty() ? joined(p.answers, ", ") : p.told;
+        if (!said.empty()) from += " The answer is " + said + ".";
     }
     return from;
 }
 
+// "book1" -> "book 1", "cardZoom" -> "card zoom": a name as it reads.
+std::string nameAsRead(const std::string& name) {
+    std::string out;
+    for (char c : name) {
+        const bool digitAfterLetter = std::isdigit(static_cast<unsigned char>(c)) && !out.empty() &&
+                                      !std::isdigit(static_cast<unsigned char>(out.back()));
+        if (digitAfterLetter) out += ' ';
+        if (std::isupper(static_cast<unsigned char>(c))) {
+            out += ' ';
+            out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        } else {
+            out += c == '_' ? ' ' : c;
+        }
+    }
+    if (const size_t at = out.find(" close up"); at != std::string::npos) out[at + 6] = '-';
+    return out;
+}
+
+bool wordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
 }  // namespace
+
+std::string spokenName(const room::RoomPlan& plan, const std::string& name) {
+    const auto at = plan.spoken.find(name);
+    return at != plan.spoken.end() ? at->second : nameAsRead(name);
+}
+
+std::string spokenText(const room::RoomPlan& plan, const std::string& text) {
+    if (plan.spoken.empty()) return text;
+    // Each name as it reads, the longest first, so that "glue open" is not taken for "glue".
+    std::vector<std::pair<std::string, std::string>> names;
+    for (const auto& [name, said] : plan.spoken) names.emplace_back(nameAsRead(name), said);
+    std::sort(names.begin(), names.end(),
+              [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        const bool wordStart = i == 0 || !wordChar(text[i - 1]);
+        const auto found = std::find_if(names.begin(), names.end(), [&](const auto& n) {
+            const size_t end = i + n.first.size();
+            return wordStart && text.compare(i, n.first.size(), n.first) == 0 &&
+                   (end == text.size() || !wordChar(text[end]));
+        });
+        if (found == names.end()) {
+            out += text[i++];
+            continue;
+        }
+        out += found->second;
+        i += found->first.size();
+    }
+    return out;
+}
 
 std::string sentence(const std::string& label) {
     if (label.empty()) return label;
@@ -345,7 +386,7 @@ std::string pairSentence(solver::RoomPlay& play, int first, int second) {
         for (size_t i = 0; i < m.pairs.size(); ++i) {
             if (m.pairs[i].left == left && m.pairs[i].right == right) {
                 const std::string label = labelAt(m.labels, i);
-                if (!label.empty()) return "Match " + label + ".";
+                if (!label.empty()) return "Match " + spokenText(r->plan(), label) + ".";
             }
         }
     }
@@ -444,7 +485,8 @@ std::vector<SolutionStep> playSteps(solver::RoomPlay& play,
         return r ? solver::cluesOnScreen(*r) : 0;
     };
     const room::PlannedRoom* entered = plannedRoom(play);
-    const room::Clues planClues = entered ? entered->plan().clues : room::Clues{};
+    room::Clues planClues = entered ? entered->plan().clues : room::Clues{};
+    for (room::Clue& c : planClues) c.label = spokenText(entered->plan(), c.label);
     // The clues the last command brought into view, for the step it belongs to.
     const auto revealed = [&]() {
         std::vector<size_t> out;
@@ -505,7 +547,8 @@ std::vector<SolutionStep> playSteps(solver::RoomPlay& play,
                         r->plan()
                             .panels.at(static_cast<size_t>(solver::panelIndex(*r, *panel)))
                             .name;
-                    action.tapped = "the " + (name.empty() ? std::string("panel") : spoken(name));
+                    action.tapped = "the " + (name.empty() ? std::string("panel")
+                                                           : spokenName(r->plan(), name));
                 }
                 break;
             }

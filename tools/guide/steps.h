@@ -11,6 +11,7 @@
 
 #include "rooms/framework/clues.h"
 #include "rooms/framework/hitrect.h"
+#include "rooms/framework/roomplan.h"
 #include "tools/solver/roomplay.h"
 
 namespace guide {
@@ -39,6 +40,13 @@ bool continues(const Action& step, int commandsInStep, const Action& next);
 
 // The sentence of a matching pair, from the rows of its two pictures (1 to 8).
 std::string pairSentence(solver::RoomPlay& play, int left, int right);
+
+// What a player calls an item or a named picture: the plan's `spoken` name, else the name
+// as it reads ("book1" -> "book 1").
+std::string spokenName(const room::RoomPlan& plan, const std::string& name);
+// A label of the plan with each name of its `spoken` table, as that name reads, replaced by
+// what the player calls it ("take the range tool" -> "take the wrench").
+std::string spokenText(const room::RoomPlan& plan, const std::string& text);
 
 // "open the closet" -> "Open the closet."
 std::string sentence(const std::string& label);
