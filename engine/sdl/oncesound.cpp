@@ -72,21 +72,21 @@ Mix_Chunk* decodeStream(SoundStream& sound, const DeviceFormat& device, std::str
 
 Mix_Chunk* decodeWav(const std::filesystem::path& file, const DeviceFormat& device,
                      std::string& error) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wave{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &samples, &length)) {
+    if (!SDL_LoadWAV(file.c_str(), &wave, &samples, &length)) {
         error = std::string("not a WAV file SDL reads: ") + SDL_GetError();
         return nullptr;
     }
-    const int frame = spec.channels * static_cast<int>(SDL_AUDIO_BITSIZE(spec.format) / 8);
+    const int frame = wave.channels * static_cast<int>(SDL_AUDIO_BITSIZE(wave.format) / 8);
     const double lasts =
-        frame > 0 && spec.freq > 0 ? static_cast<double>(length) / frame / spec.freq : 0;
+        frame > 0 && wave.freq > 0 ? static_cast<double>(length) / frame / wave.freq : 0;
     Mix_Chunk* chunk = nullptr;
     if (lasts > seconds(largestOnceBytes, device)) {
         error = tooLong(device);
     } else if (const Converter convert{
-                   SDL_NewAudioStream(spec.format, spec.channels, spec.freq, device.format,
+                   SDL_NewAudioStream(wave.format, wave.channels, wave.freq, device.format,
                                       static_cast<Uint8>(device.channels), device.rate)};
                !convert.stream) {
         error = std::string("cannot convert its samples for the device: ") + SDL_GetError();
