@@ -7,8 +7,8 @@
 import assert from 'node:assert/strict';
 import {describe, test} from 'node:test';
 
-import {browserForTests, newPhone, phone as highDensity, servers, showWhole, solveRoom1, tile,
-        waitForKeeping} from './phone.mjs';
+import {browserForTests, newPhone, phone as highDensity, roomCount, servers, showWhole,
+        solveRoom1, tile, waitForKeeping} from './phone.mjs';
 
 // A small phone of one device pixel a CSS pixel: the plain pictures.
 const plainPhone = {viewport: {width: 360, height: 640}, deviceScaleFactor: 1, isMobile: true,
@@ -75,7 +75,7 @@ for (const server of servers) {
         assert.deepEqual(files.filter((f) => f.startsWith('guide/pictures/')), [],
                          'no picture of the guide before its page is opened');
         assert.ok(have.has('guide/index.html') && have.has('guide/room07.html'));
-        assert.deepEqual(roomsKept(files), range(1, 50));
+        assert.deepEqual(roomsKept(files), range(1, roomCount));
         assert.equal(await phone.page.evaluate(() => window.persistAsked), 0,
                      'nothing escaped yet: the browser is not asked to keep the site');
         assert.deepEqual(phone.problems, []);
@@ -100,7 +100,8 @@ for (const server of servers) {
       const phone = await phoneAt(env, 30);
       try {
         await waitForKeeping(phone);
-        assert.deepEqual(roomsKept(await keptFiles(phone)), [...range(30, 50), ...range(1, 29)]);
+        assert.deepEqual(roomsKept(await keptFiles(phone)),
+                         [...range(30, roomCount), ...range(1, 29)]);
         // Room 30 was reached: the player has escaped rooms before.
         assert.equal(await phone.page.evaluate(() => window.persistAsked), 1);
       } finally {
